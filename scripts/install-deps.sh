@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, testing and playing Nibblewick need.
+# Idempotent: asks apt only for what dpkg reports missing. Uses sudo when not root.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  g++ cmake ninja-build make pkg-config git
+  # libraries of the game
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libepoxy-dev libsqlite3-dev nlohmann-json3-dev
+  libicu-dev libcurl4-openssl-dev libcli11-dev libfmt-dev libstb-dev fonts-dejavu-core
+  # tests, benchmarks, fuzzing and headless screenshots
+  libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb xauth
+  sqlite3
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+
+SUDO=""
+if [[ $(id -u) -ne 0 ]]; then
+  if command -v sudo >/dev/null 2>&1; then
+    SUDO="sudo"
+  elif ((${#missing[@]})); then
+    echo "install-deps: missing packages (${missing[*]}) and no root or sudo to install them" >&2
+    exit 1
+  fi
+fi
+
+if ((${#missing[@]})); then
+  echo "install-deps: installing ${missing[*]}"
+  if ! { $SUDO apt-get update -qq &&
+         DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null; }; then
+    echo "install-deps: apt-get could not install ${missing[*]}" >&2
+    exit 1
+  fi
+fi

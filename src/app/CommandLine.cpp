@@ -1,0 +1,73 @@
+// CommandLine.cpp: flag definitions and validation.
+#include "app/CommandLine.h"
+
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+namespace nibblewick::app {
+namespace {
+
+// CLI11 error texts can span lines; the contract is one error line.
+std::string FirstLine(const std::string& text) {
+  auto end = text.find('\n');
+  return end == std::string::npos ? text : text.substr(0, end);
+}
+
+}  // namespace
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+    return std::string(xdg) + "/nibblewick";
+  }
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    return std::string(home) + "/.local/share/nibblewick";
+  }
+  return "nibblewick-data";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  ParseResult result;
+  Options& o = result.options;
+  CLI::App cli{"Nibblewick: swarms of little eaters earn you coins.", "nibblewick"};
+  cli.set_version_flag("--version", std::string("nibblewick ") + NIBBLEWICK_VERSION);
+
+  std::int64_t frames = 0;
+  double seconds = 0;
+  std::uint64_t seed = 0;
+  std::string logLevel = "info";
+  cli.add_flag("--headless", o.headless, "Run the game loop without window or audio at a fixed 1/60 s step");
+  auto* framesOpt = cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
+  auto* secondsOpt = cli.add_option("--seconds", seconds, "Stop after S seconds of game time")->check(CLI::PositiveNumber);
+  auto* seedOpt = cli.add_option("--seed", seed, "Seed every random draw, for reproducible runs");
+  cli.add_option("--data-dir", o.dataDir, "Where saves and logs live");
+  cli.add_option("--log-level", logLevel, "debug, info, warning or error")
+      ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
+
+  std::vector<const char*> argv;
+  argv.reserve(args.size());
+  for (const auto& a : args) argv.push_back(a.c_str());
+  try {
+    cli.parse(static_cast<int>(argv.size()), argv.data());
+  } catch (const CLI::Success& e) {  // --help and --version
+    result.action = ParseResult::Action::Exit;
+    result.exitCode = 0;
+    result.output = e.get_name() == "CallForVersion" ? cli.version() + "\n" : cli.help();
+    return result;
+  } catch (const CLI::ParseError& e) {
+    result.action = ParseResult::Action::Exit;
+    result.exitCode = 2;
+    result.error = fmt::format("nibblewick: {}", FirstLine(e.what()));
+    return result;
+  }
+
+  if (*framesOpt) o.frames = frames;
+  if (*secondsOpt) o.seconds = seconds;
+  if (*seedOpt) o.seed = seed;
+  engine::ParseLogLevel(logLevel, o.logLevel);
+  if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+  return result;
+}
+
+}  // namespace nibblewick::app

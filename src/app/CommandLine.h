@@ -1,0 +1,37 @@
+// CommandLine.h: the executable's flags, parsed with CLI11 into one plain options record.
+// Parsing never exits the process itself; main() decides the exit code.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace nibblewick::app {
+
+struct Options {
+  bool headless = false;                 // fixed 1/60 s step, no window, no audio
+  std::optional<std::int64_t> frames;    // stop after this many frames
+  std::optional<double> seconds;         // stop after this much game time, in seconds
+  std::optional<std::uint64_t> seed;     // seeds every random draw
+  std::string dataDir;                   // saves and logs; resolved default when not given
+  engine::LogLevel logLevel = engine::LogLevel::Info;
+};
+
+// What main() should do after parsing.
+struct ParseResult {
+  enum class Action { Run, Exit } action = Action::Run;
+  int exitCode = 0;        // for Action::Exit: 0 after --help/--version, 2 after a bad flag
+  std::string output;      // text for standard output (help, version)
+  std::string error;       // one line for standard error
+  Options options;
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+// $XDG_DATA_HOME/nibblewick, else ~/.local/share/nibblewick, else ./nibblewick-data.
+std::string DefaultDataDir();
+
+}  // namespace nibblewick::app

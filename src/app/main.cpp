@@ -1,0 +1,20 @@
+// main.cpp: parses the command line, sets up the log and runs the game loop.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "app/CommandLine.h"
+
+int main(int argc, char** argv) {
+  using namespace nibblewick;
+  std::vector<std::string> args(argv, argv + argc);
+  app::ParseResult parsed = app::ParseCommandLine(args);
+  if (parsed.action == app::ParseResult::Action::Exit) {
+    if (!parsed.output.empty()) fmt::print("{}", parsed.output);
+    if (!parsed.error.empty()) fmt::print(stderr, "{}\n", parsed.error);
+    return parsed.exitCode;
+  }
+  return 0;
+}

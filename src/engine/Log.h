@@ -1,0 +1,99 @@
+// Log.h: the engine log. Lines go to every installed sink (console, file, capture for tests).
+// The log is process-wide because static facades (currency parsing, the store facade) write
+// to it without an engine at hand; sinks are installed by the app or by a test.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nibblewick::engine {
+
+enum class LogLevel : std::uint8_t { Debug = 0, Info = 1, Warning = 2, Error = 3 };
+
+// Text of a level as written by the sinks and accepted by --log-level.
+std::string_view LogLevelName(LogLevel level);
+// Parses "debug", "info", "warning" or "error"; false for anything else.
+bool ParseLogLevel(std::string_view text, LogLevel& level);
+
+// Receives every line at or above the log's level. Called on the thread that logged.
+class LogSink {
+ public:
+  virtual ~LogSink() = default;
+  virtual void Write(LogLevel level, std::string_view message) = 0;
+};
+
+class Log {
+ public:
+  static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
+  static void Info(std::string_view message) { Write(LogLevel::Info, message); }
+  static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+  static void Error(std::string_view message) { Write(LogLevel::Error, message); }
+  static void Write(LogLevel level, std::string_view message);
+
+  // Lines below this level are dropped before reaching any sink. Default: Info.
+  static void SetLevel(LogLevel level);
+  static LogLevel Level();
+
+  // The log shares ownership of installed sinks until they are removed.
+  static void AddSink(std::shared_ptr<LogSink> sink);
+  static void RemoveSink(const std::shared_ptr<LogSink>& sink);
+};
+
+// Writes "[level] message" lines to standard error.
+class ConsoleLogSink : public LogSink {
+ public:
+  void Write(LogLevel level, std::string_view message) override;
+};
+
+// Appends time-stamped lines to a file, creating its folder; flushes each line so a crash
+// keeps everything logged before it.
+class FileLogSink : public LogSink {
+ public:
+  // Throws engine::Error when the file cannot be opened for appending.
+  explicit FileLogSink(const std::string& path);
+  ~FileLogSink() override;
+  FileLogSink(const FileLogSink&) = delete;
+  FileLogSink& operator=(const FileLogSink&) = delete;
+  void Write(LogLevel level, std::string_view message) override;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Keeps every line in memory; tests install one to check what was logged.
+class CaptureLogSink : public LogSink {
+ public:
+  struct Line {
+    LogLevel level;
+    std::string message;
+  };
+  void Write(LogLevel level, std::string_view message) override;
+  const std::vector<Line>& Lines() const { return lines_; }
+  // True when some line of this level has exactly this text.
+  bool Has(LogLevel level, std::string_view message) const;
+  // True when some line of this level contains this text.
+  bool HasContaining(LogLevel level, std::string_view part) const;
+  void Clear() { lines_.clear(); }
+
+ private:
+  std::vector<Line> lines_;
+};
+
+// Installs a capture sink for the lifetime of the object (tests).
+class ScopedLogCapture {
+ public:
+  ScopedLogCapture();
+  ~ScopedLogCapture();
+  ScopedLogCapture(const ScopedLogCapture&) = delete;
+  ScopedLogCapture& operator=(const ScopedLogCapture&) = delete;
+  CaptureLogSink& Sink() { return *sink_; }
+
+ private:
+  std::shared_ptr<CaptureLogSink> sink_;
+};
+
+}  // namespace nibblewick::engine
