@@ -1,6 +1,7 @@
 // CommandLine.cpp: flag definitions and validation.
 #include "app/CommandLine.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include <CLI/CLI.hpp>
@@ -13,6 +14,29 @@ namespace {
 std::string FirstLine(const std::string& text) {
   auto end = text.find('\n');
   return end == std::string::npos ? text : text.substr(0, end);
+}
+
+// CLI11's own range checks print the whole range of a double; these say what is wanted.
+CLI::Validator PositiveWholeNumber() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        std::int64_t value = 0;
+        if (!CLI::detail::lexical_cast(text, value) || value <= 0) return "must be a positive whole number, not " + text;
+        return {};
+      },
+      "N");
+}
+
+CLI::Validator PositiveNumber() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        double value = 0;
+        if (!CLI::detail::lexical_cast(text, value) || !(value > 0) || value == HUGE_VAL) {
+          return "must be a positive number, not " + text;
+        }
+        return {};
+      },
+      "S");
 }
 
 }  // namespace
@@ -38,8 +62,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   std::uint64_t seed = 0;
   std::string logLevel = "info";
   cli.add_flag("--headless", o.headless, "Run the game loop without window or audio at a fixed 1/60 s step");
-  auto* framesOpt = cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
-  auto* secondsOpt = cli.add_option("--seconds", seconds, "Stop after S seconds of game time")->check(CLI::PositiveNumber);
+  auto* framesOpt = cli.add_option("--frames", frames, "Stop after N frames")->check(PositiveWholeNumber());
+  auto* secondsOpt = cli.add_option("--seconds", seconds, "Stop after S seconds of game time")->check(PositiveNumber());
   auto* seedOpt = cli.add_option("--seed", seed, "Seed every random draw, for reproducible runs");
   cli.add_option("--data-dir", o.dataDir, "Where saves and logs live");
   cli.add_option("--log-level", logLevel, "debug, info, warning or error")

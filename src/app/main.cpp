@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/CommandLine.h"
+#include "app/GameRunner.h"
 
 int main(int argc, char** argv) {
   using namespace nibblewick;
@@ -16,5 +17,5 @@ int main(int argc, char** argv) {
     if (!parsed.error.empty()) fmt::print(stderr, "{}\n", parsed.error);
     return parsed.exitCode;
   }
-  return 0;
+  return app::RunGame(parsed.options);
 }

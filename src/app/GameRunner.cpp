@@ -1,0 +1,93 @@
+// GameRunner.cpp: the main loop of the executable.
+#include "app/GameRunner.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "engine/Engine.h"
+#include "engine/Errors.h"
+#include "engine/FixedStepDriver.h"
+#include "engine/Log.h"
+#include "scenes/SceneRegistry.h"
+
+namespace nibblewick::app {
+namespace {
+
+std::atomic<bool> stopRequested{false};
+
+extern "C" void RequestStop(int) { stopRequested = true; }
+
+bool PrepareDataDir(const std::string& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(dir) / "logs", ec);
+  if (ec) {
+    fmt::print(stderr, "nibblewick: cannot create data dir {}: {}\n", dir, ec.message());
+    return false;
+  }
+  return true;
+}
+
+void InstallLogSinks(const Options& options) {
+  engine::Log::SetLevel(options.logLevel);
+  engine::Log::AddSink(std::make_shared<engine::ConsoleLogSink>());
+  const std::string path = (std::filesystem::path(options.dataDir) / "logs" / "nibblewick.log").string();
+  try {
+    engine::Log::AddSink(std::make_shared<engine::FileLogSink>(path));
+  } catch (const engine::Error& e) {
+    engine::Log::Warning(fmt::format("{}; logging to the console only", e.what()));
+  }
+}
+
+std::uint64_t ChooseSeed(const Options& options) {
+  if (options.seed) return *options.seed;
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) | device();
+}
+
+bool LimitReached(const Options& options, const engine::GameTime& time) {
+  if (options.frames && time.frameCount >= *options.frames) return true;
+  if (options.seconds && time.unscaledTime + 1e-4 >= *options.seconds) return true;
+  return stopRequested;
+}
+
+}  // namespace
+
+int RunGame(const Options& options) {
+  if (!PrepareDataDir(options.dataDir)) return 2;
+  InstallLogSinks(options);
+  std::signal(SIGINT, RequestStop);
+  std::signal(SIGTERM, RequestStop);
+
+  const std::uint64_t seed = ChooseSeed(options);
+  engine::Engine engine(seed);
+  scenes::RegisterGameScenes(engine.Scenes());
+  engine.Scenes().LoadScene(scenes::kFirstSceneIndex);
+  engine::Log::Info(fmt::format("nibblewick {} started, seed {}, data dir {}", NIBBLEWICK_VERSION, seed, options.dataDir));
+
+  constexpr float step = engine::FixedStepDriver::kDefaultStep;
+  if (options.headless) {
+    while (!LimitReached(options, engine.Time())) engine.Step(step);
+  } else {
+    engine::Log::Info("no window front end yet: running the game loop without a window in real time");
+    auto next = std::chrono::steady_clock::now();
+    while (!LimitReached(options, engine.Time())) {
+      engine.Step(step);
+      next += std::chrono::microseconds(16667);
+      std::this_thread::sleep_until(next);
+    }
+  }
+  // Leaving is a pause the game never returns from: everything saves as it does on pause.
+  engine.SetApplicationPaused(true);
+  engine::Log::Info(fmt::format("stopped after {} frames ({:.2f} s of game time)", engine.Time().frameCount,
+                                engine.Time().time));
+  return 0;
+}
+
+}  // namespace nibblewick::app

@@ -1,0 +1,105 @@
+// Component.h: base of every behaviour attached to a game object, with its lifecycle hooks,
+// its routines and its named invocations. Owned by its game object; others hold Ref<T>.
+// The hooks run on the main thread in the frame phases documented in Engine.h.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/Ref.h"
+
+namespace nibblewick::engine {
+
+class Engine;
+class GameObject;
+class Transform;
+class Routine;
+class RoutineHandle;
+
+// Original-to-copy table of one Instantiate, for remapping Refs into the copied tree.
+class CloneMap {
+ public:
+  void Add(const Object* original, Object* copy) { copies_[original] = copy; }
+  // Points ref at the copy when its target was part of the copied tree; otherwise keeps it.
+  template <class T>
+  void Remap(Ref<T>& ref) const {
+    auto it = copies_.find(ref.Get());
+    if (it != copies_.end()) ref = Ref<T>(dynamic_cast<T*>(it->second));
+  }
+
+ private:
+  std::unordered_map<const Object*, Object*> copies_;
+};
+
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  Engine& engine() const;
+
+  bool Enabled() const { return enabled_; }
+  // Disabling calls OnDisable (and stops this component's routines); enabling calls OnEnable.
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+
+  // Runs the routine at once up to its first wait; it then resumes in the routine phase of
+  // later frames. It stops when this component is disabled or destroyed.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(const RoutineHandle& handle);
+  void StopAllRoutines();
+
+  // Calls action after delaySeconds of game time, in the invocation phase. Cancelled when
+  // this component is destroyed.
+  void Invoke(const std::string& name, float delaySeconds, std::function<void()> action);
+  // Calls action after delaySeconds and then every repeatSeconds.
+  void InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds,
+                       std::function<void()> action);
+  void CancelInvoke(const std::string& name);
+  void CancelInvoke();
+  bool IsInvoking(const std::string& name) const;
+
+ protected:
+  Component() = default;
+  // A copy (Instantiate) takes the authored state only: it is attached, woken and enabled anew.
+  Component(const Component& other);
+  Component& operator=(const Component&) = delete;
+
+  // Called once, the first time the object is active in the hierarchy with this component.
+  virtual void Awake() {}
+  // Called each time the component becomes active and enabled.
+  virtual void OnEnable() {}
+  // Called once, before this component's first Update.
+  virtual void Start() {}
+  // Called every frame while active and enabled, in the update phase.
+  virtual void Update() {}
+  // Called every frame after routines, invocations and tweens have run.
+  virtual void LateUpdate() {}
+  // Called each time the component stops being active and enabled, and before OnDestroy.
+  virtual void OnDisable() {}
+  // Called once when the component or its object is destroyed (only if it was ever awake).
+  virtual void OnDestroy() {}
+  // Called when the application is paused (true) or resumed (false).
+  virtual void OnApplicationPause(bool paused) { (void)paused; }
+  // Called on a fresh copy made by Instantiate, before Awake: remap Refs into the copied tree.
+  virtual void OnCloned(const CloneMap& map) { (void)map; }
+
+ private:
+  friend class GameObject;
+  friend class Lifecycle;
+  friend class Engine;
+
+  GameObject* gameObject_ = nullptr;  // the owner; set when the component is added
+  bool enabled_ = true;               // authored enabled flag
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableCalled_ = false;         // OnEnable ran and OnDisable has not yet
+  bool destroyMarked_ = false;        // Destroy was called; removed at the end of the frame
+  // Makes a detached copy of this component's concrete type; empty for non-copyable types.
+  std::function<std::shared_ptr<Component>(const Component&)> cloner_;
+};
+
+}  // namespace nibblewick::engine

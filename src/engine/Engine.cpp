@@ -1,0 +1,222 @@
+// Engine.cpp: the frame loop, object creation, copying and deferred destruction.
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <functional>
+
+#include <fmt/format.h>
+
+#include "engine/Errors.h"
+#include "engine/Invocation.h"
+#include "engine/Lifecycle.h"
+#include "engine/Routine.h"
+#include "engine/Tween.h"
+
+namespace nibblewick::engine {
+
+Engine::Engine(std::uint64_t seed)
+    : random_(seed),
+      scenes_(std::make_unique<SceneManager>(*this)),
+      routines_(std::make_unique<RoutineScheduler>(time_)),
+      invocations_(std::make_unique<InvocationScheduler>(time_)),
+      tweens_(std::make_unique<TweenManager>(time_)) {}
+
+Engine::~Engine() {
+  scenes_->UnloadAll();
+  tweens_.reset();
+  invocations_.reset();
+  routines_.reset();
+}
+
+void Engine::Step(float unscaledDt) {
+  time_.Advance(unscaledDt);
+  onInputDispatch.Raise();
+  scenes_->Update();
+  RunUpdatePhase();
+  routines_->Update();
+  invocations_->Update();
+  tweens_->Update();
+  RunLateUpdatePhase();
+  FlushDestroyed();
+}
+
+template <class Fn>
+void Engine::CollectActiveComponents(Fn&& keep) {
+  phaseScratch_.clear();
+  struct Walker {
+    std::vector<Component*>& out;
+    Fn& keep;
+    void Visit(GameObject& object) {
+      if (!object.ActiveSelf()) return;
+      for (const auto& c : object.Components()) {
+        if (c->Enabled() && !Lifecycle::IsMarked(*c) && keep(*c)) out.push_back(c.get());
+      }
+      for (int i = 0; i < object.ChildCount(); ++i) Visit(object.Child(i));
+    }
+  } walker{phaseScratch_, keep};
+  for (Scene* scene : scenes_->LoadedScenes()) {
+    for (GameObject* root : scene->RootObjects()) walker.Visit(*root);
+  }
+}
+
+// Nothing is freed during a phase (destruction waits for the end of the frame), so the
+// collected pointers stay valid; each is re-checked because an earlier hook may disable it.
+void Engine::RunUpdatePhase() {
+  CollectActiveComponents([](Component& c) { return Lifecycle::NeedsStart(c); });
+  std::vector<Component*> starting = phaseScratch_;
+  for (Component* c : starting) {
+    if (c->IsActiveAndEnabled() && Lifecycle::NeedsStart(*c)) Lifecycle::RunStart(*c);
+  }
+  CollectActiveComponents([](Component& c) { return !Lifecycle::NeedsStart(c); });
+  for (Component* c : phaseScratch_) {
+    if (c->IsActiveAndEnabled() && !Lifecycle::IsMarked(*c)) Lifecycle::RunUpdate(*c);
+  }
+}
+
+void Engine::RunLateUpdatePhase() {
+  CollectActiveComponents([](Component& c) { return !Lifecycle::NeedsStart(c); });
+  for (Component* c : phaseScratch_) {
+    if (c->IsActiveAndEnabled() && !Lifecycle::IsMarked(*c)) Lifecycle::RunLateUpdate(*c);
+  }
+}
+
+GameObject& Engine::CreateObject(std::string name) { return scenes_->ActiveScene().CreateObject(std::move(name)); }
+
+// Builds the copy in two passes: objects and detached component copies first, then every copy
+// is remapped and attached; only then does activation run Awake and OnEnable, so no hook sees
+// a half-built tree or a Ref still pointing into the original.
+struct Engine::CloneJob {
+  struct Pending {
+    GameObject* owner;
+    std::shared_ptr<Component> clone;
+  };
+  CloneMap map;
+  std::vector<Pending> clones;
+
+  void CopyTree(const GameObject& from, GameObject& to) {
+    map.Add(&from, &to);
+    map.Add(&from.transform(), &to.transform());
+    to.SetTag(from.Tag());
+    to.transform().SetLocalPosition(from.transform().LocalPosition());
+    to.transform().SetLocalRotation(from.transform().LocalRotation());
+    to.transform().SetLocalScale(from.transform().LocalScale());
+    for (const auto& c : from.Components()) {
+      if (c.get() == &from.transform()) continue;
+      if (!c->cloner_) throw ArgumentError(fmt::format("a component of {} cannot be copied", from.Name()));
+      auto clone = c->cloner_(*c);
+      clone->cloner_ = c->cloner_;
+      map.Add(c.get(), clone.get());
+      clones.push_back({&to, std::move(clone)});
+    }
+    for (int i = 0; i < from.ChildCount(); ++i) {
+      const GameObject& child = from.Child(i);
+      GameObject& childCopy = to.CreateChild(child.Name());
+      childCopy.activeSelf_ = child.ActiveSelf();
+      CopyTree(child, childCopy);
+    }
+  }
+
+  void AttachAll() {
+    for (auto& p : clones) {
+      p.clone->gameObject_ = p.owner;
+      p.clone->OnCloned(map);
+      p.owner->components_.push_back(std::move(p.clone));
+    }
+  }
+};
+
+GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent) {
+  GameObject& copy = parent != nullptr ? parent->CreateChild(original.Name() + "(Clone)")
+                                       : CreateObject(original.Name() + "(Clone)");
+  copy.activeSelf_ = false;
+  CloneJob job;
+  job.CopyTree(original, copy);
+  job.AttachAll();
+  copy.SetActive(original.ActiveSelf());
+  return copy;
+}
+
+void Engine::Destroy(GameObject& object) {
+  if (object.IsDestroyed()) return;
+  Lifecycle::Mark(object);
+  destroyedObjects_.emplace_back(&object);
+}
+
+void Engine::Destroy(Component& component) {
+  if (&component == &component.gameObject().transform()) {
+    throw ArgumentError("a Transform is destroyed with its object, not alone");
+  }
+  if (Lifecycle::IsMarked(component)) return;
+  Lifecycle::Mark(component);
+  destroyedComponents_.emplace_back(&component);
+}
+
+void Engine::FlushDestroyed() {
+  // OnDestroy hooks may destroy more; loop until the lists stay empty.
+  while (!destroyedObjects_.empty() || !destroyedComponents_.empty()) {
+    auto objects = std::move(destroyedObjects_);
+    auto components = std::move(destroyedComponents_);
+    destroyedObjects_.clear();
+    destroyedComponents_.clear();
+    for (auto& ref : components) {
+      Component* c = ref.Get();
+      if (c == nullptr) continue;
+      Lifecycle::Destroying(*c);
+      auto& list = c->gameObject().components_;
+      std::erase_if(list, [c](auto& owned) { return owned.get() == c; });
+    }
+    for (auto& ref : objects) {
+      GameObject* o = ref.Get();
+      if (o == nullptr) continue;
+      Lifecycle::Destroying(*o);
+      if (GameObject* parent = o->Parent()) {
+        std::erase_if(parent->children_, [o](auto& owned) { return owned.get() == o; });
+      } else {
+        o->GetScene().TakeRoot(*o);
+      }
+    }
+  }
+}
+
+GameObject* Engine::FindFirst(const std::function<bool(const GameObject&)>& match) const {
+  std::function<GameObject*(GameObject&)> visit = [&](GameObject& o) -> GameObject* {
+    if (!o.ActiveSelf()) return nullptr;
+    if (match(o)) return &o;
+    for (int i = 0; i < o.ChildCount(); ++i) {
+      if (GameObject* found = visit(o.Child(i))) return found;
+    }
+    return nullptr;
+  };
+  for (Scene* scene : scenes_->LoadedScenes()) {
+    for (GameObject* root : scene->RootObjects()) {
+      if (GameObject* found = visit(*root)) return found;
+    }
+  }
+  return nullptr;
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+  return FindFirst([name](const GameObject& o) { return o.Name() == name; });
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+  return FindFirst([tag](const GameObject& o) { return o.CompareTag(tag); });
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+  paused_ = paused;
+  std::vector<Ref<Component>> awake;
+  for (Scene* scene : scenes_->LoadedScenes()) {
+    for (GameObject* root : scene->RootObjects()) {
+      for (Component* c : root->GetComponentsInChildren<Component>(true)) {
+        if (Lifecycle::IsAwake(*c)) awake.emplace_back(c);
+      }
+    }
+  }
+  for (auto& ref : awake) {
+    if (Component* c = ref.Get()) Lifecycle::RunPause(*c, paused);
+  }
+  onApplicationPause.Raise(paused);
+}
+
+}  // namespace nibblewick::engine

@@ -1,0 +1,112 @@
+// Engine.h: owns every engine subsystem and runs one frame per Step. Tests make their own
+// Engine; the app makes one. Frame order of Step(dt):
+//   1. time advances
+//   2. input is dispatched (onInputDispatch)
+//   3. the pending scene load advances
+//   4. Start of components not yet started, then Update
+//   5. routines whose wait is over resume
+//   6. invocations that are due run
+//   7. tweens advance
+//   8. LateUpdate
+//   9. objects and components destroyed during the frame are removed
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/GameTime.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+
+namespace nibblewick::engine {
+
+class RoutineScheduler;
+class InvocationScheduler;
+class TweenManager;
+
+class Engine {
+ public:
+  explicit Engine(std::uint64_t seed = 1);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // Runs one frame of unscaledDt seconds in the order documented above.
+  void Step(float unscaledDt);
+
+  const GameTime& Time() const { return time_; }
+  void SetTimeScale(float scale) { time_.timeScale = scale; }
+  Random& GetRandom() { return random_; }
+  SceneManager& Scenes() { return *scenes_; }
+  RoutineScheduler& Routines() { return *routines_; }
+  InvocationScheduler& Invocations() { return *invocations_; }
+  TweenManager& Tweens() { return *tweens_; }
+
+  // A new root object in the active scene.
+  GameObject& CreateObject(std::string name);
+  // Deep copy of original's tree under parent (null: a root of the active scene), woken at
+  // once when active. The copy's name is the original's followed by "(Clone)".
+  GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+  // Marks the object (with its tree) or the component for removal at the end of the frame.
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+  void DontDestroyOnLoad(GameObject& root) { scenes_->DontDestroyOnLoad(root); }
+
+  // Search every loaded scene, persistent one first.
+  GameObject* Find(std::string_view name) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> found;
+    for (Scene* scene : scenes_->LoadedScenes()) {
+      for (GameObject* root : scene->RootObjects()) {
+        auto part = root->GetComponentsInChildren<T>(includeInactive);
+        found.insert(found.end(), part.begin(), part.end());
+      }
+    }
+    return found;
+  }
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    auto all = FindObjectsOfType<T>(includeInactive);
+    return all.empty() ? nullptr : all.front();
+  }
+
+  // The app went to the background (true) or came back (false): every awake component hears
+  // OnApplicationPause, then onApplicationPause is raised.
+  void SetApplicationPaused(bool paused);
+  bool IsApplicationPaused() const { return paused_; }
+  Event<bool> onApplicationPause;
+  // Raised at phase 2 of every frame; pointer input sources deliver their events here.
+  Event<> onInputDispatch;
+
+ private:
+  friend class Lifecycle;
+  struct CloneJob;
+  GameObject* FindFirst(const std::function<bool(const GameObject&)>& match) const;
+  void RunUpdatePhase();
+  void RunLateUpdatePhase();
+  void FlushDestroyed();
+  template <class Fn>
+  void CollectActiveComponents(Fn&& keep);
+
+  GameTime time_;
+  Random random_;
+  bool paused_ = false;
+  std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<InvocationScheduler> invocations_;
+  std::unique_ptr<TweenManager> tweens_;
+  std::vector<Ref<GameObject>> destroyedObjects_;   // marked this frame
+  std::vector<Ref<Component>> destroyedComponents_;
+  std::vector<Component*> phaseScratch_;            // reused each phase to avoid allocation
+};
+
+}  // namespace nibblewick::engine

@@ -1,0 +1,62 @@
+// Invocation.cpp: the invocation list.
+#include "engine/Invocation.h"
+
+#include <algorithm>
+
+#include "engine/Component.h"
+#include "engine/GameTime.h"
+
+namespace nibblewick::engine {
+
+void InvocationScheduler::Schedule(Component& owner, const std::string& name, float delaySeconds, float repeatSeconds,
+                                   std::function<void()> action) {
+  auto entry = std::make_shared<Entry>();
+  entry->owner = &owner;
+  entry->ownerRef = Ref<Component>(&owner);
+  entry->name = name;
+  entry->dueAt = time_.time + std::max(0.0, static_cast<double>(delaySeconds));
+  entry->repeatSeconds = repeatSeconds;
+  entry->action = std::move(action);
+  entries_.push_back(std::move(entry));
+}
+
+void InvocationScheduler::Cancel(const Component& owner, const std::string& name) {
+  for (auto& e : entries_) {
+    if (e->owner == &owner && e->name == name) e->cancelled = true;
+  }
+}
+
+void InvocationScheduler::CancelAll(const Component& owner) {
+  for (auto& e : entries_) {
+    if (e->owner == &owner) e->cancelled = true;
+  }
+}
+
+bool InvocationScheduler::IsPending(const Component& owner, const std::string& name) const {
+  return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) {
+    return !e->cancelled && e->owner == &owner && e->name == name && e->ownerRef.IsAlive();
+  });
+}
+
+void InvocationScheduler::Update() {
+  const double now = time_.time;
+  std::vector<std::shared_ptr<Entry>> due;
+  for (auto& e : entries_) {
+    if (!e->cancelled && e->ownerRef && e->dueAt <= now) due.push_back(e);
+  }
+  std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a->dueAt < b->dueAt; });
+  for (auto& e : due) {
+    if (e->cancelled || !e->ownerRef) continue;  // an earlier call may cancel a later one
+    if (e->repeatSeconds > 0) {
+      e->dueAt += e->repeatSeconds;
+      if (e->dueAt <= now) e->dueAt = now + e->repeatSeconds;  // a long frame skips missed repeats
+    } else {
+      e->cancelled = true;
+    }
+    auto action = e->action;  // the entry may be cancelled and dropped by its own call
+    action();
+  }
+  std::erase_if(entries_, [](const auto& e) { return e->cancelled || !e->ownerRef; });
+}
+
+}  // namespace nibblewick::engine

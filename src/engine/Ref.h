@@ -1,0 +1,66 @@
+// Ref.h: the weak reference every cross-object link uses. Objects are owned by their scene,
+// parent or game object; a Ref answers whether its target still exists and yields null once the
+// target is destroyed.
+#pragma once
+
+#include <memory>
+#include <type_traits>
+
+namespace nibblewick::engine {
+
+// Base of everything a Ref can point at (game objects and components).
+class Object : public std::enable_shared_from_this<Object> {
+ public:
+  virtual ~Object() = default;
+
+ protected:
+  Object() = default;
+  // Copies (for Instantiate) start a new identity: no Ref to the original follows the copy.
+  Object(const Object&) : std::enable_shared_from_this<Object>() {}
+  Object& operator=(const Object&) { return *this; }
+};
+
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  // Refers to an object owned through a shared_ptr (every live scene object is); a Ref to an
+  // object that nothing owns yet, such as one still under construction, is null.
+  Ref(T* target) {
+    if (target == nullptr) return;
+    if (auto owner = target->weak_from_this().lock()) ptr_ = std::shared_ptr<T>(owner, target);
+  }
+  Ref(T& target) : Ref(&target) {}
+  template <class U>
+    requires std::is_convertible_v<U*, T*>
+  Ref(const Ref<U>& other) : ptr_(other.Weak()) {}
+
+  // Null once the target is destroyed.
+  T* Get() const { return ptr_.expired() ? nullptr : ptr_.lock().get(); }
+  bool IsAlive() const { return !ptr_.expired(); }
+  explicit operator bool() const { return IsAlive(); }
+  T* operator->() const { return Get(); }
+  T& operator*() const { return *Get(); }
+  void Reset() { ptr_.reset(); }
+
+  // Same target (both null counts as the same).
+  template <class U>
+  bool operator==(const Ref<U>& other) const {
+    return Get() == other.Get();
+  }
+  bool operator==(std::nullptr_t) const { return !IsAlive(); }
+
+  const std::weak_ptr<T>& Weak() const { return ptr_; }
+
+ private:
+  std::weak_ptr<T> ptr_;
+};
+
+// Casts a Ref to a derived type; null when the target is not a U.
+template <class U, class T>
+Ref<U> RefCast(const Ref<T>& ref) {
+  return Ref<U>(dynamic_cast<U*>(ref.Get()));
+}
+
+}  // namespace nibblewick::engine

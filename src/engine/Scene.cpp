@@ -1,0 +1,47 @@
+// Scene.cpp: root object ownership.
+#include "engine/Scene.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Lifecycle.h"
+
+namespace nibblewick::engine {
+
+Scene::Scene(Engine& engine, int buildIndex, std::string name)
+    : engine_(&engine), buildIndex_(buildIndex), name_(std::move(name)) {}
+
+Scene::~Scene() = default;
+
+GameObject& Scene::CreateObject(std::string name) {
+  auto object = std::make_shared<GameObject>(GameObject::PassKey{}, *this, std::move(name));
+  roots_.push_back(object);
+  object->Attach(std::make_shared<Transform>());
+  return *object;
+}
+
+std::vector<GameObject*> Scene::RootObjects() const {
+  std::vector<GameObject*> roots;
+  roots.reserve(roots_.size());
+  for (const auto& r : roots_) roots.push_back(r.get());
+  return roots;
+}
+
+std::shared_ptr<GameObject> Scene::TakeRoot(GameObject& object) {
+  auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == &object; });
+  std::shared_ptr<GameObject> taken = std::move(*it);
+  roots_.erase(it);
+  return taken;
+}
+
+void Scene::AdoptRoot(std::shared_ptr<GameObject> object) {
+  SetSceneOfTree(*object, *this);
+  roots_.push_back(std::move(object));
+}
+
+void Scene::SetSceneOfTree(GameObject& object, Scene& scene) {
+  object.scene_ = &scene;
+  for (auto& child : object.children_) SetSceneOfTree(*child, scene);
+}
+
+}  // namespace nibblewick::engine

@@ -1,0 +1,44 @@
+// Scene.h: one loaded scene: a build index, a name and the root objects it owns.
+// Owned by the SceneManager; built by the scene's registered builder.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace nibblewick::engine {
+
+class Engine;
+class GameObject;
+
+class Scene {
+ public:
+  Scene(Engine& engine, int buildIndex, std::string name);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  int BuildIndex() const { return buildIndex_; }
+  const std::string& Name() const { return name_; }
+  Engine& GetEngine() const { return *engine_; }
+
+  // A new active root object of this scene, woken at once.
+  GameObject& CreateObject(std::string name);
+  std::vector<GameObject*> RootObjects() const;
+
+ private:
+  friend class GameObject;
+  friend class SceneManager;
+  friend class Engine;
+
+  std::shared_ptr<GameObject> TakeRoot(GameObject& object);
+  void AdoptRoot(std::shared_ptr<GameObject> object);
+  static void SetSceneOfTree(GameObject& object, Scene& scene);
+
+  Engine* engine_;
+  int buildIndex_;
+  std::string name_;
+  std::vector<std::shared_ptr<GameObject>> roots_;  // owned
+};
+
+}  // namespace nibblewick::engine

@@ -1,0 +1,82 @@
+// Transform.cpp: world pose composed through the parent chain.
+#include "engine/Transform.h"
+
+#include "engine/Errors.h"
+#include "engine/GameObject.h"
+
+namespace nibblewick::engine {
+
+Transform* Transform::Parent() const {
+  GameObject* parent = gameObject().Parent();
+  return parent != nullptr ? &parent->transform() : nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  gameObject().SetParent(parent != nullptr ? &parent->gameObject() : nullptr, worldPositionStays);
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+  Vector3 p = Rotation() * Vector3::Scale(LossyScale(), local);
+  return Position() + p;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+  Vector3 d = Rotation().Inverse() * (world - Position());
+  Vector3 s = LossyScale();
+  auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+  return {div(d.x, s.x), div(d.y, s.y), div(d.z, s.z)};
+}
+
+Vector3 Transform::Position() const {
+  const Transform* parent = Parent();
+  return parent == nullptr ? localPosition_ : parent->TransformPoint(localPosition_);
+}
+
+void Transform::SetPosition(Vector3 world) {
+  const Transform* parent = Parent();
+  localPosition_ = parent == nullptr ? world : parent->InverseTransformPoint(world);
+}
+
+Quaternion Transform::Rotation() const {
+  const Transform* parent = Parent();
+  return parent == nullptr ? localRotation_ : parent->Rotation() * localRotation_;
+}
+
+void Transform::SetRotation(Quaternion world) {
+  const Transform* parent = Parent();
+  localRotation_ = parent == nullptr ? world : parent->Rotation().Inverse() * world;
+}
+
+Vector3 Transform::LossyScale() const {
+  const Transform* parent = Parent();
+  return parent == nullptr ? localScale_ : Vector3::Scale(parent->LossyScale(), localScale_);
+}
+
+void Transform::LookAt(Vector3 worldTarget, Vector3 up) {
+  SetRotation(Quaternion::LookRotation(worldTarget - Position(), up));
+}
+
+int Transform::ChildCount() const { return gameObject().ChildCount(); }
+
+Transform& Transform::GetChild(int index) const {
+  if (index < 0 || index >= ChildCount()) throw ArgumentError("child index out of range");
+  return gameObject().Child(index).transform();
+}
+
+Transform* Transform::Find(std::string_view path) {
+  Transform* at = this;
+  while (!path.empty()) {
+    auto slash = path.find('/');
+    std::string_view name = path.substr(0, slash);
+    Transform* next = nullptr;
+    for (int i = 0; i < at->ChildCount() && next == nullptr; ++i) {
+      if (at->GetChild(i).gameObject().Name() == name) next = &at->GetChild(i);
+    }
+    if (next == nullptr) return nullptr;
+    at = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return at;
+}
+
+}  // namespace nibblewick::engine

@@ -1,0 +1,64 @@
+// Flags of the executable: accepted values, and one clear error with exit code 2 otherwise.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace nibblewick::app {
+namespace {
+
+ParseResult Parse(std::vector<std::string> args) {
+  args.insert(args.begin(), "nibblewick");
+  return ParseCommandLine(args);
+}
+
+TEST(CommandLine, AcceptsEveryFlag) {
+  ParseResult r = Parse({"--headless", "--frames", "600", "--seconds", "2.5", "--seed", "1", "--data-dir", "/tmp/x",
+                         "--log-level", "warning"});
+  ASSERT_EQ(r.action, ParseResult::Action::Run) << r.error;
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_EQ(r.options.frames, 600);
+  EXPECT_EQ(r.options.seconds, 2.5);
+  EXPECT_EQ(r.options.seed, 1u);
+  EXPECT_EQ(r.options.dataDir, "/tmp/x");
+  EXPECT_EQ(r.options.logLevel, engine::LogLevel::Warning);
+}
+
+TEST(CommandLine, DefaultsLeaveLimitsOpenAndPickADataDir) {
+  ParseResult r = Parse({});
+  ASSERT_EQ(r.action, ParseResult::Action::Run);
+  EXPECT_FALSE(r.options.headless);
+  EXPECT_FALSE(r.options.frames.has_value());
+  EXPECT_FALSE(r.options.seed.has_value());
+  EXPECT_NE(r.options.dataDir.find("nibblewick"), std::string::npos);
+}
+
+TEST(CommandLine, BadInputGivesOneErrorLineAndExitCode2) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--bogus"},         {"--frames", "x"},       {"--frames", "-3"},  {"--frames", "2.5"},
+      {"--frames"},        {"--seconds", "0"},      {"--seconds", "nan"}, {"--seed", "abc"},
+      {"--log-level", "loud"}, {"stray"},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));
+    ParseResult r = Parse(args);
+    EXPECT_EQ(r.action, ParseResult::Action::Exit);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_FALSE(r.error.empty());
+    EXPECT_EQ(r.error.find('\n'), std::string::npos);
+  }
+}
+
+TEST(CommandLine, HelpAndVersionExitWith0) {
+  ParseResult help = Parse({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.output.find("--headless"), std::string::npos);
+  ParseResult version = Parse({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.output, std::string("nibblewick ") + NIBBLEWICK_VERSION + "\n");
+}
+
+}  // namespace
+}  // namespace nibblewick::app
