@@ -7,6 +7,9 @@
 #include <fmt/format.h>
 
 #include "engine/Errors.h"
+#include "engine/Haptics.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/ui/PointerInput.h"
 #include "engine/Invocation.h"
 #include "engine/Lifecycle.h"
 #include "engine/Routine.h"
@@ -19,10 +22,14 @@ Engine::Engine(std::uint64_t seed)
       scenes_(std::make_unique<SceneManager>(*this)),
       routines_(std::make_unique<RoutineScheduler>(time_)),
       invocations_(std::make_unique<InvocationScheduler>(time_)),
-      tweens_(std::make_unique<TweenManager>(time_)) {}
+      tweens_(std::make_unique<TweenManager>(time_)),
+      pointers_(std::make_unique<PointerInput>(*this)),
+      audio_(std::make_unique<NullAudioDevice>(time_)),
+      haptics_(std::make_unique<NullHaptics>()) {}
 
 Engine::~Engine() {
   scenes_->UnloadAll();
+  pointers_.reset();
   tweens_.reset();
   invocations_.reset();
   routines_.reset();
@@ -30,7 +37,7 @@ Engine::~Engine() {
 
 void Engine::Step(float unscaledDt) {
   time_.Advance(unscaledDt);
-  onInputDispatch.Raise();
+  pointers_->Dispatch();
   scenes_->Update();
   RunUpdatePhase();
   routines_->Update();
@@ -80,6 +87,14 @@ void Engine::RunLateUpdatePhase() {
   }
 }
 
+void Engine::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
+  if (device) audio_ = std::move(device);
+}
+
+void Engine::SetHaptics(std::unique_ptr<Haptics> haptics) {
+  if (haptics) haptics_ = std::move(haptics);
+}
+
 GameObject& Engine::CreateObject(std::string name) { return scenes_->ActiveScene().CreateObject(std::move(name)); }
 
 // Builds the copy in two passes: objects and detached component copies first, then every copy
@@ -97,9 +112,6 @@ struct Engine::CloneJob {
     map.Add(&from, &to);
     map.Add(&from.transform(), &to.transform());
     to.SetTag(from.Tag());
-    to.transform().SetLocalPosition(from.transform().LocalPosition());
-    to.transform().SetLocalRotation(from.transform().LocalRotation());
-    to.transform().SetLocalScale(from.transform().LocalScale());
     for (const auto& c : from.Components()) {
       if (c.get() == &from.transform()) continue;
       if (!c->cloner_) throw ArgumentError(fmt::format("a component of {} cannot be copied", from.Name()));
@@ -110,7 +122,7 @@ struct Engine::CloneJob {
     }
     for (int i = 0; i < from.ChildCount(); ++i) {
       const GameObject& child = from.Child(i);
-      GameObject& childCopy = to.CreateChild(child.Name());
+      GameObject& childCopy = to.CreateChild(child.Name(), child.transform().CloneTransform());
       childCopy.activeSelf_ = child.ActiveSelf();
       CopyTree(child, childCopy);
     }
@@ -126,8 +138,10 @@ struct Engine::CloneJob {
 };
 
 GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent) {
-  GameObject& copy = parent != nullptr ? parent->CreateChild(original.Name() + "(Clone)")
-                                       : CreateObject(original.Name() + "(Clone)");
+  std::string name = original.Name() + "(Clone)";
+  auto transform = original.transform().CloneTransform();
+  GameObject& copy = parent != nullptr ? parent->CreateChild(std::move(name), std::move(transform))
+                                       : scenes_->ActiveScene().CreateObject(std::move(name), std::move(transform));
   copy.activeSelf_ = false;
   CloneJob job;
   job.CopyTree(original, copy);

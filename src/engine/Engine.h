@@ -1,7 +1,7 @@
 // Engine.h: owns every engine subsystem and runs one frame per Step. Tests make their own
 // Engine; the app makes one. Frame order of Step(dt):
 //   1. time advances
-//   2. input is dispatched (onInputDispatch)
+//   2. queued pointer input is dispatched to the UI (PointerInput)
 //   3. the pending scene load advances
 //   4. Start of components not yet started, then Update
 //   5. routines whose wait is over resume
@@ -22,11 +22,15 @@
 #include "engine/GameObject.h"
 #include "engine/GameTime.h"
 #include "engine/Random.h"
+#include "engine/Screen.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 
 namespace nibblewick::engine {
 
+class AudioDevice;
+class Haptics;
+class PointerInput;
 class RoutineScheduler;
 class InvocationScheduler;
 class TweenManager;
@@ -48,6 +52,14 @@ class Engine {
   RoutineScheduler& Routines() { return *routines_; }
   InvocationScheduler& Invocations() { return *invocations_; }
   TweenManager& Tweens() { return *tweens_; }
+  PointerInput& Pointers() { return *pointers_; }
+  const Screen& GetScreen() const { return screen_; }
+  void SetScreenSize(int width, int height) { screen_ = Screen{width, height}; }
+  // The devices: null ones until the app installs real backends.
+  AudioDevice& Audio() const { return *audio_; }
+  void SetAudioDevice(std::unique_ptr<AudioDevice> device);
+  Haptics& GetHaptics() const { return *haptics_; }
+  void SetHaptics(std::unique_ptr<Haptics> haptics);
 
   // A new root object in the active scene.
   GameObject& CreateObject(std::string name);
@@ -84,8 +96,6 @@ class Engine {
   void SetApplicationPaused(bool paused);
   bool IsApplicationPaused() const { return paused_; }
   Event<bool> onApplicationPause;
-  // Raised at phase 2 of every frame; pointer input sources deliver their events here.
-  Event<> onInputDispatch;
 
  private:
   friend class Lifecycle;
@@ -104,6 +114,10 @@ class Engine {
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<InvocationScheduler> invocations_;
   std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<PointerInput> pointers_;
+  std::unique_ptr<AudioDevice> audio_;
+  std::unique_ptr<Haptics> haptics_;
+  Screen screen_;
   std::vector<Ref<GameObject>> destroyedObjects_;   // marked this frame
   std::vector<Ref<Component>> destroyedComponents_;
   std::vector<Component*> phaseScratch_;            // reused each phase to avoid allocation

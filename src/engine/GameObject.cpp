@@ -35,11 +35,11 @@ void GameObject::SetActive(bool active) {
   }
 }
 
-GameObject& GameObject::CreateChild(std::string name) {
+GameObject& GameObject::CreateChild(std::string name, std::shared_ptr<Transform> transform) {
   auto child = std::make_shared<GameObject>(PassKey{}, *scene_, std::move(name));
   child->parent_ = this;
   children_.push_back(child);
-  child->Attach(std::make_shared<Transform>());
+  child->Attach(transform ? std::move(transform) : transform_->MakeChildTransform());
   return *child;
 }
 

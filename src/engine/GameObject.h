@@ -46,7 +46,8 @@ class GameObject final : public Object {
   GameObject* Parent() const { return parent_; }
   int ChildCount() const { return static_cast<int>(children_.size()); }
   GameObject& Child(int index) const { return *children_.at(static_cast<std::size_t>(index)); }
-  GameObject& CreateChild(std::string name);
+  // A new child whose transform is of this object's kind (rect under rect) unless one is given.
+  GameObject& CreateChild(std::string name, std::shared_ptr<Transform> transform = nullptr);
   // Moves this object under newParent (null: the scene root). With worldPositionStays the
   // world pose is kept, otherwise the local values are.
   void SetParent(GameObject* newParent, bool worldPositionStays = true);

@@ -13,10 +13,10 @@ Scene::Scene(Engine& engine, int buildIndex, std::string name)
 
 Scene::~Scene() = default;
 
-GameObject& Scene::CreateObject(std::string name) {
+GameObject& Scene::CreateObject(std::string name, std::shared_ptr<Transform> transform) {
   auto object = std::make_shared<GameObject>(GameObject::PassKey{}, *this, std::move(name));
   roots_.push_back(object);
-  object->Attach(std::make_shared<Transform>());
+  object->Attach(transform ? std::move(transform) : std::make_shared<Transform>());
   return *object;
 }
 

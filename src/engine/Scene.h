@@ -10,6 +10,7 @@ namespace nibblewick::engine {
 
 class Engine;
 class GameObject;
+class Transform;
 
 class Scene {
  public:
@@ -22,8 +23,9 @@ class Scene {
   const std::string& Name() const { return name_; }
   Engine& GetEngine() const { return *engine_; }
 
-  // A new active root object of this scene, woken at once.
-  GameObject& CreateObject(std::string name);
+  // A new active root object of this scene, woken at once; with a plain Transform unless a
+  // transform (such as a RectTransform for a canvas) is given.
+  GameObject& CreateObject(std::string name, std::shared_ptr<Transform> transform = nullptr);
   std::vector<GameObject*> RootObjects() const;
 
  private:

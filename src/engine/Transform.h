@@ -2,6 +2,7 @@
 // Every game object has exactly one, created with it; world values are composed on demand.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/Component.h"
@@ -13,6 +14,10 @@ class Transform : public Component {
  public:
   Transform() = default;
   Transform(const Transform&) = default;
+  // A detached copy of the same concrete kind (plain or rect), for Instantiate.
+  virtual std::shared_ptr<Transform> CloneTransform() const { return std::make_shared<Transform>(*this); }
+  // A fresh transform for a new child: rect children under rect parents, plain otherwise.
+  virtual std::shared_ptr<Transform> MakeChildTransform() const { return std::make_shared<Transform>(); }
 
   Vector3 LocalPosition() const { return localPosition_; }
   void SetLocalPosition(Vector3 p) { localPosition_ = p; }

@@ -119,43 +119,28 @@ Tween TweenManager::Value(float from, float to, float duration, std::function<vo
 }
 
 Tween TweenManager::Move(Transform& target, Vector3 to, float duration) {
-  Ref<Transform> t(&target);
-  return Custom(duration, t, [t, to] {
-    Vector3 from = t->Position();
-    return std::function<void(float)>([t, from, to](float e) {
-      if (t) t->SetPosition(Vector3::LerpUnclamped(from, to, e));
-    });
-  });
+  return Property(
+      target, to, duration, [](Transform& t) { return t.Position(); },
+      [](Transform& t, Vector3 v) { t.SetPosition(v); }, Vector3::LerpUnclamped);
 }
 
 Tween TweenManager::LocalMove(Transform& target, Vector3 to, float duration) {
-  Ref<Transform> t(&target);
-  return Custom(duration, t, [t, to] {
-    Vector3 from = t->LocalPosition();
-    return std::function<void(float)>([t, from, to](float e) {
-      if (t) t->SetLocalPosition(Vector3::LerpUnclamped(from, to, e));
-    });
-  });
+  return Property(
+      target, to, duration, [](Transform& t) { return t.LocalPosition(); },
+      [](Transform& t, Vector3 v) { t.SetLocalPosition(v); }, Vector3::LerpUnclamped);
 }
 
 Tween TweenManager::Scale(Transform& target, Vector3 to, float duration) {
-  Ref<Transform> t(&target);
-  return Custom(duration, t, [t, to] {
-    Vector3 from = t->LocalScale();
-    return std::function<void(float)>([t, from, to](float e) {
-      if (t) t->SetLocalScale(Vector3::LerpUnclamped(from, to, e));
-    });
-  });
+  return Property(
+      target, to, duration, [](Transform& t) { return t.LocalScale(); },
+      [](Transform& t, Vector3 v) { t.SetLocalScale(v); }, Vector3::LerpUnclamped);
 }
 
 Tween TweenManager::LocalRotate(Transform& target, Quaternion to, float duration) {
-  Ref<Transform> t(&target);
-  return Custom(duration, t, [t, to] {
-    Quaternion from = t->LocalRotation();
-    return std::function<void(float)>([t, from, to](float e) {
-      if (t) t->SetLocalRotation(e >= 1.0f ? to : Quaternion::Slerp(from, to, e));
-    });
-  });
+  return Property(
+      target, to, duration, [](Transform& t) { return t.LocalRotation(); },
+      [](Transform& t, Quaternion q) { t.SetLocalRotation(q); },
+      [](Quaternion a, Quaternion b, float e) { return e >= 1.0f ? b : Quaternion::Slerp(a, b, e); });
 }
 
 void TweenManager::KillTweensOf(const Object& target, bool complete) {

@@ -57,6 +57,18 @@ class TweenManager {
   // Building block for tweens of other properties: begin() runs when the delay is over and
   // returns the function that applies an eased progress (0 at the start, 1 at the end).
   Tween Custom(float duration, Ref<Object> target, std::function<std::function<void(float)>()> begin);
+  // A tween of one property of target: get(target) reads it when the tween starts, and each
+  // step writes set(target, mix(from, to, eased)).
+  template <class T, class V, class Get, class Set, class Mix>
+  Tween Property(T& target, V to, float duration, Get get, Set set, Mix mix) {
+    Ref<T> ref(&target);
+    return Custom(duration, ref, [ref, to, get, set, mix] {
+      const V from = get(*ref);
+      return std::function<void(float)>([ref, from, to, set, mix](float e) {
+        if (ref) set(*ref, mix(from, to, e));
+      });
+    });
+  }
 
   // Kills every tween bound to target.
   void KillTweensOf(const Object& target, bool complete = false);

@@ -1,0 +1,19 @@
+// NullAudioDevice.cpp
+#include "engine/GameTime.h"
+#include "engine/audio/AudioDevice.h"
+
+namespace nibblewick::engine {
+
+VoiceId NullAudioDevice::Play(std::shared_ptr<const AudioClip> clip, float, bool loop) {
+  ++playCount_;
+  if (!clip) return 0;
+  voices_[++lastVoice_] = Voice{clock_.unscaledTime + clip->lengthSeconds, loop};
+  return lastVoice_;
+}
+
+bool NullAudioDevice::IsPlaying(VoiceId voice) const {
+  auto it = voices_.find(voice);
+  return it != voices_.end() && (it->second.loop || clock_.unscaledTime < it->second.endsAt);
+}
+
+}  // namespace nibblewick::engine

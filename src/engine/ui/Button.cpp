@@ -1,0 +1,19 @@
+// Button.cpp
+#include "engine/ui/Button.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace nibblewick::engine {
+
+bool Button::IsInteractableNow() const {
+  return interactable_ && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
+}
+
+bool Button::Click() {
+  if (!IsInteractableNow()) return false;
+  onClick.Raise();
+  return true;
+}
+
+}  // namespace nibblewick::engine

@@ -1,0 +1,30 @@
+// Graphic.h: base of the visible UI widgets (images and texts): a colour and whether it takes
+// pointer hits. Lives on an object with a RectTransform.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace nibblewick::engine {
+
+class RectTransform;
+
+class Graphic : public Component {
+ public:
+  Color GetColor() const { return color_; }
+  void SetColor(Color c) { color_ = c; }
+  bool RaycastTarget() const { return raycastTarget_; }
+  void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+  // The element's rect transform; every graphic sits on a UI object.
+  RectTransform& Rect() const;
+
+ protected:
+  Graphic() = default;
+  Graphic(const Graphic&) = default;
+
+ private:
+  Color color_ = Color::White();
+  bool raycastTarget_ = true;
+};
+
+}  // namespace nibblewick::engine

@@ -1,0 +1,30 @@
+// Text.h: a line or block of text on the UI, drawn in the game's font.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace nibblewick::engine {
+
+class Text : public Graphic {
+ public:
+  enum class Alignment : std::uint8_t { Left = 0, Center = 1, Right = 2 };
+
+  Text() { SetRaycastTarget(false); }
+  Text(const Text&) = default;
+  const std::string& GetText() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
+  float FontSize() const { return fontSize_; }
+  void SetFontSize(float size) { fontSize_ = size; }
+  Alignment GetAlignment() const { return alignment_; }
+  void SetAlignment(Alignment a) { alignment_ = a; }
+
+ private:
+  std::string text_;
+  float fontSize_ = 48;  // canvas units
+  Alignment alignment_ = Alignment::Center;
+};
+
+}  // namespace nibblewick::engine
