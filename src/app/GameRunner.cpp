@@ -15,6 +15,8 @@
 #include "engine/Errors.h"
 #include "engine/FixedStepDriver.h"
 #include "engine/Log.h"
+#include "persistence/DataManager.h"
+#include "platform/OpenPreferencesStore.h"
 #include "scenes/SceneRegistry.h"
 
 namespace nibblewick::app {
@@ -65,6 +67,7 @@ int RunGame(const Options& options) {
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
 
+  DataManager::InstallStore(platform::OpenPreferencesStore(options.dataDir));
   const std::uint64_t seed = ChooseSeed(options);
   engine::Engine engine(seed);
   scenes::RegisterGameScenes(engine.Scenes());
@@ -85,6 +88,7 @@ int RunGame(const Options& options) {
   }
   // Leaving is a pause the game never returns from: everything saves as it does on pause.
   engine.SetApplicationPaused(true);
+  DataManager::Save();
   engine::Log::Info(fmt::format("stopped after {} frames ({:.2f} s of game time)", engine.Time().frameCount,
                                 engine.Time().time));
   return 0;

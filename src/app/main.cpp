@@ -7,9 +7,13 @@
 
 #include "app/CommandLine.h"
 #include "app/GameRunner.h"
+#include "app/PrefsCommand.h"
 
 int main(int argc, char** argv) {
   using namespace nibblewick;
+  if (argc > 1 && std::string(argv[1]) == "prefs") {
+    return app::RunPrefsCommand(std::vector<std::string>(argv + 2, argv + argc));
+  }
   std::vector<std::string> args(argv, argv + argc);
   app::ParseResult parsed = app::ParseCommandLine(args);
   if (parsed.action == app::ParseResult::Action::Exit) {

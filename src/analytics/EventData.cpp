@@ -1,0 +1,47 @@
+// EventData.cpp: text forms of the parameter kinds and the event's log text.
+#include "analytics/EventData.h"
+
+#include <charconv>
+
+#include <fmt/format.h>
+
+namespace nibblewick {
+std::string EventData::TextOf(std::int32_t value) { return std::to_string(value); }
+
+std::string EventData::TextOf(std::int64_t value) { return std::to_string(value); }
+
+std::string EventData::TextOf(float value) {
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, end);
+}
+
+void EventData::Add(std::string key, std::string val) {
+  eventParamters.push_back(std::make_unique<StringEventParamter>(std::move(key), std::move(val)));
+}
+
+void EventData::Add(std::string key, std::int32_t val) {
+  eventParamters.push_back(std::make_unique<IntEventParamter>(std::move(key), val));
+}
+
+void EventData::Add(std::string key, float val) {
+  eventParamters.push_back(std::make_unique<FloatEventParamter>(std::move(key), val));
+}
+
+void EventData::Add(std::string key, std::int64_t val) {
+  eventParamters.push_back(std::make_unique<LongEventParamter>(std::move(key), val));
+}
+
+void EventData::Add(std::string key, engine::Decimal val) {
+  eventParamters.push_back(std::make_unique<DecimalEventParamter>(std::move(key), val));
+}
+
+std::string EventData::GetLog() const {
+  std::string log = fmt::format("EventName : {}\n", eventName);
+  for (const auto& paramter : eventParamters) {
+    log += fmt::format("{} : {}\n", paramter->Key, paramter->StringValue());
+  }
+  return log;
+}
+
+}  // namespace nibblewick

@@ -1,0 +1,227 @@
+// DataManager.cpp: the installed store and the text encodings of longs, decimals, dates and
+// coin amounts.
+#include "persistence/DataManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <ctime>
+
+#include <fmt/format.h>
+
+#include "engine/Errors.h"
+#include "engine/Log.h"
+#include "engine/MemoryPreferencesStore.h"
+
+namespace nibblewick {
+namespace {
+
+namespace chrono = std::chrono;
+
+std::unique_ptr<engine::PreferencesStore>& Installed() {
+  static std::unique_ptr<engine::PreferencesStore> store = std::make_unique<engine::MemoryPreferencesStore>();
+  return store;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::string_view TrimWhite(std::string_view text) {
+  while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsWhite(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool AllDigits(std::string_view text) { return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit); }
+
+std::optional<std::int64_t> ParseLong(std::string_view text) {
+  text = TrimWhite(text);
+  std::string_view digits = text;
+  if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
+  if (!AllDigits(digits)) return std::nullopt;
+  std::string_view number = text.front() == '+' ? digits : text;  // from_chars takes no '+'
+  std::int64_t value = 0;
+  auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (ec != std::errc() || end != number.data() + number.size()) return std::nullopt;
+  return value;
+}
+
+// Digits with at most one '.', at least one digit. Builds the value with exact decimal steps;
+// more digits than the decimal holds give no value.
+std::optional<engine::Decimal> ParseDecimal(std::string_view text) {
+  std::size_t point = text.find('.');
+  std::string_view whole = text.substr(0, point);
+  std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
+  bool digitsOnly =
+      std::all_of(whole.begin(), whole.end(), IsDigit) && std::all_of(fraction.begin(), fraction.end(), IsDigit);
+  if (!digitsOnly || whole.size() + fraction.size() == 0) return std::nullopt;
+  try {
+    engine::Decimal value;
+    for (char c : whole) value = value * 10 + (c - '0');
+    for (char c : fraction) value = value * 10 + (c - '0');
+    for (std::size_t left = fraction.size(); left > 0;) {
+      std::size_t step = std::min<std::size_t>(left, engine::Decimal::kMaxScale);
+      value = value * engine::Decimal::PowerOfTen(-static_cast<int>(step));
+      left -= step;
+    }
+    return value;
+  } catch (const engine::Error&) {
+    return std::nullopt;
+  }
+}
+
+// Parses exactly `width` digits at text[at...]; false when any is not a digit.
+bool ReadField(std::string_view text, std::size_t at, std::size_t width, int& value) {
+  std::string_view field = text.substr(at, width);
+  if (field.size() != width || !AllDigits(field)) return false;
+  std::from_chars(field.data(), field.data() + width, value);
+  return true;
+}
+
+DataManager::DateTime LocalNow() {
+  auto now = chrono::system_clock::now();
+  std::time_t seconds = chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  return DataManager::DateTime(chrono::floor<chrono::microseconds>(now.time_since_epoch()) +
+                               chrono::seconds(local.tm_gmtoff));
+}
+
+// Saved text as quoted in messages, cut so that a huge damaged value keeps the line readable.
+std::string Excerpt(std::string_view text) {
+  constexpr std::size_t kShown = 100;
+  if (text.size() <= kShown) return std::string(text);
+  return fmt::format("{}... ({} bytes)", text.substr(0, kShown), text.size());
+}
+
+// Saved text that is present but does not parse raises an error naming the key and the text,
+// so that a damaged save can be found from the log.
+template <class Parse>
+auto ParseStored(std::string_view key, const std::string& text, Parse parse) {
+  try {
+    return parse(text);
+  } catch (const engine::FormatError& e) {
+    throw engine::FormatError(
+        fmt::format("saved value under key \"{}\" does not parse: \"{}\" ({})", key, Excerpt(text), e.what()));
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<engine::PreferencesStore> DataManager::InstallStore(std::unique_ptr<engine::PreferencesStore> store) {
+  if (store == nullptr) store = std::make_unique<engine::MemoryPreferencesStore>();
+  Installed().swap(store);
+  return store;
+}
+
+engine::PreferencesStore& DataManager::Store() { return *Installed(); }
+
+int DataManager::GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key, defaultValue); }
+
+void DataManager::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
+
+float DataManager::GetFloat(std::string_view key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
+
+void DataManager::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
+
+std::string DataManager::GetString(std::string_view key, std::string_view defaultValue) {
+  return Store().GetString(key, defaultValue);
+}
+
+std::string DataManager::GetString(std::string_view key) { return GetString(key, ""); }
+
+void DataManager::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+
+bool DataManager::GetBool(std::string_view key, bool defaultValue) { return GetInt(key, defaultValue ? 1 : 0) == 1; }
+
+void DataManager::SetBool(std::string_view key, bool flag) { SetInt(key, flag ? 1 : 0); }
+
+std::int64_t DataManager::GetLong(std::string_view key, std::int64_t defaultValue) {
+  if (!HasKey(key)) return defaultValue;
+  std::string text = GetString(key);
+  std::optional<std::int64_t> value = ParseLong(text);
+  if (!value) WarnUnreadable(key, fmt::format("\"{}\" is not a whole number", Excerpt(text)));
+  return value.value_or(defaultValue);
+}
+
+void DataManager::SetLong(std::string_view key, std::int64_t value) {
+  char buffer[24];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  SetString(key, std::string_view(buffer, end - buffer));
+}
+
+engine::Decimal DataManager::GetDecimal(std::string_view key, const engine::Decimal& defaultValue) {
+  std::string text = GetString(key);
+  if (text.empty()) return defaultValue;
+  std::optional<engine::Decimal> value = ParseDecimal(text);
+  if (!value) WarnUnreadable(key, fmt::format("\"{}\" is not a plain decimal", Excerpt(text)));
+  return value.value_or(defaultValue);
+}
+
+void DataManager::SetDecimal(std::string_view key, const engine::Decimal& value) {
+  SetString(key, value.ToInvariantString());
+}
+
+MyCurrency::IdleCurrency DataManager::GetIdleCurrency(std::string_view key) {
+  return GetIdleCurrency(key, MyCurrency::IdleCurrency::Zero());
+}
+
+MyCurrency::IdleCurrency DataManager::GetIdleCurrency(std::string_view key,
+                                                      const MyCurrency::IdleCurrency& defaultValue) {
+  return ParseStored(key, GetString(key),
+                     [&](const std::string& text) { return MyCurrency::IdleCurrency::FromString(text, defaultValue); });
+}
+
+void DataManager::SetIdleCurrency(std::string_view key, const MyCurrency::IdleCurrency& value) {
+  SetString(key, MyCurrency::IdleCurrency::GetAsStringToSave(value));
+}
+
+DataManager::DateTime DataManager::GetDate(std::string_view key) { return GetDate(key, LocalNow()); }
+
+DataManager::DateTime DataManager::GetDate(std::string_view key, DateTime defaultValue) {
+  if (!HasKey(key)) return defaultValue;
+  return ParseStored(key, GetString(key), [](const std::string& text) { return StringToDateTime(text); });
+}
+
+void DataManager::SetDate(std::string_view key, DateTime dt) { SetString(key, DateTimeToString(dt)); }
+
+bool DataManager::HasKey(std::string_view key) { return Store().HasKey(key); }
+
+void DataManager::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
+
+void DataManager::DeleteAllData() { Store().DeleteAll(); }
+
+void DataManager::Save() { Store().Save(); }
+
+std::string DataManager::DateTimeToString(DateTime dateTime) {
+  auto day = chrono::floor<chrono::days>(dateTime);
+  chrono::year_month_day date{day};
+  chrono::hh_mm_ss time{chrono::floor<chrono::seconds>(dateTime - day)};
+  int year = static_cast<int>(date.year());
+  if (year < 1 || year > 9999) {
+    throw engine::ArgumentError(fmt::format("year {} has no saved date form", year));
+  }
+  return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", static_cast<unsigned>(date.month()),
+                     static_cast<unsigned>(date.day()), year, time.hours().count(), time.minutes().count(),
+                     time.seconds().count());
+}
+
+DataManager::DateTime DataManager::StringToDateTime(std::string_view sDateTime) {
+  int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
+  bool shaped = sDateTime.size() == 19 && sDateTime[2] == '/' && sDateTime[5] == '/' && sDateTime[10] == ' ' &&
+                sDateTime[13] == ':' && sDateTime[16] == ':';
+  bool read = shaped && ReadField(sDateTime, 0, 2, month) && ReadField(sDateTime, 3, 2, day) &&
+              ReadField(sDateTime, 6, 4, year) && ReadField(sDateTime, 11, 2, hour) &&
+              ReadField(sDateTime, 14, 2, minute) && ReadField(sDateTime, 17, 2, second);
+  chrono::year_month_day date{chrono::year(year), chrono::month(month), chrono::day(day)};
+  if (!read || year < 1 || !date.ok() || hour > 23 || minute > 59 || second > 59) {
+    throw engine::FormatError("not a date of the form MM/dd/yyyy HH:mm:ss");
+  }
+  return DateTime(chrono::local_days(date).time_since_epoch() + chrono::hours(hour) + chrono::minutes(minute) +
+                  chrono::seconds(second));
+}
+
+void DataManager::WarnUnreadable(std::string_view key, std::string_view reason) {
+  engine::Log::Warning(fmt::format("saved value under key \"{}\" is unreadable ({}); using the default", key, reason));
+}
+
+}  // namespace nibblewick

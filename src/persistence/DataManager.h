@@ -1,0 +1,120 @@
+// DataManager.h: the game's typed access to the preferences store. Ints, floats and strings
+// pass straight through; every other type has one fixed encoding, which is the saved format of
+// the player's progress and must not change.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "currency/IdleCurrency.h"
+#include "engine/Decimal.h"
+#include "engine/PreferencesStore.h"
+
+namespace nibblewick {
+
+// Static facade (no instances) over the one store the app installs. Main thread only. No setter
+// flushes the store; callers decide when to Save().
+class DataManager {
+ public:
+  DataManager() = delete;
+
+  // A local wall-clock date and time without time zone, as the game saves it. Microseconds
+  // span every year of the saved form (1 to 9999); nanoseconds would not.
+  using DateTime = std::chrono::local_time<std::chrono::microseconds>;
+
+  // Makes store the one every call uses from now on and hands back the one used before. Until
+  // the app installs one, and after installing null, a fresh in-memory store is used.
+  static std::unique_ptr<engine::PreferencesStore> InstallStore(std::unique_ptr<engine::PreferencesStore> store);
+  static engine::PreferencesStore& Store();
+
+  static int GetInt(std::string_view key, int defaultValue);
+  static void SetInt(std::string_view key, int value);
+  static float GetFloat(std::string_view key, float defaultValue);
+  static void SetFloat(std::string_view key, float value);
+  static std::string GetString(std::string_view key, std::string_view defaultValue);
+  // The empty text for an absent key.
+  static std::string GetString(std::string_view key);
+  static void SetString(std::string_view key, std::string_view value);
+
+  // Stored as int 1 or 0; true only when the stored int is exactly 1.
+  static bool GetBool(std::string_view key, bool defaultValue);
+  static void SetBool(std::string_view key, bool flag);
+
+  // Stored as decimal digits. The read trims white space and takes an optional sign and digits;
+  // anything else, or a value outside 64 bits, gives defaultValue.
+  static std::int64_t GetLong(std::string_view key, std::int64_t defaultValue);
+  static void SetLong(std::string_view key, std::int64_t value);
+
+  // Stored as the decimal's plain text ("12.50"). The read takes digits with at most one '.'
+  // and nothing else (no sign, no blanks); anything else, or the empty text, gives defaultValue.
+  static engine::Decimal GetDecimal(std::string_view key, const engine::Decimal& defaultValue);
+  static void SetDecimal(std::string_view key, const engine::Decimal& value);
+
+  // Stored as the coin save form "<mantissa>-<exponent>" ("0.5-3"). An absent key or text
+  // without "-" gives defaultValue (Zero in the one-argument form); text with "-" that does not
+  // parse raises engine::FormatError naming the key and the text.
+  static MyCurrency::IdleCurrency GetIdleCurrency(std::string_view key);
+  static MyCurrency::IdleCurrency GetIdleCurrency(std::string_view key, const MyCurrency::IdleCurrency& defaultValue);
+  static void SetIdleCurrency(std::string_view key, const MyCurrency::IdleCurrency& value);
+
+  // Stored as "MM/dd/yyyy HH:mm:ss" (the fraction of a second is dropped). An absent key gives
+  // the current local time (one-argument form) or defaultValue; present text of another form
+  // raises engine::FormatError naming the key and the text.
+  static DateTime GetDate(std::string_view key);
+  static DateTime GetDate(std::string_view key, DateTime defaultValue);
+  // Raises engine::ArgumentError for a year outside 1 to 9999, which has no saved form.
+  static void SetDate(std::string_view key, DateTime dt);
+
+  // Stored as the record's JSON text; T needs nlohmann-json's to_json / from_json.
+  template <class T>
+  static void SetObject(std::string_view key, const T& obj);
+  // No object for an absent key, empty text or text that does not read as a T (logged).
+  template <class T>
+  static std::optional<T> GetObject(std::string_view key);
+  template <class T>
+  static T GetObject(std::string_view key, T obj);
+
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  // Removes every key of the app.
+  static void DeleteAllData();
+  // Writes the store to persistent storage now.
+  static void Save();
+
+ private:
+  static std::string DateTimeToString(DateTime dateTime);
+  static DateTime StringToDateTime(std::string_view sDateTime);
+  static void WarnUnreadable(std::string_view key, std::string_view reason);
+};
+
+template <class T>
+void DataManager::SetObject(std::string_view key, const T& obj) {
+  SetString(key, nlohmann::json(obj).dump());
+}
+
+template <class T>
+std::optional<T> DataManager::GetObject(std::string_view key) {
+  std::string text = GetString(key);
+  if (text.empty()) return std::nullopt;
+  try {
+    return nlohmann::json::parse(text).template get<T>();
+  } catch (const std::exception& e) {  // the parser's and the record's own from_json errors
+    WarnUnreadable(key, e.what());
+    return std::nullopt;
+  }
+}
+
+template <class T>
+T DataManager::GetObject(std::string_view key, T obj) {
+  std::optional<T> stored = GetObject<T>(key);
+  return stored.has_value() ? std::move(*stored) : std::move(obj);
+}
+
+}  // namespace nibblewick

@@ -1,0 +1,101 @@
+// FallbackPreferencesStore.cpp: forwarding, the switch to memory and the copy made at the switch.
+#include "platform/FallbackPreferencesStore.h"
+
+#include <fmt/format.h>
+
+#include "engine/Errors.h"
+#include "engine/Log.h"
+
+namespace nibblewick::platform {
+namespace {
+
+using engine::PreferencesStore;
+using engine::PrefKind;
+
+// Copies what still reads from a failing store; a store that fails mid-way yields what came
+// before the failure.
+void CopyReadable(PreferencesStore& from, PreferencesStore& to) {
+  try {
+    for (const auto& [key, kind] : from.ListKeys()) {
+      switch (kind) {
+        case PrefKind::Int: to.SetInt(key, from.GetInt(key, 0)); break;
+        case PrefKind::Float: to.SetFloat(key, from.GetFloat(key, 0)); break;
+        case PrefKind::String: to.SetString(key, from.GetString(key, "")); break;
+      }
+    }
+  } catch (const engine::Error&) {
+  }
+}
+
+}  // namespace
+
+FallbackPreferencesStore::FallbackPreferencesStore(std::unique_ptr<PreferencesStore> primary)
+    : primary_(std::move(primary)) {}
+
+void FallbackPreferencesStore::LogGoingOnInMemory(std::string_view reason) {
+  engine::Log::Error(fmt::format("{}; the game goes on in memory and progress from now on will not be saved", reason));
+}
+
+void FallbackPreferencesStore::SwitchToMemory(std::string_view reason) {
+  LogGoingOnInMemory(reason);
+  CopyReadable(*primary_, memory_);
+  primary_.reset();
+}
+
+template <class Op>
+auto FallbackPreferencesStore::Run(Op op) {
+  if (primary_ != nullptr) {
+    try {
+      return op(*primary_);
+    } catch (const engine::Error& e) {
+      SwitchToMemory(e.what());
+    }
+  }
+  return op(static_cast<PreferencesStore&>(memory_));
+}
+
+int FallbackPreferencesStore::GetInt(std::string_view key, int defaultValue) {
+  return Run([&](PreferencesStore& s) { return s.GetInt(key, defaultValue); });
+}
+
+float FallbackPreferencesStore::GetFloat(std::string_view key, float defaultValue) {
+  return Run([&](PreferencesStore& s) { return s.GetFloat(key, defaultValue); });
+}
+
+std::string FallbackPreferencesStore::GetString(std::string_view key, std::string_view defaultValue) {
+  return Run([&](PreferencesStore& s) { return s.GetString(key, defaultValue); });
+}
+
+void FallbackPreferencesStore::SetInt(std::string_view key, int value) {
+  Run([&](PreferencesStore& s) { s.SetInt(key, value); });
+}
+
+void FallbackPreferencesStore::SetFloat(std::string_view key, float value) {
+  Run([&](PreferencesStore& s) { s.SetFloat(key, value); });
+}
+
+void FallbackPreferencesStore::SetString(std::string_view key, std::string_view value) {
+  Run([&](PreferencesStore& s) { s.SetString(key, value); });
+}
+
+bool FallbackPreferencesStore::HasKey(std::string_view key) {
+  return Run([&](PreferencesStore& s) { return s.HasKey(key); });
+}
+
+void FallbackPreferencesStore::DeleteKey(std::string_view key) {
+  Run([&](PreferencesStore& s) { s.DeleteKey(key); });
+}
+
+void FallbackPreferencesStore::DeleteAll() {
+  Run([](PreferencesStore& s) { s.DeleteAll(); });
+}
+
+void FallbackPreferencesStore::Save() {
+  Run([](PreferencesStore& s) { s.Save(); });
+}
+
+std::vector<engine::PrefKey> FallbackPreferencesStore::ListKeys() {
+  return Run([](PreferencesStore& s) { return s.ListKeys(); });
+}
+
+}  // namespace nibblewick::platform

@@ -1,0 +1,54 @@
+// SqlitePreferencesStore.h: the real preferences store, one SQLite file in the data dir.
+// Every write is its own committed transaction in write-ahead-log mode, so a killed process
+// loses no write that returned; Save() folds the log back into the main file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/PreferencesStore.h"
+
+namespace nibblewick::platform {
+
+class SqlitePreferencesStore final : public engine::PreferencesStore {
+ public:
+  // The store's file name inside the data dir.
+  static constexpr std::string_view kFileName = "prefs.sqlite3";
+
+  enum class OpenMode : std::uint8_t {
+    CreateIfMissing = 0,  // the game: create the file and its parent folders on first use
+    ExistingOnly = 1,     // inspection tools: never create anything
+  };
+
+  // Opens the store at path with one connection held for the object's lifetime. Throws
+  // engine::Error with one line naming the file and the reason when it cannot be used: a folder
+  // or file that cannot be created or written, a file that is not one of our stores, a file
+  // another process keeps locked. A file that is not ours is left untouched.
+  explicit SqlitePreferencesStore(const std::filesystem::path& path, OpenMode mode = OpenMode::CreateIfMissing);
+  ~SqlitePreferencesStore() override;
+  SqlitePreferencesStore(const SqlitePreferencesStore&) = delete;
+  SqlitePreferencesStore& operator=(const SqlitePreferencesStore&) = delete;
+
+  // Every operation throws engine::Error naming the file when SQLite fails (disk full, I/O).
+  int GetInt(std::string_view key, int defaultValue) override;
+  float GetFloat(std::string_view key, float defaultValue) override;
+  std::string GetString(std::string_view key, std::string_view defaultValue) override;
+  void SetInt(std::string_view key, int value) override;
+  void SetFloat(std::string_view key, float value) override;
+  void SetString(std::string_view key, std::string_view value) override;
+  bool HasKey(std::string_view key) override;
+  void DeleteKey(std::string_view key) override;
+  void DeleteAll() override;
+  // Checkpoints the log into the main file. A checkpoint that other readers hold up is left
+  // for the next Save(); the writes are committed either way.
+  void Save() override;
+  std::vector<engine::PrefKey> ListKeys() override;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace nibblewick::platform

@@ -1,0 +1,148 @@
+// FallbackPreferencesStoreTest.cpp: a store that cannot be used, at start-up or later, costs one
+// error line and the game goes on in memory; files that are not ours are never changed.
+#include "platform/FallbackPreferencesStore.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "SqliteConnection.h"
+#include "TempDir.h"
+#include "engine/Errors.h"
+#include "engine/Log.h"
+#include "platform/OpenPreferencesStore.h"
+#include "platform/SqlitePreferencesStore.h"
+
+namespace nibblewick::platform {
+namespace {
+
+using engine::LogLevel;
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+int ErrorLines(const engine::CaptureLogSink& sink) {
+  int count = 0;
+  for (const auto& line : sink.Lines()) count += line.level == LogLevel::Error ? 1 : 0;
+  return count;
+}
+
+// Prepares a data dir the store cannot use; answers the data dir to open and keeps alive
+// whatever must stay alive during the open (a lock holder).
+struct UnusableCase {
+  const char* name;
+  std::function<std::filesystem::path(const std::filesystem::path& root, std::shared_ptr<void>& holder)> prepare;
+};
+
+std::filesystem::path GarbageFile(const std::filesystem::path& root, std::shared_ptr<void>&) {
+  std::ofstream(root / "prefs.sqlite3") << std::string(3000, 'x') << "not a database";
+  return root;
+}
+
+std::filesystem::path ForeignDatabase(const std::filesystem::path& root, std::shared_ptr<void>&) {
+  testing::SqliteConnection(root / "prefs.sqlite3").Exec("CREATE TABLE notes (text TEXT)");
+  return root;
+}
+
+std::filesystem::path ReadOnlyFolder(const std::filesystem::path& root, std::shared_ptr<void>&) {
+  std::filesystem::permissions(root, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  // Permissions do not bind root; /proc refuses new folders to everyone.
+  if (access(root.c_str(), W_OK) == 0) return "/proc/nibblewick-test/save";
+  return root / "save";
+}
+
+std::filesystem::path LockedFile(const std::filesystem::path& root, std::shared_ptr<void>& holder) {
+  SqlitePreferencesStore(root / "prefs.sqlite3").SetInt("a", 1);
+  auto other = std::make_shared<testing::SqliteConnection>(root / "prefs.sqlite3");
+  other->Exec("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
+  holder = other;
+  return root;
+}
+
+class UnusableStore : public ::testing::TestWithParam<UnusableCase> {
+ protected:
+  testing::TempDir dir_;
+  engine::ScopedLogCapture log_;
+};
+
+TEST_P(UnusableStore, LogsOneErrorAndGoesOnInMemoryLeavingTheFileAsItWas) {
+  std::shared_ptr<void> holder;
+  std::filesystem::path dataDir = GetParam().prepare(dir_.Path(), holder);
+  std::filesystem::path file = dataDir / SqlitePreferencesStore::kFileName;
+  std::string before = ReadFile(file);
+
+  auto store = OpenPreferencesStore(dataDir);
+
+  EXPECT_TRUE(store->IsInMemory());
+  EXPECT_EQ(ErrorLines(log_.Sink()), 1);
+  EXPECT_TRUE(log_.Sink().HasContaining(LogLevel::Error, file.string()));
+  EXPECT_TRUE(log_.Sink().HasContaining(LogLevel::Error, "the game goes on in memory"));
+  store->SetInt("level_number", 3);
+  EXPECT_EQ(store->GetInt("level_number", 1), 3);
+  holder.reset();
+  EXPECT_EQ(ReadFile(file), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnusableStore,
+                         ::testing::Values(UnusableCase{"GarbageFile", GarbageFile},
+                                           UnusableCase{"ForeignDatabase", ForeignDatabase},
+                                           UnusableCase{"ReadOnlyFolder", ReadOnlyFolder},
+                                           UnusableCase{"LockedFile", LockedFile}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OpenPreferencesStore, UsesTheFileInTheDataDir) {
+  testing::TempDir dir;
+  engine::ScopedLogCapture log;
+  auto store = OpenPreferencesStore(dir.Path() / "new");
+  store->SetInt("level_index", 2);
+  EXPECT_FALSE(store->IsInMemory());
+  EXPECT_TRUE(log.Sink().Lines().empty());
+  store.reset();
+  EXPECT_EQ(SqlitePreferencesStore(dir.Path() / "new" / "prefs.sqlite3").GetInt("level_index", 0), 2);
+}
+
+// A store whose writes start failing, like a disk that fills up during play.
+class FillingStore : public engine::MemoryPreferencesStore {
+ public:
+  explicit FillingStore(bool& full) : full_(full) {}
+  void SetInt(std::string_view key, int value) override {
+    if (full_) throw engine::Error("prefs.sqlite3: write failed: database or disk is full");
+    MemoryPreferencesStore::SetInt(key, value);
+  }
+
+ private:
+  bool& full_;
+};
+
+TEST(FallbackPreferencesStore, AFailingWriteSwitchesToMemoryWithWhatWasSaved) {
+  engine::ScopedLogCapture log;
+  bool full = false;
+  auto primary = std::make_unique<FillingStore>(full);
+  primary->SetString("Termite_gametotalGameCoin", "0.5-3");
+  primary->SetFloat("Speed_value", 1.5f);
+  FallbackPreferencesStore store(std::move(primary));
+  store.SetInt("level_number", 2);
+  EXPECT_FALSE(store.IsInMemory());
+
+  full = true;
+  store.SetInt("level_number", 3);
+  store.SetInt("level_index", 1);
+
+  EXPECT_TRUE(store.IsInMemory());
+  EXPECT_EQ(ErrorLines(log.Sink()), 1);
+  EXPECT_TRUE(log.Sink().HasContaining(LogLevel::Error, "database or disk is full"));
+  EXPECT_EQ(store.GetString("Termite_gametotalGameCoin", ""), "0.5-3");
+  EXPECT_EQ(store.GetFloat("Speed_value", 0), 1.5f);
+  EXPECT_EQ(store.GetInt("level_number", 0), 3);
+  EXPECT_EQ(store.GetInt("level_index", 0), 1);
+}
+
+}  // namespace
+}  // namespace nibblewick::platform
