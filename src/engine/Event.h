@@ -18,6 +18,19 @@ class Event {
  public:
   using Listener = std::function<void(Args...)>;
 
+  Event() = default;
+  // A copy (of a component, by Instantiate) starts without listeners: they belong to whoever
+  // subscribed to the original.
+  Event(const Event&) {}
+  Event& operator=(const Event&) { return *this; }
+  // A move keeps the listeners, so records holding events can live in growing containers.
+  Event(Event&& other) noexcept : listeners_(std::move(other.listeners_)), lastToken_(other.lastToken_) {}
+  Event& operator=(Event&& other) noexcept {
+    listeners_ = std::move(other.listeners_);
+    lastToken_ = other.lastToken_;
+    return *this;
+  }
+
   ListenerToken Add(Listener listener) {
     listeners_.push_back({++lastToken_, std::move(listener)});
     return lastToken_;
@@ -41,6 +54,15 @@ class Event {
       if (entry.token != 0) return false;
     }
     return true;
+  }
+
+  // The listeners present now, in order, for callers that must keep calling exactly those.
+  std::vector<Listener> Listeners() const {
+    std::vector<Listener> present;
+    for (const auto& entry : listeners_) {
+      if (entry.token != 0) present.push_back(entry.listener);
+    }
+    return present;
   }
 
   void Raise(Args... args) {

@@ -51,5 +51,17 @@ TEST(Event, ListenerMayRemoveItselfAndRaiseAgain) {
   e.Remove(12345);  // unknown tokens are ignored
 }
 
+TEST(Event, CopiesStartEmptyButMovesKeepListeners) {
+  int calls = 0;
+  std::vector<Event<>> events(1);
+  events[0].Add([&] { ++calls; });
+  events.resize(64);  // growth moves the first event
+  events[0].Raise();
+  EXPECT_EQ(calls, 1);
+  Event<> copy = events[0];
+  copy.Raise();
+  EXPECT_EQ(calls, 1);
+}
+
 }  // namespace
 }  // namespace nibblewick::engine

@@ -1,0 +1,34 @@
+// EffectOnObjects.h: base of the state effects that change a set of authored objects.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "effects/IExecute.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace nibblewick::StateChangeSystemUtility {
+
+// The objects are weak references; unset or destroyed ones are skipped.
+template <class Target>
+struct EffectOnObjects : IExecute {
+  void Execute() override {
+    for (const auto& o : objsArray) {
+      if (o) Apply(*o);
+    }
+  }
+  // Points the references into an Instantiate copy of the tree that held them.
+  void Remap(const engine::CloneMap& map) {
+    for (auto& o : objsArray) map.Remap(o);
+  }
+
+  std::vector<engine::Ref<Target>> objsArray;
+
+ protected:
+  EffectOnObjects() = default;
+  explicit EffectOnObjects(std::vector<engine::Ref<Target>> objs) : objsArray(std::move(objs)) {}
+  virtual void Apply(Target& target) = 0;
+};
+
+}  // namespace nibblewick::StateChangeSystemUtility
