@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include "core/GameDataJson.h"
+#include "core/StaticData.h"
 #include "engine/Engine.h"
 #include "engine/Errors.h"
 #include "engine/FixedStepDriver.h"
@@ -47,6 +49,20 @@ void InstallLogSinks(const Options& options) {
   }
 }
 
+// Publishes the working copies of the authored game data (the loading scene's job once it exists).
+bool LoadGameData() {
+  const std::string folder = std::string(NIBBLEWICK_ASSET_DIR) + "/data";
+  try {
+    auto& copies = StaticData::gameDataWrappers();
+    copies.clear();
+    for (GameDataWrapper& d : LoadGameDataFolder(folder)) copies.push_back(std::make_shared<GameDataWrapper>(std::move(d)));
+    return true;
+  } catch (const engine::Error& e) {
+    fmt::print(stderr, "nibblewick: broken game data: {}\n", e.what());
+    return false;
+  }
+}
+
 std::uint64_t ChooseSeed(const Options& options) {
   if (options.seed) return *options.seed;
   std::random_device device;
@@ -67,6 +83,7 @@ int RunGame(const Options& options) {
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
 
+  if (!LoadGameData()) return 2;
   DataManager::InstallStore(platform::OpenPreferencesStore(options.dataDir));
   const std::uint64_t seed = ChooseSeed(options);
   engine::Engine engine(seed);

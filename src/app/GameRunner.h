@@ -7,7 +7,8 @@
 
 namespace nibblewick::app {
 
-// Returns the process exit code: 0 after a normal stop, 2 when the data dir is unusable.
+// Returns the process exit code: 0 after a normal stop, 2 when the data dir is unusable or the
+// game data is broken.
 int RunGame(const Options& options);
 
 }  // namespace nibblewick::app

@@ -14,11 +14,13 @@
 #include "engine/Lifecycle.h"
 #include "engine/Routine.h"
 #include "engine/Tween.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace nibblewick::engine {
 
 Engine::Engine(std::uint64_t seed)
     : random_(seed),
+      physics_(std::make_unique<PhysicsWorld>()),
       scenes_(std::make_unique<SceneManager>(*this)),
       routines_(std::make_unique<RoutineScheduler>(time_)),
       invocations_(std::make_unique<InvocationScheduler>(time_)),
@@ -42,6 +44,7 @@ void Engine::Step(float unscaledDt) {
   RunUpdatePhase();
   routines_->Update();
   invocations_->Update();
+  physics_->Update(time_.deltaTime);
   tweens_->Update();
   RunLateUpdatePhase();
   FlushDestroyed();

@@ -6,9 +6,11 @@
 //   4. Start of components not yet started, then Update
 //   5. routines whose wait is over resume
 //   6. invocations that are due run
-//   7. tweens advance
-//   8. LateUpdate
-//   9. objects and components destroyed during the frame are removed
+//   7. physics: fixed 1/60 s sub-steps of the frame's scaled time (PhysicsWorld), so tweens
+//      and LateUpdate see where the bodies came to be this frame
+//   8. tweens advance
+//   9. LateUpdate
+//  10. objects and components destroyed during the frame are removed
 #pragma once
 
 #include <cstdint>
@@ -33,6 +35,7 @@ class Haptics;
 class PointerInput;
 class RoutineScheduler;
 class InvocationScheduler;
+class PhysicsWorld;
 class TweenManager;
 
 class Engine {
@@ -52,6 +55,8 @@ class Engine {
   RoutineScheduler& Routines() { return *routines_; }
   InvocationScheduler& Invocations() { return *invocations_; }
   TweenManager& Tweens() { return *tweens_; }
+  PhysicsWorld& Physics() { return *physics_; }
+  const PhysicsWorld& Physics() const { return *physics_; }
   PointerInput& Pointers() { return *pointers_; }
   const Screen& GetScreen() const { return screen_; }
   void SetScreenSize(int width, int height) { screen_ = Screen{width, height}; }
@@ -110,6 +115,7 @@ class Engine {
   GameTime time_;
   Random random_;
   bool paused_ = false;
+  std::unique_ptr<PhysicsWorld> physics_;  // before scenes_: outlives the components it lists
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<InvocationScheduler> invocations_;

@@ -38,6 +38,8 @@ class Transform : public Component {
   Vector3 LossyScale() const;
 
   Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+  // Turns the object to face along direction (normalised here), keeping up as close to +Y as it can.
+  void SetForward(Vector3 direction) { SetRotation(Quaternion::LookRotation(direction)); }
   Vector3 Right() const { return Rotation() * Vector3::Right(); }
   Vector3 Up() const { return Rotation() * Vector3::Up(); }
 

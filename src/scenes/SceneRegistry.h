@@ -1,5 +1,9 @@
-// SceneRegistry.h: registers every scene of the game with its build index.
+// SceneRegistry.h: every scene of the game by build index.
 #pragma once
+
+#include <vector>
+
+#include "core/GameInfo.h"
 
 namespace nibblewick::engine {
 class SceneManager;
@@ -7,9 +11,13 @@ class SceneManager;
 
 namespace nibblewick::scenes {
 
-// The scene the game starts with.
-inline constexpr int kFirstSceneIndex = 0;
+inline constexpr int kGameSceneIndex = 2;
+inline constexpr int kTermiteSceneIndex = 3;
+// The scene the app opens first; the game scene until the splash and loading scenes exist.
+inline constexpr int kFirstSceneIndex = kGameSceneIndex;
 
+// The mini-games whose scenes exist, in scene order (the game data decides the play order).
+std::vector<GameInfo> PlayableGames();
 void RegisterGameScenes(engine::SceneManager& scenes);
 
 }  // namespace nibblewick::scenes

@@ -1,0 +1,79 @@
+// BaseGameLogic.cpp: the earning rule and the shared services of every mini-game's logic.
+#include "core/BaseGameLogic.h"
+
+#include <fmt/format.h>
+
+#include "core/GameManager.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Tween.h"
+#include "engine/audio/AudioSource.h"
+#include "ui/FxManager.h"
+
+namespace nibblewick {
+
+using MyCurrency::IdleCurrency;
+
+void BaseGameLogic::OnGameLoaded() {
+  const int n = static_cast<int>(numberData->value);
+  coinRewardPerBite_ = GetValueExpValue(gameDataWrapper->earning, gameDataWrapper->earningMultiplier, n);
+  engine::Log::Debug(fmt::format("coinRewardPerBite : {}", coinRewardPerBite_.ToStringInCurrency()));
+}
+
+IdleCurrency BaseGameLogic::GetValueExpValue(IdleCurrency startingValue, float mul, int level) {
+  IdleCurrency v = startingValue;
+  for (int i = 0; i < level; ++i) v = v * mul;
+  return v;
+}
+
+void BaseGameLogic::DelayCallForManAction(float delay, std::function<void()> action) {
+  auto listeners = manAction.Listeners();
+  engine().Tweens()
+      .Value(0, 1, delay,
+             [listeners](float v) {
+               for (const auto& l : listeners) l(v);
+             })
+      .SetTarget(engine::Ref<engine::Object>(this))
+      .OnComplete(std::move(action));
+}
+
+void BaseGameLogic::MuteAllAudioSourcesOfTheGame(bool mute) {
+  for (auto* source : gameObject().GetComponentsInChildren<engine::AudioSource>()) source->SetMute(mute);
+}
+
+namespace {
+
+FxManager* Fx() {
+  GameManager* manager = GameManager::Instance();
+  return manager != nullptr ? manager->fxManager.Get() : nullptr;
+}
+
+}  // namespace
+
+void BaseGameLogic::PlayHapticLite() {
+  if (FxManager* fx = Fx()) fx->PlayHapticLite();
+}
+
+void BaseGameLogic::PlayHapticMedium() {
+  if (FxManager* fx = Fx()) fx->PlayHapticMedium();
+}
+
+void BaseGameLogic::PlayHapticHeavy() {
+  if (FxManager* fx = Fx()) fx->PlayHapticHeavy();
+}
+
+void BaseGameLogic::OnProgressUpdate(float progress) {
+  gameProgress_ = progress;
+  onProgressChangeEvent.Raise(progress);
+}
+
+void BaseGameLogic::GiveCoinToPlayer(engine::Vector3 pos, IdleCurrency idleCurrency) {
+  onCoinRewardReceived.Raise(pos, idleCurrency);
+}
+
+void BaseGameLogic::OnNewBugAdded() {
+  coinRewardPerBite_ = GetValueExpValue(coinRewardPerBite_, gameDataWrapper->earningMultiplier, 1);
+}
+
+}  // namespace nibblewick

@@ -1,0 +1,26 @@
+// CrashReporter.cpp
+#include "core/CrashReporter.h"
+
+#include "engine/Log.h"
+
+namespace nibblewick {
+namespace {
+
+std::function<void(const std::string&)>& Sink() {
+  static std::function<void(const std::string&)> sink;
+  return sink;
+}
+
+}  // namespace
+
+void CrashReporter::RecordException(const std::string& message) {
+  if (Sink()) {
+    Sink()(message);
+  } else {
+    engine::Log::Error("non-fatal error reported: " + message);
+  }
+}
+
+void CrashReporter::SetSink(std::function<void(const std::string&)> sink) { Sink() = std::move(sink); }
+
+}  // namespace nibblewick

@@ -1,0 +1,167 @@
+// GameDataJson.cpp
+#include "core/GameDataJson.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/Errors.h"
+
+namespace nibblewick {
+namespace {
+
+using nlohmann::json;
+using MyCurrency::IdleCurrency;
+
+// Field access that names what is wrong.
+class Reader {
+ public:
+  Reader(const json& j, std::string where) : j_(j), where_(std::move(where)) {
+    if (!j_.is_object()) Fail("is not an object");
+  }
+  const json& Field(const char* key) const {
+    auto it = j_.find(key);
+    if (it == j_.end()) Fail(fmt::format("has no field \"{}\"", key));
+    return *it;
+  }
+  Reader Object(const char* key) const { return Reader(Field(key), fmt::format("{}.{}", where_, key)); }
+  double Number(const char* key) const {
+    const json& v = Field(key);
+    if (!v.is_number()) Fail(fmt::format("field \"{}\" is not a number", key));
+    return v.get<double>();
+  }
+  float Float(const char* key) const { return static_cast<float>(Number(key)); }
+  int Int(const char* key) const {
+    const json& v = Field(key);
+    if (!v.is_number_integer()) Fail(fmt::format("field \"{}\" is not a whole number", key));
+    const auto wide = v.get<std::int64_t>();
+    if (wide < INT32_MIN || wide > INT32_MAX) Fail(fmt::format("field \"{}\" is out of range", key));
+    return static_cast<int>(wide);
+  }
+  std::string Text(const char* key) const {
+    const json& v = Field(key);
+    if (!v.is_string()) Fail(fmt::format("field \"{}\" is not text", key));
+    return v.get<std::string>();
+  }
+  IdleCurrency Currency(const char* key) const {
+    Reader c = Object(key);
+    return IdleCurrency(c.Number("m_value"), c.Int("m_exp"));
+  }
+  [[noreturn]] void Fail(const std::string& what) const { throw engine::FormatError(fmt::format("{} {}", where_, what)); }
+  const std::string& Where() const { return where_; }
+  const json& Raw() const { return j_; }
+
+ private:
+  const json& j_;
+  std::string where_;
+};
+
+GamePredefineData ReadTrack(const Reader& r) {
+  GamePredefineData t;
+  t.name = r.Text("name");
+  t.initialCost = r.Int("initialCost");
+  t.costPercentage = r.Float("costPercentage");
+  t.initialValue = r.Float("initialValue");
+  const std::string mode = r.Text("valueMode");
+  if (mode != "Add" && mode != "Percentage") r.Fail("field \"valueMode\" is neither \"Add\" nor \"Percentage\"");
+  t.valueMode = mode == "Add" ? GamePredefineData::Mode::Add : GamePredefineData::Mode::Percentage;
+  t.valuePercentage = r.Float("valuePercentage");
+  t.previousUpgradeCost = IdleCurrency(t.initialCost);
+  t.value = t.initialValue;
+  return t;
+}
+
+GamePredefineDataForHunger ReadHunger(const Reader& r) {
+  GamePredefineDataForHunger h;
+  h.name = r.Text("name");
+  const json& rows = r.Field("raws");
+  if (!rows.is_array() || rows.empty()) r.Fail("field \"raws\" is not a list of at least one row");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    Reader row(rows[i], fmt::format("{}.raws[{}]", r.Where(), i));
+    GamePredefineDataForHunger::Raw raw;
+    raw.level = row.Int("level");
+    raw.biteTime = row.Float("biteTime");
+    raw.totalPartProcessInEachRound = row.Int("totalPartProcessInEachRound");
+    raw.upgradeCost = row.Currency("upgradeCost");
+    if (!(raw.biteTime > 0)) row.Fail("field \"biteTime\" must be above 0");
+    if (raw.totalPartProcessInEachRound < 1) row.Fail("field \"totalPartProcessInEachRound\" must be at least 1");
+    h.raws.push_back(raw);
+  }
+  return h;
+}
+
+json CurrencyJson(const IdleCurrency& c) { return json{{"m_value", c.Value()}, {"m_exp", c.Exp()}}; }
+
+json TrackJson(const GamePredefineData& t) {
+  return json{{"name", t.name},
+              {"initialCost", t.initialCost},
+              {"costPercentage", t.costPercentage},
+              {"initialValue", t.initialValue},
+              {"valueMode", t.valueMode == GamePredefineData::Mode::Add ? "Add" : "Percentage"},
+              {"valuePercentage", t.valuePercentage}};
+}
+
+}  // namespace
+
+GameDataWrapper GameDataFromJson(const json& j, const std::string& source) {
+  Reader r(j, source);
+  GameDataWrapper d;
+  const std::string type = r.Text("gameType");
+  auto parsed = ParseGameType(type);
+  if (!parsed) r.Fail(fmt::format("field \"gameType\" names no game: \"{}\"", type));
+  d.gameType = *parsed;
+  d.gameOrder = r.Int("gameOrder");
+  d.defaultStartingCoin = r.Currency("defaultStartingCoin");
+  d.earning = r.Currency("earning");
+  d.earningMultiplier = r.Float("earningMultiplier");
+  d.speedData = ReadTrack(r.Object("speedData"));
+  d.numberData = ReadTrack(r.Object("numberData"));
+  d.hungerData = ReadHunger(r.Object("hungerData"));
+  d.additionGameData = ReadTrack(r.Object("additionGameData"));
+  return d;
+}
+
+json GameDataToJson(const GameDataWrapper& d) {
+  json rows = json::array();
+  for (const auto& raw : d.hungerData.raws) {
+    rows.push_back({{"level", raw.level},
+                    {"biteTime", raw.biteTime},
+                    {"totalPartProcessInEachRound", raw.totalPartProcessInEachRound},
+                    {"upgradeCost", CurrencyJson(raw.upgradeCost)}});
+  }
+  return json{{"gameType", GameTypeName(d.gameType)},
+              {"gameOrder", d.gameOrder},
+              {"defaultStartingCoin", CurrencyJson(d.defaultStartingCoin)},
+              {"earning", CurrencyJson(d.earning)},
+              {"earningMultiplier", d.earningMultiplier},
+              {"speedData", TrackJson(d.speedData)},
+              {"numberData", TrackJson(d.numberData)},
+              {"hungerData", {{"name", d.hungerData.name}, {"raws", rows}}},
+              {"additionGameData", TrackJson(d.additionGameData)}};
+}
+
+GameDataWrapper LoadGameDataFile(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw engine::FormatError(fmt::format("cannot read game data {}", path));
+  json j = json::parse(in, nullptr, false);
+  if (j.is_discarded()) throw engine::FormatError(fmt::format("{} is not valid JSON", path));
+  return GameDataFromJson(j, path);
+}
+
+std::vector<GameDataWrapper> LoadGameDataFolder(const std::string& folder) {
+  std::vector<std::string> files;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (entry.path().extension() == ".json") files.push_back(entry.path().string());
+  }
+  if (ec) throw engine::FormatError(fmt::format("cannot list game data folder {}: {}", folder, ec.message()));
+  std::sort(files.begin(), files.end());
+  std::vector<GameDataWrapper> all;
+  for (const auto& f : files) all.push_back(LoadGameDataFile(f));
+  return all;
+}
+
+}  // namespace nibblewick

@@ -1,0 +1,315 @@
+// GameManager.cpp: the level cycle, the load routine, rewards and level completion.
+#include "core/GameManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "analytics/AnalyticsManager.h"
+#include "core/Constants.h"
+#include "core/CrashReporter.h"
+#include "core/RoundHalfEven.h"
+#include "core/SavedDataRepair.h"
+#include "core/StaticData.h"
+#include "engine/Engine.h"
+#include "engine/Errors.h"
+#include "engine/Log.h"
+#include "engine/Tween.h"
+#include "engine/ui/Text.h"
+#include "ui/FxManager.h"
+#include "ui/GameplayScreen.h"
+#include "ui/LoadingScreen.h"
+#include "ui/UIHandler.h"
+
+namespace nibblewick {
+namespace {
+
+using engine::NextFrame;
+using MyCurrency::IdleCurrency;
+
+GameManager* instance = nullptr;
+
+std::string EventName(const GameInfo& info, std::string_view suffix) {
+  return AnalyticsManager::FormatText(info.gameName) + std::string(suffix);
+}
+
+}  // namespace
+
+GameManager* GameManager::Instance() { return instance; }
+
+void GameManager::Awake() {
+  if (instance != nullptr) {
+    engine::Log::Error("Alread have instance ");
+    return;
+  }
+  instance = this;
+  isPrimary_ = true;
+  levelIndex_ = std::make_unique<IntDatabaseProperty>("level_index", 0);
+  levelNum_ = std::make_unique<IntDatabaseProperty>("level_number", 1);
+  BindGameData();
+  for (GameInfo& info : gameInfos) InitGameData(*info.gameDataWrapper);
+}
+
+void GameManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void GameManager::BindGameData() {
+  try {
+    for (GameInfo& info : gameInfos) {
+      const auto& all = StaticData::gameDataWrappers();
+      auto it = std::find_if(all.begin(), all.end(), [&](const auto& d) { return d && d->gameType == info.gameType; });
+      if (it == all.end()) throw engine::KeyNotFoundError(fmt::format("no game data for {}", GameTypeName(info.gameType)));
+      info.gameDataWrapper = *it;
+    }
+    std::stable_sort(gameInfos.begin(), gameInfos.end(), [](const GameInfo& a, const GameInfo& b) {
+      return a.gameDataWrapper->gameOrder < b.gameDataWrapper->gameOrder;
+    });
+  } catch (const std::exception& e) {
+    engine::Log::Error(e.what());
+    CrashReporter::RecordException(std::string("Error during game order change error=>") + e.what());
+  }
+  // NOTE(#5): a record left without game data could never load and would stop the level cycle
+  // there; it is dropped from play instead, after the error above.
+  std::erase_if(gameInfos, [](const GameInfo& info) { return !info.gameDataWrapper; });
+}
+
+void GameManager::InitGameData(GameDataWrapper& data) {
+  // NOTE(#5): a damaged saved amount would raise at every read and stop the game from ever
+  // starting again; its text is kept aside and the default is used.
+  for (const std::string& key : {data.TotalCoinKey(), data.speedData.CostKey(), data.numberData.CostKey(),
+                                 data.additionGameData.CostKey()}) {
+    SalvageUnreadableCoinAmount(key);
+  }
+  data.Init();
+}
+
+void GameManager::Start() {
+  if (!isPrimary_) return;
+  if (gameInfos.empty()) {
+    engine::Log::Error("no mini-game can be played: the game has no playable records");
+    return;
+  }
+  StartRoutine(LoadGame(GetNextGameType()));
+  if (Constants::AB_TEST_REMOTE_VALUE() != Constants::AB_TEST_DEFAULT_VALUE) {
+    AnalyticsManager::LogCustomEvent(Constants::AB_TEST_REMOTE_VALUE());
+  }
+}
+
+GameType GameManager::GetNextGameType() {
+  int i = levelIndex_->Value();
+  if (i > static_cast<int>(gameInfos.size()) - 1 || i < 0) {
+    levelIndex_->SetValue(0);
+    i = 0;
+  }
+  return gameInfos[static_cast<std::size_t>(i)].gameType;
+}
+
+engine::Routine GameManager::LoadGame(GameType gameType) {
+  loading_ = true;
+  co_await NextFrame();
+
+  struct SceneWait {
+    bool isSceneLoadingDone = false;
+    int selectScenetIndex = -1;
+  };
+  auto wait = std::make_shared<SceneWait>();
+  auto found = std::find_if(gameInfos.begin(), gameInfos.end(), [&](const GameInfo& g) { return g.gameType == gameType; });
+  if (found == gameInfos.end()) throw engine::KeyNotFoundError(fmt::format("no record for {}", GameTypeName(gameType)));
+  GameInfo& info = *found;
+  engine::Log::Debug(std::string(GameTypeName(gameType)));
+  engine::SceneManager& scenes = engine().Scenes();
+  const engine::ListenerToken loadedToken = scenes.sceneLoaded.Add([wait](engine::Scene& scene) {
+    if (scene.BuildIndex() == wait->selectScenetIndex) wait->isSceneLoadingDone = true;
+  });
+  LoadingScreen& loading = *UIHandler->loadingScreen;
+  loading.Display();
+  loading.UpdateProgress(0, true);
+  co_await NextFrame();
+
+  currentGameInfo_ = &info;
+  co_await NextFrame();
+
+  loading.UpdateProgress(0, true);
+  wait->isSceneLoadingDone = false;
+  wait->selectScenetIndex = currentGameInfo_->sceneIndex;
+  gameLogic_.Reset();
+  auto operation = scenes.LoadSceneAsync(info.sceneIndex);
+  while (!(operation->IsDone() && wait->isSceneLoadingDone)) {
+    co_await NextFrame();
+    loading.UpdateProgress(operation->Progress(), false);
+  }
+  scenes.sceneLoaded.Remove(loadedToken);
+  co_await NextFrame();
+  co_await NextFrame();
+
+  InitGameData(*info.gameDataWrapper);
+  totalGameCoin_ = info.gameDataWrapper->totalGameCoin.get();
+  BindLogic(info);
+  ShowGameplayPanel();
+  UIHandler->SetData(info);
+  co_await NextFrame();
+
+  GameplayScreen& screen = *UIHandler->gameplayScreen;
+  BaseGameLogic& logic = *gameLogic_;
+  engine::Ref<GameplayScreen> screenRef(&screen);
+  logic.onProgressChangeEvent.Add([screenRef](float p) {
+    if (screenRef) screenRef->OnProgressUpdate(p);
+  });
+  completedToken_ = logic.onGameLevelCompleted.Add([this] { OnGameFinished(); });
+  logic.onCoinRewardReceived.Add([this](engine::Vector3 pos, IdleCurrency amount) { OnCoinAdded(pos, amount); });
+  screen.UpdateLevelText(levelNum_->Value());
+  screen.StartGame(info);
+  screen.UpdateNumberOfInsectText(RoundHalfEven(info.gameDataWrapper->numberData.value));
+  // The coin-total property is created anew by every load, so no earlier listener remains.
+  totalGameCoin_->AddListnerAndReceiveInstantValue(
+      [this](IdleCurrency coin) { OnCoinChanged(coin); });
+  screen.OnProgressUpdate(logic.gameProgress());
+  co_await NextFrame();
+
+  for (int i = 0; i < 3; ++i) co_await NextFrame();
+
+  logic.LoadGame();
+  logic.LoadLevelData();
+  loading.Hide();
+  if (currentGameInfo_ != nullptr) {
+    const bool fresh = info.gameDataWrapper->numberData.value < 2;
+    AnalyticsManager::LogCustomEvent(EventName(*currentGameInfo_, fresh ? "_started" : "_resumed"));
+  }
+  logic.OnGameLoaded();
+  loading_ = false;
+}
+
+void GameManager::BindLogic(GameInfo& info) {
+  BaseGameLogic* logic = engine().FindObjectOfType<BaseGameLogic>();
+  if (logic == nullptr) throw engine::KeyNotFoundError(fmt::format("scene {} has no game logic", info.sceneIndex));
+  if (logic->LogicGameType() != info.gameType) {
+    throw engine::InvalidCastError(fmt::format("scene {} holds the logic of {}, not of {}", info.sceneIndex,
+                                               GameTypeName(logic->LogicGameType()), GameTypeName(info.gameType)));
+  }
+  info.baseGameLogic = engine::Ref<BaseGameLogic>(logic);
+  gameLogic_ = info.baseGameLogic;
+  GameDataWrapper& data = *info.gameDataWrapper;
+  logic->gameInfo = &info;
+  logic->hungerData = &data.hungerData;
+  logic->speedData = &data.speedData;
+  logic->numberData = &data.numberData;
+  logic->additionGameData = &data.additionGameData;
+  logic->gameDataWrapper = info.gameDataWrapper;
+}
+
+void GameManager::ShowGameplayPanel() {
+  GameplayScreen& screen = *UIHandler->gameplayScreen;
+  screen.gameplatScreen->SetActive(true);
+  screen.levelCompletedScreen->SetActive(false);
+}
+
+void GameManager::Update() {
+  if (BaseGameLogic* logic = gameLogic_.Get()) logic->Tick();
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+  if (!paused) return;
+  if (BaseGameLogic* logic = gameLogic_.Get(); logic != nullptr && !logic->isGameOver) logic->SaveGameProgress();
+}
+
+void GameManager::Credit(const IdleCurrency& idleCurrency) {
+  totalGameCoin_->SetValue(totalGameCoin_->Value() + idleCurrency);
+  fxManager->PlayCoinSound();
+  UIHandler->gameplayScreen->HighLightCashIcon();
+}
+
+void GameManager::OnCoinAdded(engine::Vector3 pos, IdleCurrency idleCurrency) {
+  const double now = engine().Time().time;
+  if (now < lastTimeAnimationDone + 1.0) {
+    Credit(idleCurrency);
+    return;
+  }
+  lastTimeAnimationDone = now;
+  if (!gameCamera) gameCamera = engine::Ref<engine::Camera>(engine::Camera::Main(engine()));
+  if (!gameCamera) return;
+
+  engine::GameObject& templ = coinTemplate->gameObject();
+  engine::GameObject& copy = engine().Instantiate(templ, templ.Parent());
+  auto& rect = static_cast<engine::RectTransform&>(copy.transform());
+  rect.SetAnchoredPosition(WorldToCanvasPosition(*UIHandler->canvasRT, *gameCamera, pos));
+  copy.SetActive(true);
+  if (auto* text = copy.GetComponentInChildren<engine::Text>()) text->SetText("+" + idleCurrency.ToStringInCurrency());
+  const engine::Vector3 target = UIHandler->gameplayScreen->coinAnimationTarget->LocalPosition();
+  engine::Ref<engine::GameObject> copyRef(&copy);
+  engine().Tweens().LocalMove(rect, target, 0.8f).OnComplete([this, copyRef, idleCurrency] {
+    Credit(idleCurrency);
+    if (copyRef) engine().Destroy(*copyRef);
+  });
+}
+
+void GameManager::OnCoinChanged(const IdleCurrency& idleCurrency) {
+  GameplayScreen& screen = *UIHandler->gameplayScreen;
+  screen.OnCoinUpdate(idleCurrency);
+  screen.UpdateUI();
+}
+
+engine::Vector2 GameManager::WorldToCanvasPosition(const engine::RectTransform& canvas, const engine::Camera& camera,
+                                                   engine::Vector3 position) {
+  const engine::Vector3 viewport = camera.WorldToViewportPoint(position);
+  const engine::Rect rect = canvas.CanvasRect();
+  const engine::Vector2 pivot = canvas.Pivot();
+  return {viewport.x * rect.width - rect.width * pivot.x, viewport.y * rect.height - rect.height * pivot.y};
+}
+
+void GameManager::OnGameFinished() {
+  BaseGameLogic& logic = *gameLogic_;
+  logic.onGameLevelCompleted.Remove(completedToken_);
+  logic.isGameOver = true;
+  logic.MuteAllAudioSourcesOfTheGame(true);
+  UIHandler->gameplayScreen->OnGameFinished(*currentGameInfo_);
+  nextLevelToken_ = UIHandler->gameplayScreen->nextLevelBtn->onClick.Add([this] { MoveToNextGame(); });
+  fxManager->PlayAchivementSound();
+  fxManager->PlayHapticMedium();
+  levelIndex_->AddToValue(1);
+  levelNum_->AddToValue(1);
+  AnalyticsManager::LogCustomEvent(EventName(*currentGameInfo_, "_completed"));
+  currentGameInfo_->gameDataWrapper->DeleteAllData();
+}
+
+void GameManager::MoveToNextGame() {
+  fxManager->PlayBtnClickedSound();
+  UIHandler->gameplayScreen->nextLevelBtn->onClick.Remove(nextLevelToken_);
+  StartRoutine(LoadGame(GetNextGameType()));
+  UIHandler->gameplayScreen->Display();
+  ShowGameplayPanel();
+}
+
+void GameManager::NextGame() {
+  levelIndex_->AddToValue(1);
+  levelNum_->AddToValue(1);
+  StartRoutine(LoadGame(GetNextGameType()));
+}
+
+void GameManager::AddCoin() {
+  if (totalGameCoin_ != nullptr) totalGameCoin_->SetValue(totalGameCoin_->Value() + IdleCurrency(10000, 10));
+}
+
+void GameManager::OnSpeedBtnClicked() {
+  if (BaseGameLogic* logic = gameLogic_.Get()) logic->OnSpeedDataUpdated();
+}
+
+void GameManager::OnHungerBtnClicked() {
+  if (BaseGameLogic* logic = gameLogic_.Get()) logic->OnHungerDataUpdated();
+}
+
+void GameManager::OnNumberBtnClicked() {
+  BaseGameLogic* logic = gameLogic_.Get();
+  if (logic == nullptr) return;
+  logic->OnNumberDataUpdated();
+  UIHandler->gameplayScreen->UpdateNumberOfInsectText(RoundHalfEven(logic->numberData->value));
+  engine::Log::Debug("earning " + logic->coinRewardPerBite().ToStringInCurrency());
+}
+
+void GameManager::OnManBtnClicked() {
+  if (BaseGameLogic* logic = gameLogic_.Get()) logic->OnManDataUpdated();
+}
+
+}  // namespace nibblewick

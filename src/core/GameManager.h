@@ -1,0 +1,100 @@
+// GameManager.h: the one long-lived controller of the game: the level counters, the ordered
+// mini-games, the running game's logic and coin total. It loads each mini-game's scene behind
+// the loading overlay, binds and ticks its logic, credits bite rewards with a flying coin at
+// most once per second, relays upgrade purchases, and completes levels. A component of the game
+// scene, kept across mini-game loads; reachable through Instance().
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/BaseGameLogic.h"
+#include "core/GameInfo.h"
+#include "engine/Camera.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/ui/RectTransform.h"
+#include "persistence/IdleCurrencyDatabaseProperty.h"
+#include "persistence/IntDatabaseProperty.h"
+
+namespace nibblewick {
+
+class FxManager;
+class UIHandler;
+
+class GameManager : public engine::Component {
+ public:
+  using GameInfo = nibblewick::GameInfo;
+
+  // The manager of the running game; null when none exists.
+  static GameManager* Instance();
+
+  // Scene values, set by the game scene's builder.
+  engine::Ref<nibblewick::UIHandler> UIHandler;
+  engine::Ref<FxManager> fxManager;
+  engine::Ref<engine::RectTransform> coinTemplate;  // flying coin: a UI element with a child text
+  std::vector<GameInfo> gameInfos;                   // the mini-games; sorted into play order at creation
+
+  // Run-time state.
+  engine::Ref<engine::Camera> gameCamera;  // sees the mini-game; the scene's main camera
+  double lastTimeAnimationDone = -100;     // game-clock seconds of the last flying-coin start
+
+  BaseGameLogic* gameLogic() const { return gameLogic_.Get(); }
+  GameInfo* currentGameInfo() const { return currentGameInfo_; }
+  IdleCurrencyDatabaseProperty* totalGameCoin() const { return totalGameCoin_; }
+  IntDatabaseProperty& levelIndex() { return *levelIndex_; }
+  IntDatabaseProperty& levelNum() { return *levelNum_; }
+  // True between the start of a load and the moment its logic is playing.
+  bool IsLoading() const { return loading_; }
+
+  // Debug actions, for developers only: 10000 x 10^10 coins; skip to the next mini-game.
+  void AddCoin();
+  void NextGame();
+
+  // Purchase relays, called through the UI handler after the screen charged the price.
+  void OnSpeedBtnClicked();
+  void OnHungerBtnClicked();
+  void OnNumberBtnClicked();
+  void OnManBtnClicked();
+
+  // Canvas position of a world position seen by camera, for an element of canvas.
+  static engine::Vector2 WorldToCanvasPosition(const engine::RectTransform& canvas, const engine::Camera& camera,
+                                               engine::Vector3 position);
+
+ protected:
+  // Creation: counters, binding each record to its game data, the play order, Init() of all data.
+  void Awake() override;
+  // First start: loads the current mini-game.
+  void Start() override;
+  // Ticks the bound logic once per frame.
+  void Update() override;
+  // Saves the running level's progress when the app is paused.
+  void OnApplicationPause(bool paused) override;
+  void OnDestroy() override;
+
+ private:
+  engine::Routine LoadGame(GameType gameType);
+  GameType GetNextGameType();
+  void OnGameFinished();
+  void MoveToNextGame();
+  void OnCoinAdded(engine::Vector3 pos, MyCurrency::IdleCurrency idleCurrency);
+  void OnCoinChanged(const MyCurrency::IdleCurrency& idleCurrency);
+  void Credit(const MyCurrency::IdleCurrency& idleCurrency);
+  void BindGameData();
+  void InitGameData(GameDataWrapper& data);
+  void BindLogic(GameInfo& info);
+  void ShowGameplayPanel();
+
+  bool isPrimary_ = false;  // false for a second manager, which does nothing
+  bool loading_ = false;
+  std::unique_ptr<IntDatabaseProperty> levelIndex_;
+  std::unique_ptr<IntDatabaseProperty> levelNum_;
+  engine::Ref<BaseGameLogic> gameLogic_;
+  GameInfo* currentGameInfo_ = nullptr;              // an element of gameInfos
+  IdleCurrencyDatabaseProperty* totalGameCoin_ = nullptr;  // owned by the running game's data
+  engine::ListenerToken completedToken_ = 0;
+  engine::ListenerToken nextLevelToken_ = 0;
+};
+
+}  // namespace nibblewick

@@ -1,0 +1,32 @@
+// GamePredefineDataForHunger.cpp
+#include "core/GamePredefineDataForHunger.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/Errors.h"
+#include "engine/Log.h"
+#include "persistence/DataManager.h"
+
+namespace nibblewick {
+
+MyCurrency::IdleCurrency GamePredefineDataForHunger::FinalCost() const {
+  if (!HasNextLevel()) throw engine::ArgumentError(fmt::format("{} has no row after {}", name, level));
+  return raws[static_cast<std::size_t>(level) + 1].upgradeCost;
+}
+
+void GamePredefineDataForHunger::Load() {
+  const int stored = DataManager::GetInt(LevelKey(), 0);
+  level = std::clamp(stored, 0, std::max(0, static_cast<int>(raws.size()) - 1));
+  if (level != stored) {
+    engine::Log::Warning(fmt::format("{} held row {} outside the table of {} rows; using row {}", LevelKey(), stored,
+                                     raws.size(), level));
+  }
+}
+
+void GamePredefineDataForHunger::Store() const { DataManager::SetInt(LevelKey(), level); }
+
+void GamePredefineDataForHunger::DeleteData() const { DataManager::DeleteKey(LevelKey()); }
+
+}  // namespace nibblewick

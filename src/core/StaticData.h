@@ -1,0 +1,22 @@
+// StaticData.h: the three feedback switches and the working copies of every mini-game's data,
+// shared by the whole game. The switches are created at first use, over the installed store.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/GameDataWrapper.h"
+#include "persistence/BoolDatabaseProperty.h"
+
+namespace nibblewick {
+
+class StaticData {
+ public:
+  static BoolDatabaseProperty& soundPreferance();
+  static BoolDatabaseProperty& musicPreferance();
+  static BoolDatabaseProperty& hapticPreferance();
+  // The working copies, published at start-up; shared with the records that bind them.
+  static std::vector<std::shared_ptr<GameDataWrapper>>& gameDataWrappers();
+};
+
+}  // namespace nibblewick

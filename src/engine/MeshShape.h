@@ -1,0 +1,25 @@
+// MeshShape.h: how an object looks: a primitive shape of a size and colour, drawn by the
+// renderer at the object's transform. Scenes are built from these; nothing is loaded.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace nibblewick::engine {
+
+class MeshShape : public Component {
+ public:
+  enum class Kind : std::uint8_t { Box = 0, Sphere = 1, Cylinder = 2, Capsule = 3 };
+
+  MeshShape() = default;
+  MeshShape(Kind kind, Vector3 size, Color color) : kind(kind), size(size), color(color) {}
+  MeshShape(const MeshShape&) = default;
+
+  Kind kind = Kind::Box;
+  Vector3 size = Vector3::One();  // full extents in local units
+  Color color = Color::White();
+};
+
+}  // namespace nibblewick::engine

@@ -1,0 +1,31 @@
+// Collider.cpp: material settings and registration with the physics world.
+#include "engine/physics/Collider.h"
+
+#include <fmt/format.h>
+
+#include "engine/Engine.h"
+#include "engine/Errors.h"
+#include "engine/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace nibblewick::engine {
+
+void Collider::SetFriction(float friction) {
+  if (!(friction >= 0)) throw ArgumentError(fmt::format("friction must not be negative, got {}", friction));
+  friction_ = friction;
+}
+
+void Collider::SetBounciness(float bounciness) {
+  if (!(bounciness >= 0 && bounciness <= 1)) {
+    throw ArgumentError(fmt::format("bounciness must lie in [0, 1], got {}", bounciness));
+  }
+  bounciness_ = bounciness;
+}
+
+Rigidbody* Collider::AttachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody>(); }
+
+void Collider::OnEnable() { engine().Physics().Register(*this); }
+void Collider::OnDisable() { engine().Physics().Unregister(*this); }
+
+}  // namespace nibblewick::engine

@@ -1,0 +1,42 @@
+// Collider.h: base of the shapes the physics world collides and ray casts hit. A collider
+// without a Rigidbody up its hierarchy is static (floors, walls, the parts of furniture).
+// Registered with the physics world while active and enabled: a disabled collider is not hit.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/physics/ColliderShape.h"
+
+namespace nibblewick::engine {
+
+class Rigidbody;
+
+class Collider : public Component {
+ public:
+  // A trigger is hit by ray casts but never pushes or is pushed.
+  bool IsTrigger() const { return isTrigger_; }
+  void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+  // Coulomb friction coefficient; a contact uses the average of its two colliders'.
+  float Friction() const { return friction_; }
+  void SetFriction(float friction);
+  // 0 keeps no bounce, 1 bounces back at full speed; a contact uses the average.
+  float Bounciness() const { return bounciness_; }
+  void SetBounciness(float bounciness);
+
+  // The nearest Rigidbody on this object or up the hierarchy; null for a static collider.
+  Rigidbody* AttachedRigidbody() const;
+  // The shape where the transforms put it now.
+  virtual ColliderShape WorldShape() const = 0;
+
+ protected:
+  Collider() = default;
+  Collider(const Collider&) = default;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  bool isTrigger_ = false;
+  float friction_ = 0.6f;
+  float bounciness_ = 0;
+};
+
+}  // namespace nibblewick::engine

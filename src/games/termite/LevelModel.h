@@ -1,0 +1,51 @@
+// LevelModel.h: the run-time model of one termite level: every part, the candidate parts,
+// the termites, the eaten count, and the conversion to and from the saved record. Owned by
+// the TermiteGameLogic.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "games/termite/LevelProgressData.h"
+#include "games/termite/PartModel.h"
+#include "games/termite/PartTypeView.h"
+#include "games/termite/TargetObjectView.h"
+
+namespace nibblewick {
+
+class TermiteController;
+class TermiteView;
+
+class LevelModel {
+ public:
+  bool hasNewTarget = true;               // false once a request found no free part
+  std::vector<PartModel*> nearrestPart;   // free, unfinished parts ordered by height
+  engine::Ref<TargetObjectView> targetObjectView;
+  std::vector<std::unique_ptr<PartModel>> partList;  // all parts, index = id
+  std::vector<engine::Ref<PartTypeView>> partViewList;
+  std::map<const engine::GameObject*, PartModel*> partModelDict;
+  std::string levelID;
+  float eatTime = 2;  // progress above which a restored part counts as eaten
+  int levelIndex = 0;
+  std::vector<TermiteController*> disableTermites;  // retired for good
+  std::vector<engine::Ref<TermiteView>> termitesView;
+  std::vector<std::unique_ptr<TermiteController>> termiteControllers;  // every termite ever added
+
+  void Init();
+  LevelProgressData GenerateDataForSaveProgress() const;
+  void UpdateProgress(const LevelProgressData& levelProgressData);
+  int totalPart() const { return totalPart_; }
+  int totalPartEaten() const { return totalPartEaten_; }
+  void SettotalPartEaten(int eaten) { totalPartEaten_ = eaten; }
+  // Marks the part eaten, hides and destroys its object and counts it.
+  void CompletePart(PartModel& part);
+
+ private:
+  int totalPart_ = 0;
+  int totalPartEaten_ = 0;
+};
+
+}  // namespace nibblewick

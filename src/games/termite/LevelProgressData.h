@@ -1,0 +1,38 @@
+// LevelProgressData.h: the saved progress of a termite (or flies) level: per-part eating
+// progress and the world poses of the level's other movable objects, stored as JSON text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Math.h"
+#include "engine/Transform.h"
+
+namespace nibblewick {
+
+struct TransformData {
+  engine::Vector3 position;  // world position
+  engine::Vector3 rotation;  // world Euler angles, degrees
+
+  static TransformData From(const engine::Transform& t) { return {t.Position(), t.EulerAngles()}; }
+  // Position first, then rotation.
+  void ApplyTo(engine::Transform& t) const {
+    t.SetPosition(position);
+    t.SetEulerAngles(rotation);
+  }
+};
+
+struct LevelProgressData {
+  std::string levelId;
+  std::vector<float> progressArray;  // seconds eaten, one per part, eaten parts included
+  std::vector<TransformData> transformDatas;
+};
+
+void to_json(nlohmann::json& j, const TransformData& d);
+void from_json(const nlohmann::json& j, TransformData& d);
+void to_json(nlohmann::json& j, const LevelProgressData& d);
+void from_json(const nlohmann::json& j, LevelProgressData& d);
+
+}  // namespace nibblewick

@@ -1,0 +1,17 @@
+// PartTypeView.h: marks a piece of the target object as edible; its presence is what counts.
+#pragma once
+
+#include "engine/Component.h"
+#include "games/termite/PartType.h"
+
+namespace nibblewick {
+
+class PartTypeView : public engine::Component {
+ public:
+  PartTypeView() = default;
+  PartTypeView(const PartTypeView&) = default;
+  int id = 0;  // index among the view's parts, set by TargetObjectView::setIDs()
+  PartType partType = PartType::Wood_Target_By_Termite;
+};
+
+}  // namespace nibblewick

@@ -1,0 +1,32 @@
+// PhysicsObject.h: a loose piece of the target object, held up by support pieces; once every
+// support is eaten it gets a rigid body and drops.
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+
+namespace nibblewick {
+
+class TargetObjectView;
+
+class PhysicsObject : public engine::Component {
+ public:
+  PhysicsObject() = default;
+  PhysicsObject(const PhysicsObject&) = default;
+
+  engine::Ref<TargetObjectView> targetObjectView;          // set by TargetObjectView::Init()
+  std::vector<engine::Ref<engine::GameObject>> supportObjects;  // pieces that hold this one up
+
+  // Every support destroyed or inactive (true for no supports).
+  bool IsAllSupportRemoved() const;
+  // Re-parents the piece under the view keeping its world pose and lets it fall.
+  void ApplyPhysics();
+
+ protected:
+  void OnCloned(const engine::CloneMap& map) override;
+};
+
+}  // namespace nibblewick

@@ -1,0 +1,32 @@
+// TargetObjectView.cpp
+#include "games/termite/TargetObjectView.h"
+
+#include "engine/GameObject.h"
+#include "games/termite/PartTypeView.h"
+#include "games/termite/PhysicsObject.h"
+
+namespace nibblewick {
+
+void TargetObjectView::Init() {
+  if (!targetObject) return;
+  rigidbody = engine::Ref<engine::Rigidbody>(targetObject->gameObject().GetComponent<engine::Rigidbody>());
+  if (rigidbody && CGPoint) rigidbody->SetCenterOfMass(CGPoint->LocalPosition());
+  for (auto& piece : physicsObjects) {
+    if (piece) piece->targetObjectView = engine::Ref<TargetObjectView>(this);
+  }
+}
+
+void TargetObjectView::setIDs() {
+  int id = 0;
+  for (PartTypeView* part : gameObject().GetComponentsInChildren<PartTypeView>(true)) part->id = id++;
+}
+
+void TargetObjectView::OnCloned(const engine::CloneMap& map) {
+  map.Remap(targetObject);
+  map.Remap(CGPoint);
+  for (auto& p : physicsObjects) map.Remap(p);
+  for (auto& t : randomPointOutSideOfCamera) map.Remap(t);
+  for (auto& t : otherObjectsInLevel) map.Remap(t);
+}
+
+}  // namespace nibblewick

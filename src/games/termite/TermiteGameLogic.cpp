@@ -1,0 +1,256 @@
+// TermiteGameLogic.cpp
+#include "games/termite/TermiteGameLogic.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/GameManager.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "games/termite/PhysicsObject.h"
+#include "persistence/DataManager.h"
+#include "ui/FxManager.h"
+
+namespace nibblewick {
+
+using engine::GameObject;
+
+std::string TermiteGameLogic::ProgressKey() const { return "progress_" + levelModel->levelID; }
+
+void TermiteGameLogic::LoadGame() {
+  TargetObjectView& templ = *levelViewTemplate.front();
+  GameObject& level = engine().Instantiate(templ.gameObject(), templ.gameObject().Parent());
+  level.SetActive(true);
+  levelViewInstance = engine::Ref<TargetObjectView>(level.GetComponent<TargetObjectView>());
+  levelModel = std::make_unique<LevelModel>();
+  levelModel->levelID = levelViewInstance->levelID;
+  levelModel->levelIndex = levelViewInstance->levelIndex;
+  levelModel->targetObjectView = levelViewInstance;
+  levelModel->eatTime = CurrentBiteTime();
+  levelModel->Init();
+  UpdateSortingList();
+  levelModel->hasNewTarget = true;
+  UpdateGameProgress();
+}
+
+void TermiteGameLogic::LoadLevelData() {
+  if (auto record = DataManager::GetObject<LevelProgressData>(ProgressKey())) {
+    levelModel->UpdateProgress(*record);
+    CheckPhysics();
+    UpdateSortingList();
+  }
+  UpdateGameProgress();
+  levelModel->eatTime = CurrentBiteTime();
+  // The routine runs on the manager, which outlives this scene; it stops once this logic is gone.
+  if (GameManager* manager = GameManager::Instance()) {
+    manager->StartRoutine(SpawnTermites(engine::Ref<TermiteGameLogic>(this)));
+  } else {
+    StartRoutine(SpawnTermites(engine::Ref<TermiteGameLogic>(this)));
+  }
+}
+
+engine::Routine TermiteGameLogic::SpawnTermites(engine::Ref<TermiteGameLogic> self) {
+  co_await engine::NextFrame();
+  for (float i = 0; self && i < self->numberData->value; i += 1) {
+    co_await engine::WaitSeconds{0.25f};
+    if (!self) co_return;
+    self->AddTermite();
+  }
+}
+
+engine::Transform& TermiteGameLogic::RandomRestPoint() {
+  const auto& points = levelViewInstance->randomPointOutSideOfCamera;
+  return *points[static_cast<std::size_t>(engine().GetRandom().Range(0, static_cast<int>(points.size())))];
+}
+
+void TermiteGameLogic::AddTermite() {
+  GameObject& level = levelViewInstance->gameObject();
+  GameObject& object = engine().Instantiate(termiteViewTemplate->gameObject(), &level);
+  object.transform().SetPosition(RandomRestPoint().Position());
+  object.SetActive(true);
+  TermiteView& view = *object.GetComponent<TermiteView>();
+  view.myTransform = engine::Ref<engine::Transform>(&object.transform());
+
+  const int id = static_cast<int>(levelModel->termitesView.size());
+  auto controller = std::make_unique<TermiteController>(id);
+  TermiteController& t = *controller;
+  tickTokens_.push_back(myUpdate.Add([&t] { t.Tick(); }));
+  levelModel->termiteControllers.push_back(std::move(controller));
+  levelModel->termitesView.emplace_back(&view);
+  object.SetName(fmt::format("Termite -> {}", levelModel->termitesView.size()));
+
+  t.SetView(view);
+  t.gameLogic = this;
+  t.targetProgress = CurrentBiteTime();
+  t.UpdateWalkingSpeed(speedData->value);
+  t.SwitchState(TermiteState::Idle_No_Target);
+}
+
+void TermiteGameLogic::UpdateSortingList() {
+  std::vector<PartModel*> free;
+  for (const auto& part : levelModel->partList) {
+    if (!part->isCompleted && !part->isTermiteActive()) free.push_back(part.get());
+  }
+  std::stable_sort(free.begin(), free.end(),
+                   [](const PartModel* a, const PartModel* b) { return a->floorDistance() < b->floorDistance(); });
+  levelModel->nearrestPart = std::move(free);
+}
+
+PartModel* TermiteGameLogic::GetTarget() const {
+  const auto& candidates = levelModel->nearrestPart;
+  auto free = [](const PartModel* p) { return !p->isCompleted && !p->isTermiteActive(); };
+  for (PartModel* p : candidates) {
+    if (free(p) && p->GetHeight() <= TermiteController::Y_HEIGHT_FOR_PART) return p;
+  }
+  auto any = std::find_if(candidates.begin(), candidates.end(), free);
+  return any != candidates.end() ? *any : nullptr;
+}
+
+// NOTE(#6): a part request used to reset the eating time to the authored per-part time, so a
+// bought hunger upgrade lasted only until the termite's next part. The authored time is now
+// scaled by the current hunger row, so upgrades last.
+float TermiteGameLogic::PartEatingTime(float biteTime) const {
+  const float firstRow = hungerData->raws.front().biteTime;
+  return firstRow > 0 ? timeReqToEatOnePart * biteTime / firstRow : timeReqToEatOnePart;
+}
+
+void TermiteGameLogic::PartRequestByTermite(TermiteController& t) {
+  if (PartModel* part = GetTarget()) {
+    t.targetPart = part;
+    t.targetProgress = PartEatingTime(CurrentBiteTime());
+    part->AddTermite(&t);
+    std::erase(levelModel->nearrestPart, part);
+    t.SwitchState(TermiteState::Moving_Towards_Target);
+    UpdateSortingList();
+  } else {
+    levelModel->hasNewTarget = false;
+    MoveTermiteToWardsRestPoint(t);
+  }
+}
+
+void TermiteGameLogic::MoveTermiteToWardsRestPoint(TermiteController& t) {
+  t.idlePointOutSideOfCamera = engine::Ref<engine::Transform>(&RandomRestPoint());
+  t.SwitchState(TermiteState::Moving_Towards_Idle_Point);
+}
+
+void TermiteGameLogic::OnEating() {
+  if (FxManager::isSoundOn() && termiteEatSound && !termiteEatSound->IsPlaying() && !isGameOver) {
+    termiteEatSound->Play();
+  }
+}
+
+void TermiteGameLogic::LeftPart(TermiteController& t, PartModel& part) {
+  if (part.isCompleted) engine::Log::Error("Invalid condition. Some thing is wrong");
+  t.targetPart = nullptr;
+  part.RemoveTermite(&t);
+  if (!part.isTermiteActive()) levelModel->nearrestPart.push_back(&part);
+  t.SwitchState(TermiteState::Idle_No_Target);
+}
+
+void TermiteGameLogic::OnPartFinished(TermiteController& t) {
+  PartModel& part = *t.targetPart;
+  const engine::Vector3 position = part.transform ? part.transform->Position() : engine::Vector3{};
+  GiveCoinToPlayer(position, coinRewardPerBite() * profitMultiplier);
+  const std::vector<TermiteController*> eaters = part.GetListOfTermites();
+  part.ClearTermits();
+  if (FxManager::isSoundOn() && !biteSounds.empty()) {
+    auto& sound = biteSounds[static_cast<std::size_t>(engine().GetRandom().Range(0, static_cast<int>(biteSounds.size())))];
+    if (sound && !sound->IsPlaying()) sound->Play();
+  }
+  for (TermiteController* e : eaters) e->targetPart = nullptr;
+  levelModel->CompletePart(part);
+  UpdateGameProgress();
+  t.totalPartAteOnRound += 1;
+  const double now = engine().Time().realtimeSinceStartup;
+  if (now > lastSaveDataTime + kSaveInterval) {
+    lastSaveDataTime = now;
+    StoreLevelData();
+  }
+  CheckPhysics();
+  UpdateSortingList();
+  onPartFinishEvent.Raise(t);
+  const bool levelEaten = levelModel->totalPartEaten() == levelModel->totalPart();
+  for (TermiteController* e : eaters) {
+    if (levelEaten) {
+      MoveTermiteToWardsRestPoint(*e);
+    } else {
+      e->SwitchState(TermiteState::Ready_For_Next);
+    }
+  }
+}
+
+void TermiteGameLogic::OnReadyForNextPart(TermiteController& t) {
+  const int perRound = hungerData->GetCurrentLevelData().totalPartProcessInEachRound;
+  if (t.totalPartAteOnRound < perRound && levelModel->hasNewTarget) {
+    PartRequestByTermite(t);
+  } else {
+    MoveTermiteToWardsRestPoint(t);
+  }
+}
+
+void TermiteGameLogic::OnIdlePointReached(TermiteController& t) {
+  t.totalPartAteOnRound = 0;
+  if (levelModel->hasNewTarget) {
+    t.SwitchState(TermiteState::Idle_No_Target);
+    return;
+  }
+  t.SwitchState(TermiteState::Idle);
+  levelModel->disableTermites.push_back(&t);
+  myUpdate.Remove(tickTokens_[static_cast<std::size_t>(t.maggotId())]);
+  if (TermiteView* view = t.view()) view->gameObject().SetActive(false);
+  if (levelModel->disableTermites.size() == levelModel->termiteControllers.size()) {
+    engine::Log::Error("Game Finished");
+    // NOTE(#6): a finished chair must not come back eaten four levels later, when it could
+    // never complete again; its record goes with the level.
+    DataManager::DeleteKey(ProgressKey());
+    isGameOver = true;
+    onGameLevelCompleted.Raise();
+  }
+}
+
+void TermiteGameLogic::CheckPhysics() {
+  auto& pieces = levelViewInstance->physicsObjects;
+  const auto copy = pieces;
+  for (const auto& piece : copy) {
+    if (piece && piece->IsAllSupportRemoved()) {
+      piece->ApplyPhysics();
+      std::erase(pieces, piece);
+    }
+  }
+}
+
+void TermiteGameLogic::UpdateGameProgress() {
+  const int total = levelModel->totalPart();
+  const float progress = total == 0 ? 0.0f : std::clamp(static_cast<float>(levelModel->totalPartEaten()) / total, 0.0f, 1.0f);
+  OnProgressUpdate(progress);
+}
+
+void TermiteGameLogic::StoreLevelData() {
+  if (!levelModel) return;
+  LevelProgressData record = levelModel->GenerateDataForSaveProgress();
+  engine::Log::Info("Progress stored");
+  DataManager::SetObject("progress_" + record.levelId, record);
+}
+
+void TermiteGameLogic::OnNumberDataUpdated() {
+  AddTermite();
+  OnNewBugAdded();
+}
+
+void TermiteGameLogic::OnHungerDataUpdated() { UpdateTermiteEatSpeed(CurrentBiteTime()); }
+
+void TermiteGameLogic::OnSpeedDataUpdated() { UpdateTermiteWalkingSpeed(speedData->value); }
+
+void TermiteGameLogic::UpdateTermiteEatSpeed(float biteTime) {
+  engine::Log::Info(fmt::format("UpdateTermiteEatSpeed : {}", biteTime));
+  levelModel->eatTime = biteTime;
+  for (auto& t : levelModel->termiteControllers) t->targetProgress = PartEatingTime(biteTime);
+}
+
+void TermiteGameLogic::UpdateTermiteWalkingSpeed(float speed) {
+  engine::Log::Info(fmt::format("UpdateTermiteWalkingSpeed : {}", speed));
+  for (auto& t : levelModel->termiteControllers) t->UpdateWalkingSpeed(speed);
+}
+
+}  // namespace nibblewick

@@ -1,0 +1,79 @@
+// TermiteGameLogic.h: the termite mini-game: builds the level from its template, spawns
+// termites at rest points, hands out parts, pays for every eaten part, saves and restores the
+// level's progress, applies the upgrades and completes when the last termite retires.
+// A component of the termite scene; the GameManager binds and ticks it.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/BaseGameLogic.h"
+#include "engine/Event.h"
+#include "engine/Routine.h"
+#include "engine/audio/AudioSource.h"
+#include "games/termite/LevelModel.h"
+#include "games/termite/TermiteController.h"
+#include "games/termite/TermiteView.h"
+
+namespace nibblewick {
+
+class TermiteGameLogic : public BaseGameLogic {
+ public:
+  TermiteGameLogic() = default;
+
+  static constexpr float kSaveInterval = 5;  // seconds between throttled saves
+
+  // Authored.
+  engine::Ref<engine::AudioSource> termiteEatSound;
+  engine::Ref<TermiteView> termiteViewTemplate;
+  std::vector<engine::Ref<TargetObjectView>> levelViewTemplate;  // the first one is played
+  float timeReqToEatOnePart = 4;  // seconds of eating per part at the first hunger row
+  std::vector<engine::Ref<engine::AudioSource>> biteSounds;
+
+  // Run time.
+  double lastSaveDataTime = 0;  // app time of the last throttled save
+  engine::Ref<TargetObjectView> levelViewInstance;
+  std::unique_ptr<LevelModel> levelModel;
+  engine::Event<> myUpdate;  // the Tick of every active termite, in order of creation
+  engine::Event<TermiteController&> onPartFinishEvent;
+
+  GameType LogicGameType() const override { return GameType::Termite_game; }
+  void Tick() override { myUpdate.Raise(); }
+  void LoadGame() override;
+  void LoadLevelData() override;
+  void OnNumberDataUpdated() override;
+  void OnHungerDataUpdated() override;
+  void OnSpeedDataUpdated() override;
+  void SaveGameProgress() override { StoreLevelData(); }
+
+  // Called by the termites.
+  void PartRequestByTermite(TermiteController& t);
+  void OnReadyForNextPart(TermiteController& t);
+  void OnEating();
+  void LeftPart(TermiteController& t, PartModel& part);
+  void OnPartFinished(TermiteController& t);
+  void OnIdlePointReached(TermiteController& t);
+
+  void AddTermite();
+  void UpdateTermiteWalkingSpeed(float speed);
+  void UpdateTermiteEatSpeed(float biteTime);
+  // "progress_" followed by the level's id.
+  std::string ProgressKey() const;
+
+ private:
+  void UpdateSortingList();
+  PartModel* GetTarget() const;
+  void MoveTermiteToWardsRestPoint(TermiteController& t);
+  void CheckPhysics();
+  void UpdateGameProgress();
+  void StoreLevelData();
+  engine::Routine SpawnTermites(engine::Ref<TermiteGameLogic> self);
+  engine::Transform& RandomRestPoint();
+  float CurrentBiteTime() const { return hungerData->GetCurrentLevelData().biteTime; }
+  // Seconds of eating per part at a hunger row's bite time.
+  float PartEatingTime(float biteTime) const;
+
+  std::vector<engine::ListenerToken> tickTokens_;  // by maggotId
+};
+
+}  // namespace nibblewick

@@ -1,0 +1,41 @@
+// TermiteView.h: the scene side of a termite: its transform, walking and eating animation and
+// the eating dust. Instantiated from the termite template by the TermiteGameLogic.
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
+#include "games/termite/TermiteState.h"
+
+namespace nibblewick {
+
+class TermiteView : public engine::Component {
+ public:
+  TermiteView() = default;
+  TermiteView(const TermiteView&) = default;
+
+  static constexpr float kDustHeight = 0.019f;  // world y the dust stays at, in units
+
+  engine::Ref<engine::Transform> headRaycastPos;  // authoring aid only
+  engine::Ref<engine::Transform> myTransform;     // set when the termite is created
+  float raycastDistance = 0.05f;                  // authoring aid only
+  engine::Ref<engine::Animator> animator;         // bool parameter "eat"
+  engine::Ref<engine::ParticleSystem> particleSystem;  // eating particles
+  engine::Ref<engine::Transform> dustParticles;   // first child of the particle system
+  std::string currentActiveState;
+
+  void SetState(TermiteState termiteState);
+  void SetAnimationSpeed(float speed);
+
+ protected:
+  void Start() override;
+  // After movement: pins the dust to the floor.
+  void LateUpdate() override;
+  void OnCloned(const engine::CloneMap& map) override;
+};
+
+}  // namespace nibblewick

@@ -1,0 +1,30 @@
+// GameScene.cpp
+#include "scenes/GameScene.h"
+
+#include "analytics/AnalyticsManager.h"
+#include "core/GameManager.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "scenes/GameSceneUi.h"
+#include "ui/DonotDestroy.h"
+#include "ui/VibrationManager.h"
+
+namespace nibblewick::scenes {
+
+void BuildGameScene(engine::Scene& scene, std::vector<GameInfo> games) {
+  GameSceneUi ui = BuildGameSceneUi(scene);
+  engine::GameObject& root = scene.CreateObject("GameManager");
+  // Built inactive: the manager reads its records when it wakes.
+  root.SetActive(false);
+  root.AddComponent<DonotDestroy>();
+  auto& manager = root.AddComponent<GameManager>();
+  manager.UIHandler = ui.uiHandler;
+  manager.fxManager = ui.fxManager;
+  manager.coinTemplate = ui.coinTemplate;
+  manager.gameInfos = std::move(games);
+  root.AddComponent<AnalyticsManager>();
+  root.AddComponent<VibrationManager>();
+  root.SetActive(true);
+}
+
+}  // namespace nibblewick::scenes

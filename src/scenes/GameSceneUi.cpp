@@ -1,0 +1,381 @@
+// GameSceneUi.cpp: layout, colours and wiring of the game scene's canvas, and the synthesised
+// placeholder sounds of the feedback manager.
+// Canvas units: 1080 x 1920, y up; anchors and pivots as fractions of the parent rectangle.
+#include "scenes/GameSceneUi.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "effects/SpriteAnimator.h"
+#include "effects/StateChangeEffectComponant.h"
+#include "effects/UIImageSpriteAnimation.h"
+#include "engine/Scene.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "scenes/SoundSynth.h"
+#include "ui/DonotDestroy.h"
+#include "ui/FxManager.h"
+#include "ui/GameBtn.h"
+#include "ui/GameplayScreen.h"
+#include "ui/LoadingScreen.h"
+#include "ui/SettingView.h"
+#include "ui/UIHandler.h"
+
+namespace nibblewick::scenes {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::RectTransform;
+using engine::Sprite;
+using engine::Text;
+using engine::Vector2;
+
+// [SECTION] Palette
+
+constexpr Color kInk{0.10f, 0.13f, 0.20f};             // dark text
+constexpr Color kPaper{1.0f, 1.0f, 1.0f};              // light text
+constexpr Color kBarBack{0.09f, 0.16f, 0.22f, 0.88f};  // top and bottom bars
+constexpr Color kTrack{0.20f, 0.27f, 0.33f};           // empty part of progress bars
+constexpr Color kProgress{0.45f, 0.85f, 0.40f};        // level progress
+constexpr Color kGold{1.0f, 0.78f, 0.20f};             // coins
+constexpr Color kDisabled{0.55f, 0.57f, 0.60f};        // unaffordable upgrade
+constexpr Color kPricePale{1.0f, 0.76f, 0.76f};        // price that cannot be paid
+constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};          // behind modal panels
+constexpr Color kCard{0.97f, 0.95f, 0.90f};            // modal panels
+constexpr Color kAlert{0.90f, 0.30f, 0.28f};           // no-cash pop-up
+constexpr Color kLoadingBack{0.16f, 0.12f, 0.28f};     // loading overlay
+constexpr Color kToggleOn{0.35f, 0.80f, 0.45f};
+constexpr Color kToggleOff{0.62f, 0.62f, 0.66f};
+
+Sprite Shape(std::string name, Sprite::Shape shape, Color color = Color::White()) {
+  return Sprite{std::move(name), shape, color};
+}
+
+// [SECTION] Element helpers
+
+RectTransform& Rt(GameObject& object) { return static_cast<RectTransform&>(object.transform()); }
+
+// A child anchored at one point of its parent, centred on position.
+GameObject& Element(GameObject& parent, std::string name, Vector2 anchor, Vector2 position, Vector2 size) {
+  GameObject& child = parent.CreateChild(std::move(name));
+  RectTransform& rt = Rt(child);
+  rt.SetAnchors(anchor, anchor);
+  rt.SetAnchoredPosition(position);
+  rt.SetSizeDelta(size);
+  return child;
+}
+
+GameObject& Stretched(GameObject& parent, std::string name) {
+  GameObject& child = parent.CreateChild(std::move(name));
+  Rt(child).Stretch();
+  return child;
+}
+
+Image& AddImage(GameObject& object, Sprite sprite, Color tint = Color::White(), bool takesPointers = true) {
+  Image& image = object.AddComponent<Image>();
+  image.SetSprite(std::move(sprite));
+  image.SetColor(tint);
+  image.SetRaycastTarget(takesPointers);
+  return image;
+}
+
+Image& AddFilledBar(GameObject& parent, std::string name, Vector2 anchor, Vector2 position, Vector2 size, Color fill) {
+  GameObject& back = Element(parent, name + "Back", anchor, position, size);
+  AddImage(back, Shape("bar", Sprite::Shape::RoundedRectangle), kTrack, false);
+  GameObject& bar = Stretched(back, std::move(name));
+  Image& image = AddImage(bar, Shape("bar", Sprite::Shape::RoundedRectangle), fill, false);
+  image.SetType(Image::Type::Filled);
+  image.SetFillAmount(0);
+  return image;
+}
+
+struct TextStyle {
+  float size = 48;
+  Color color = kPaper;
+  Text::Alignment alignment = Text::Alignment::Center;
+};
+
+Text& AddText(GameObject& parent, std::string name, Vector2 anchor, Vector2 position, Vector2 box, std::string content,
+              TextStyle style = {}) {
+  GameObject& object = Element(parent, std::move(name), anchor, position, box);
+  Text& text = object.AddComponent<Text>();
+  text.SetText(std::move(content));
+  text.SetFontSize(style.size);
+  text.SetColor(style.color);
+  text.SetAlignment(style.alignment);
+  return text;
+}
+
+engine::Button& AddButton(GameObject& object, Sprite sprite, Color tint) {
+  AddImage(object, std::move(sprite), tint);
+  return object.AddComponent<engine::Button>();
+}
+
+// A full-screen dimmer with a centred card, for modal panels; the dimmer swallows taps.
+GameObject& ModalCard(GameObject& panel, Vector2 size) {
+  AddImage(Stretched(panel, "Dim"), Shape("dim", Sprite::Shape::Rectangle), kDim);
+  GameObject& card = Element(panel, "Card", {0.5f, 0.5f}, {0, 0}, size);
+  AddImage(card, Shape("card", Sprite::Shape::RoundedRectangle), kCard);
+  return card;
+}
+
+// [SECTION] Gameplay screen
+
+constexpr Vector2 kTop{0.5f, 1.0f};
+constexpr Vector2 kBottom{0.5f, 0.0f};
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kCashIconCentre{-460, 860};  // the cash icon, from the canvas centre
+
+void BuildTopBar(GameObject& panel, GameplayScreen& screen) {
+  GameObject& bar = Element(panel, "TopBar", kTop, {0, -140}, {1080, 280});
+  AddImage(bar, Shape("topbar", Sprite::Shape::Rectangle), kBarBack, false);
+  const Vector2 left{0, 0.5f};
+  GameObject& icon = Element(bar, "CashIcon", left, {80, 40}, {90, 90});
+  AddImage(icon, Shape("coin", Sprite::Shape::Circle, kGold), Color::White(), false);
+  screen.cashIcon = Rt(icon);
+  screen.cashText = AddText(bar, "CashText", left, {290, 40}, {300, 90}, "0", {64, kGold, Text::Alignment::Left});
+
+  GameObject& insect = Element(bar, "InsectIcon", kCentre, {-40, 40}, {80, 80});
+  screen.bugImageAtTopBar = AddImage(insect, Sprite{}, Color::White(), false);
+  screen.numberOfBugs =
+      AddText(bar, "InsectCount", kCentre, {80, 40}, {140, 80}, "0", {56, kPaper, Text::Alignment::Left});
+
+  GameObject& settings = Element(bar, "SettingsButton", {1, 0.5f}, {-70, 40}, {100, 100});
+  screen.settingBtn = AddButton(settings, Shape("gear", Sprite::Shape::Circle), kToggleOff);
+  AddText(settings, "Glyph", kCentre, {0, 0}, {100, 100}, "=", {60, kInk});
+
+  screen.levelNumberText =
+      AddText(bar, "LevelText", {1, 0.5f}, {-260, 40}, {240, 80}, "Level 1", {52, kPaper, Text::Alignment::Right});
+  screen.levelProgressImage = AddFilledBar(bar, "LevelProgress", kCentre, {-60, -75}, {820, 44}, kProgress);
+  screen.levelProgressText = AddText(bar, "LevelProgressText", kCentre, {420, -75}, {140, 60}, "0%", {44});
+}
+
+struct UpgradeLook {
+  const char* name;
+  const char* title;
+  Color color;
+};
+
+// A named look of an upgrade button: the colours of its face and of its price.
+StateChangeSystemUtility::StateEffectInfo ButtonLook(std::string title, Color faceColor, Color priceColor, Image& face,
+                                                     Text& price) {
+  StateChangeSystemUtility::StateEffectInfo look;
+  look.title = std::move(title);
+  look.colorChangeEffectForImage.emplace_back(faceColor, std::vector<engine::Ref<Image>>{face});
+  look.colorChangeEffectForText.emplace_back(priceColor, std::vector<engine::Ref<Text>>{price});
+  return look;
+}
+
+// An upgrade button with its texts, sign, particle spot and "enable" / "disable" looks.
+GameBtn& BuildUpgradeButton(GameObject& row, const UpgradeLook& look, float x) {
+  GameObject& object = Element(row, look.name, kCentre, {x, 0}, {240, 300});
+  Image& face = AddImage(object, Shape("upgrade", Sprite::Shape::RoundedRectangle), look.color);
+  GameBtn& btn = object.AddComponent<GameBtn>();
+  btn.button = object.AddComponent<engine::Button>();
+  btn.gameImage = AddImage(Element(object, "Icon", kTop, {0, -75}, {100, 100}), Sprite{}, Color::White(), false);
+  btn.titleText = AddText(object, "Title", kCentre, {0, 10}, {230, 60}, look.title, {42, kPaper});
+  btn.subtitleText = AddText(object, "Subtitle", kCentre, {0, -45}, {230, 50}, "Level 0", {36, kPaper});
+  Text& cost = AddText(object, "Cost", kBottom, {0, 45}, {230, 60}, "0", {44, kPaper});
+  btn.costText = cost;
+  GameObject& sign = Element(object, "UpgradeSign", {1, 1}, {-25, -25}, {50, 50});
+  AddImage(sign, Shape("upgrade_sign", Sprite::Shape::Circle, kProgress), Color::White(), false);
+  btn.upgradeSignRT = Rt(sign);
+  btn.cashParticleEffect = Rt(Element(object, "ParticleSpot", kCentre, {0, 0}, {10, 10}));
+
+  auto& states = object.AddComponent<StateChangeEffectComponant>();
+  // No starting look: the screen asks for one at every refresh, possibly before this starts.
+  states.stateChangeSystemUtility.stateEffectInfo = {ButtonLook("enable", look.color, kPaper, face, cost),
+                                                     ButtonLook("disable", kDisabled, kPricePale, face, cost)};
+  btn.stateChangeEffectComponant = states;
+  return btn;
+}
+
+void BuildUpgradeRow(GameObject& panel, GameplayScreen& screen) {
+  GameObject& row = Element(panel, "BottomBar", kBottom, {0, 200}, {1080, 400});
+  AddImage(row, Shape("bottombar", Sprite::Shape::Rectangle), kBarBack, false);
+  screen.speedBtn = BuildUpgradeButton(row, {"SpeedButton", "Speed", {0.23f, 0.60f, 0.95f}}, -390);
+  screen.hungerBtn = BuildUpgradeButton(row, {"HungerButton", "Hunger", {0.98f, 0.55f, 0.20f}}, -130);
+  screen.numberBtn = BuildUpgradeButton(row, {"NumberButton", "Insects", {0.30f, 0.75f, 0.35f}}, 130);
+  screen.manBtn = BuildUpgradeButton(row, {"ExtraButton", "Extra", {0.62f, 0.40f, 0.90f}}, 390);
+  screen.bugImageAtButton = screen.numberBtn->gameImage;
+  screen.manProgress = AddFilledBar(screen.manBtn->gameObject(), "ExtraProgress", kTop, {0, -12}, {200, 14}, kGold);
+}
+
+void BuildTutorialHint(GameObject& panel, GameplayScreen& screen) {
+  GameObject& hint = Element(panel, "TutorialHint", kBottom, {130, 480}, {360, 130});
+  AddImage(hint, Shape("bubble", Sprite::Shape::RoundedRectangle), kCard, false);
+  AddText(hint, "Text", kCentre, {0, 15}, {340, 60}, "Tap to hire more!", {40, kInk});
+  AddImage(Element(hint, "Pointer", kBottom, {0, -20}, {50, 50}), Shape("pointer", Sprite::Shape::Circle), kCard,
+           false);
+  screen.tutorialObject = hint;
+}
+
+void BuildNoCashPopup(GameObject& panel, GameplayScreen& screen) {
+  GameObject& popup = Element(panel, "NoCashPopup", kBottom, {0, 470}, {520, 100});
+  AddImage(popup, Shape("popup", Sprite::Shape::RoundedRectangle), kAlert, false);
+  AddText(popup, "Text", kCentre, {0, 0}, {500, 80}, "Not enough coins!", {44, kPaper});
+  popup.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
+  popup.SetActive(false);
+  screen.notEnfCashTemplate = Rt(popup);
+}
+
+// A looping sparkle of growing, fading gold rings; each copy is destroyed at its first wrap.
+void BuildPurchaseParticles(GameObject& panel, GameplayScreen& screen) {
+  GameObject& particles = Element(panel, "PurchaseParticles", kCentre, {0, 0}, {180, 180});
+  AddImage(particles, Sprite{}, Color::White(), false);
+  particles.AddComponent<UIImageSpriteAnimation>();
+  auto& animator = particles.AddComponent<SpriteAnimator>();
+  SpriteAnimator::Animation sparkle;
+  sparkle.name = "Sparkle";
+  constexpr int kFrames = 6;
+  for (int i = 0; i < kFrames; ++i) {
+    const float fade = 1.0f - static_cast<float>(i) / kFrames;
+    sparkle.frames.push_back(
+        Shape("sparkle_" + std::to_string(i), Sprite::Shape::Circle, {kGold.r, kGold.g, kGold.b, fade}));
+  }
+  animator.animations.push_back(std::move(sparkle));
+  animator.playAnimationOnStart = "Sparkle";
+  particles.SetActive(false);
+  screen.particleEffectTemplate = particles;
+}
+
+void BuildLevelCompletePanel(GameObject& root, GameplayScreen& screen) {
+  GameObject& panel = Stretched(root, "LevelCompletePanel");
+  GameObject& card = ModalCard(panel, {760, 620});
+  AddText(card, "Title", kTop, {0, -110}, {700, 100}, "Level complete!", {72, kInk});
+  screen.levelTextOnLevelFinish = AddText(card, "LevelText", kCentre, {0, 30}, {700, 90}, "Level 1", {60, kInk});
+  GameObject& next = Element(card, "NextLevelButton", kBottom, {0, 120}, {460, 140});
+  screen.nextLevelBtn = AddButton(next, Shape("button", Sprite::Shape::RoundedRectangle), kProgress);
+  AddText(next, "Text", kCentre, {0, 0}, {440, 120}, "Next level", {56, kPaper});
+  panel.SetActive(false);
+  screen.levelCompletedScreen = panel;
+}
+
+GameplayScreen& BuildGameplayScreen(GameObject& canvas) {
+  GameObject& root = Stretched(canvas, "GameplayScreen");
+  auto& screen = root.AddComponent<GameplayScreen>();
+  GameObject& panel = Stretched(root, "GamePanel");
+  screen.gameplatScreen = panel;
+  BuildTopBar(panel, screen);
+  BuildUpgradeRow(panel, screen);
+  BuildTutorialHint(panel, screen);
+  BuildNoCashPopup(panel, screen);
+  BuildPurchaseParticles(panel, screen);
+  BuildLevelCompletePanel(root, screen);
+  const engine::Ref<GameplayScreen> self(screen);
+  screen.settingBtn->onClick.Add([self] {
+    if (self) self->OnSettingBtnClicked();
+  });
+  return screen;
+}
+
+// Flying coins live in a layer over the whole canvas, anchored at its centre, so that their
+// anchored positions are canvas positions from the centre; the target sits on the cash icon.
+engine::Ref<RectTransform> BuildCoinLayer(GameObject& canvas, GameplayScreen& screen) {
+  GameObject& layer = Stretched(canvas, "CoinLayer");
+  screen.coinAnimationTarget = Rt(Element(layer, "CoinTarget", kCentre, kCashIconCentre, {90, 90}));
+  GameObject& coin = Element(layer, "Coin", kCentre, {0, 0}, {80, 80});
+  AddImage(coin, Shape("coin", Sprite::Shape::Circle, kGold), Color::White(), false);
+  AddText(coin, "Amount", kCentre, {0, 70}, {300, 60}, "+0", {44, kGold});
+  coin.SetActive(false);
+  return Rt(coin);
+}
+
+// [SECTION] Settings and loading
+
+SettingView::Data BuildToggleRow(GameObject& card, const char* label, float y) {
+  AddText(card, std::string(label) + "Label", kCentre, {-110, y}, {360, 90}, label, {56, kInk, Text::Alignment::Left});
+  GameObject& toggle = Element(card, std::string(label) + "Toggle", kCentre, {190, y}, {180, 90});
+  SettingView::Data data;
+  data.onSprite = Shape("toggle_on", Sprite::Shape::RoundedRectangle, kToggleOn);
+  data.offSprite = Shape("toggle_off", Sprite::Shape::RoundedRectangle, kToggleOff);
+  data.button = AddButton(toggle, data.onSprite, Color::White());
+  data.image = *toggle.GetComponent<Image>();
+  return data;
+}
+
+SettingView& BuildSettingView(GameObject& canvas) {
+  GameObject& panel = Stretched(canvas, "SettingView");
+  auto& view = panel.AddComponent<SettingView>();
+  GameObject& card = ModalCard(panel, {760, 760});
+  AddText(card, "Title", kTop, {0, -90}, {700, 100}, "Settings", {72, kInk});
+  view.soundData = BuildToggleRow(card, "Sound", 140);
+  view.musicData = BuildToggleRow(card, "Music", 20);
+  view.hapticData = BuildToggleRow(card, "Vibration", -100);
+  GameObject& close = Element(card, "CloseButton", kBottom, {0, 100}, {360, 120});
+  engine::Button& closeButton = AddButton(close, Shape("button", Sprite::Shape::RoundedRectangle), kAlert);
+  AddText(close, "Text", kCentre, {0, 0}, {340, 100}, "Close", {52, kPaper});
+  const engine::Ref<SettingView> self(view);
+  closeButton.onClick.Add([self] {
+    if (self) self->OnClose();
+  });
+  panel.SetActive(false);
+  return view;
+}
+
+LoadingScreen& BuildLoadingScreen(GameObject& canvas) {
+  GameObject& panel = Stretched(canvas, "LoadingScreen");
+  AddImage(panel, Shape("loading_back", Sprite::Shape::Rectangle), kLoadingBack);
+  auto& loading = panel.AddComponent<LoadingScreen>();
+  AddText(panel, "Title", kCentre, {0, 220}, {900, 160}, "Nibblewick", {110, kGold});
+  AddText(panel, "Caption", kCentre, {0, -60}, {900, 80}, "Loading...", {52, kPaper});
+  loading.progressImage = AddFilledBar(panel, "LoadingBar", kCentre, {0, -160}, {760, 50}, kGold);
+  return loading;
+}
+
+// [SECTION] Sounds
+
+// Eight seconds of a pentatonic tune over a soft bass, silent at both ends so it loops cleanly.
+std::shared_ptr<const engine::AudioClip> MusicLoop() {
+  constexpr float kMelody[16] = {523.3f, 659.3f, 784.0f,  659.3f, 587.3f, 784.0f, 880.0f, 784.0f,
+                                 659.3f, 784.0f, 1046.5f, 880.0f, 784.0f, 659.3f, 587.3f, 523.3f};
+  constexpr float kBass[4] = {130.8f, 196.0f, 164.8f, 196.0f};
+  std::vector<Note> notes;
+  for (int i = 0; i < 16; ++i) notes.push_back({0.5f * static_cast<float>(i), 0.48f, kMelody[i], 0.18f});
+  for (int i = 0; i < 4; ++i) notes.push_back({2.0f * static_cast<float>(i), 1.95f, kBass[i], 0.12f});
+  return Synthesise("music_loop", notes, 1.0f);
+}
+
+FxManager& BuildFxManager(engine::Scene& scene) {
+  GameObject& root = scene.CreateObject("FxManager");
+  root.AddComponent<DonotDestroy>();
+  auto& fx = root.AddComponent<FxManager>();
+  fx.backgroundMusic = AddSound(root, "Music", MusicLoop(), true);
+  fx.buttonSound = AddSound(root, "ButtonSound", Synthesise("click", {{0, 0.05f, 1400}}, 0.5f));
+  fx.coinSound = AddSound(root, "CoinSound", Synthesise("coin", {{0, 0.09f, 988}, {0.07f, 0.2f, 1319}}, 0.4f));
+  fx.achivementSound = AddSound(
+      root, "AchievementSound",
+      Synthesise("achievement",
+                 {{0, 0.16f, 523.3f}, {0.14f, 0.16f, 659.3f}, {0.28f, 0.16f, 784}, {0.42f, 0.5f, 1046.5f}}, 0.4f));
+  return fx;
+}
+
+}  // namespace
+
+GameSceneUi BuildGameSceneUi(engine::Scene& scene) {
+  GameObject& canvas = scene.CreateObject("GameCanvas", std::make_shared<RectTransform>());
+  canvas.AddComponent<engine::Canvas>();
+  Rt(canvas).SetSizeDelta({1080, 1920});
+  canvas.AddComponent<DonotDestroy>();
+  auto& handler = canvas.AddComponent<UIHandler>();
+  GameplayScreen& gameplay = BuildGameplayScreen(canvas);
+  const engine::Ref<RectTransform> coin = BuildCoinLayer(canvas, gameplay);
+  handler.gameplayScreen = gameplay;
+  handler.settingView = BuildSettingView(canvas);
+  handler.loadingScreen = BuildLoadingScreen(canvas);
+  handler.canvasRT = Rt(canvas);
+  return {handler, BuildFxManager(scene), coin, Rt(canvas)};
+}
+
+}  // namespace nibblewick::scenes

@@ -1,0 +1,34 @@
+// SoundSynth.h: the game's sounds are synthesised at start-up: sine notes with a soft attack and
+// decay, and short noise bursts; nothing is loaded from disk.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+
+namespace nibblewick::engine {
+class GameObject;
+}
+
+namespace nibblewick::scenes {
+
+struct Note {
+  float start;     // seconds from the clip's start
+  float seconds;   // length
+  float hz;        // pitch
+  float gain = 1;  // loudness relative to the clip's volume
+};
+
+std::shared_ptr<const engine::AudioClip> Synthesise(std::string name, const std::vector<Note>& notes, float volume);
+// Filtered noise that fades out (crunches, rustles); seed makes each one its own.
+std::shared_ptr<const engine::AudioClip> SynthesiseNoise(std::string name, float seconds, float volume,
+                                                         std::uint64_t seed);
+// A child of root named name with an audio source playing clip.
+engine::AudioSource& AddSound(engine::GameObject& root, std::string name, std::shared_ptr<const engine::AudioClip> clip,
+                              bool loop = false);
+
+}  // namespace nibblewick::scenes

@@ -1,0 +1,195 @@
+// TermiteScene.cpp: the chair level, built in code. Units are metres; the floor is y = 0 and
+// the camera looks at the chair from the front (-z). Parts whose centre is above 0.6 m (the
+// backrest) are out of a termite's reach until the back legs are eaten and they drop.
+#include "scenes/TermiteScene.h"
+
+#include <string>
+#include <vector>
+
+#include "core/Tags.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/MeshShape.h"
+#include "engine/Scene.h"
+#include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "games/termite/PartTypeView.h"
+#include "games/termite/PhysicsObject.h"
+#include "games/termite/TargetObjectView.h"
+#include "games/termite/TermiteGameLogic.h"
+#include "games/termite/TermiteView.h"
+#include "scenes/SoundSynth.h"
+
+namespace nibblewick::scenes {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector3;
+
+constexpr Color kWood{0.62f, 0.42f, 0.24f};
+constexpr Color kDarkWood{0.48f, 0.31f, 0.17f};
+constexpr Color kFloor{0.86f, 0.8f, 0.7f};
+constexpr Color kTermite{0.93f, 0.86f, 0.7f};
+
+struct PieceSpec {
+  const char* name;
+  Vector3 position;  // centre, metres
+  Vector3 size;      // metres
+  Color color;
+};
+
+// A solid box with a collider and a look.
+GameObject& AddBox(GameObject& parent, const PieceSpec& spec) {
+  GameObject& o = parent.CreateChild(spec.name);
+  o.transform().SetLocalPosition(spec.position);
+  o.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Box, spec.size, spec.color);
+  o.AddComponent<engine::BoxCollider>().SetSize(spec.size);
+  return o;
+}
+
+GameObject& AddPart(GameObject& chair, const PieceSpec& spec) {
+  GameObject& o = AddBox(chair, spec);
+  o.SetTag(Tags::woodForTermite);
+  o.AddComponent<PartTypeView>();
+  return o;
+}
+
+void AddLoosePiece(TargetObjectView& view, GameObject& chair, const PieceSpec& spec,
+                   std::initializer_list<GameObject*> supports) {
+  GameObject& o = AddPart(chair, spec);
+  auto& loose = o.AddComponent<PhysicsObject>();
+  for (GameObject* s : supports) loose.supportObjects.emplace_back(s);
+  view.physicsObjects.emplace_back(&loose);
+}
+
+GameObject& BuildChairLevel(engine::Scene& scene) {
+  GameObject& level = scene.CreateObject("ChairLevel");
+  level.SetActive(false);  // a template: the game logic plays a copy
+  auto& view = level.AddComponent<TargetObjectView>();
+  view.levelID = "chair";
+
+  GameObject& chair = level.CreateChild("Chair");
+  auto& body = chair.AddComponent<engine::Rigidbody>();
+  body.SetIsKinematic(true);
+  view.targetObject = Ref<engine::Transform>(&chair.transform());
+  GameObject& cg = chair.CreateChild("CG");
+  cg.transform().SetLocalPosition({0, 0.3f, 0});
+  view.CGPoint = Ref<engine::Transform>(&cg.transform());
+
+  const Vector3 leg{0.05f, 0.44f, 0.05f};
+  AddPart(chair, {"LegFrontLeft", {-0.2f, 0.22f, -0.2f}, leg, kWood});
+  AddPart(chair, {"LegFrontRight", {0.2f, 0.22f, -0.2f}, leg, kWood});
+  GameObject& backLeft = AddPart(chair, {"LegBackLeft", {-0.2f, 0.22f, 0.2f}, leg, kWood});
+  GameObject& backRight = AddPart(chair, {"LegBackRight", {0.2f, 0.22f, 0.2f}, leg, kWood});
+  GameObject& frontRail = AddPart(chair, {"RailFront", {0, 0.36f, -0.2f}, {0.4f, 0.04f, 0.04f}, kDarkWood});
+  GameObject& backRail = AddPart(chair, {"RailBack", {0, 0.36f, 0.2f}, {0.4f, 0.04f, 0.04f}, kDarkWood});
+  GameObject& leftRail = AddPart(chair, {"RailLeft", {-0.2f, 0.36f, 0}, {0.04f, 0.04f, 0.4f}, kDarkWood});
+  GameObject& rightRail = AddPart(chair, {"RailRight", {0.2f, 0.36f, 0}, {0.04f, 0.04f, 0.4f}, kDarkWood});
+
+  const Vector3 slat{0.14f, 0.03f, 0.46f};
+  AddLoosePiece(view, chair, {"SeatSlatLeft", {-0.15f, 0.455f, 0}, slat, kWood}, {&leftRail});
+  AddLoosePiece(view, chair, {"SeatSlatMiddle", {0, 0.455f, 0}, slat, kWood}, {&frontRail, &backRail});
+  AddLoosePiece(view, chair, {"SeatSlatRight", {0.15f, 0.455f, 0}, slat, kWood}, {&rightRail});
+  const Vector3 post{0.05f, 0.5f, 0.05f};
+  AddLoosePiece(view, chair, {"BackPostLeft", {-0.2f, 0.72f, 0.2f}, post, kDarkWood}, {&backLeft});
+  AddLoosePiece(view, chair, {"BackPostRight", {0.2f, 0.72f, 0.2f}, post, kDarkWood}, {&backRight});
+  AddLoosePiece(view, chair, {"BackrestSlat", {0, 0.75f, 0.2f}, {0.4f, 0.06f, 0.03f}, kWood}, {&backLeft, &backRight});
+  AddLoosePiece(view, chair, {"TopRail", {0, 0.95f, 0.2f}, {0.46f, 0.05f, 0.05f}, kDarkWood}, {&backLeft, &backRight});
+
+  GameObject& block = AddBox(level, {"ToyBlock", {0.45f, 0.05f, -0.15f}, {0.1f, 0.1f, 0.1f}, {0.35f, 0.55f, 0.9f}});
+  block.AddComponent<engine::Rigidbody>();
+  view.otherObjectsInLevel.emplace_back(&block.transform());
+
+  const Vector3 restPoints[] = {{-1.5f, 0, -0.4f}, {-1.5f, 0, 0.5f}, {1.5f, 0, -0.3f}, {1.5f, 0, 0.6f}};
+  for (std::size_t i = 0; i < std::size(restPoints); ++i) {
+    GameObject& p = level.CreateChild("RestPoint" + std::to_string(i + 1));
+    p.transform().SetLocalPosition(restPoints[i]);
+    view.randomPointOutSideOfCamera.emplace_back(&p.transform());
+  }
+  view.setIDs();
+  return level;
+}
+
+engine::ParticleSystem& AddParticles(GameObject& parent, const char* name, engine::ParticleSystem::Settings settings) {
+  GameObject& o = parent.CreateChild(name);
+  auto& particles = o.AddComponent<engine::ParticleSystem>();
+  particles.SetSettings(std::move(settings));
+  return particles;
+}
+
+GameObject& BuildTermiteTemplate(engine::Scene& scene) {
+  GameObject& termite = scene.CreateObject("TermiteTemplate");
+  termite.SetActive(false);
+  auto& view = termite.AddComponent<TermiteView>();
+  GameObject& body = termite.CreateChild("Body");
+  body.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Capsule, Vector3{0.025f, 0.015f, 0.06f}, kTermite);
+  GameObject& head = body.CreateChild("Head");
+  head.transform().SetLocalPosition({0, 0.004f, 0.035f});
+  head.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Sphere, Vector3{0.02f, 0.016f, 0.02f}, kDarkWood);
+  view.headRaycastPos = Ref<engine::Transform>(&head.transform());
+
+  auto& animator = termite.AddComponent<engine::Animator>();
+  animator.AddState("walk", 0.5f);
+  animator.AddState("eat", 0.3f);
+  animator.AddBool("eat");
+  animator.AddTransition({"walk", "eat", {{"eat", engine::Animator::ConditionMode::If, 0}}, std::nullopt});
+  animator.AddTransition({"eat", "walk", {{"eat", engine::Animator::ConditionMode::IfNot, 0}}, std::nullopt});
+  view.animator = Ref<engine::Animator>(&animator);
+
+  engine::ParticleSystem::Settings crumbs;
+  crumbs.playOnAwake = false;
+  crumbs.startLifetime = 0.6f;
+  crumbs.startSpeed = 0.15f;
+  crumbs.startSize = 0.006f;
+  crumbs.startColor = kWood;
+  crumbs.rateOverTime = 25;
+  crumbs.maxParticles = 40;
+  crumbs.gravityModifier = 0.3f;
+  auto& eating = AddParticles(termite, "EatParticles", crumbs);
+  engine::ParticleSystem::Settings dust = crumbs;
+  dust.startColor = {0.8f, 0.74f, 0.62f, 0.6f};
+  dust.startSpeed = 0.05f;
+  dust.rateOverTime = 10;
+  dust.gravityModifier = 0;
+  AddParticles(eating.gameObject(), "Dust", dust);
+  view.particleSystem = Ref<engine::ParticleSystem>(&eating);
+  return termite;
+}
+
+void BuildFloorAndCamera(engine::Scene& scene) {
+  GameObject& floor = scene.CreateObject("Floor");
+  floor.SetTag(Tags::floor);
+  floor.transform().SetPosition({0, -0.05f, 0});
+  floor.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Box, Vector3{6, 0.1f, 6}, kFloor);
+  floor.AddComponent<engine::BoxCollider>().SetSize({6, 0.1f, 6});
+
+  GameObject& camera = scene.CreateObject("Main Camera");
+  camera.SetTag(Tags::MainCamera);
+  camera.AddComponent<engine::Camera>().SetFieldOfView(45);
+  camera.transform().SetPosition({0, 0.62f, -1.95f});
+  camera.transform().LookAt({0, 0.4f, 0});
+}
+
+}  // namespace
+
+void BuildTermiteScene(engine::Scene& scene) {
+  BuildFloorAndCamera(scene);
+  GameObject& level = BuildChairLevel(scene);
+  GameObject& termite = BuildTermiteTemplate(scene);
+
+  GameObject& game = scene.CreateObject("TermiteGame");
+  auto& logic = game.AddComponent<TermiteGameLogic>();
+  logic.levelViewTemplate.emplace_back(level.GetComponent<TargetObjectView>());
+  logic.termiteViewTemplate = Ref<TermiteView>(termite.GetComponent<TermiteView>());
+  logic.timeReqToEatOnePart = 4;
+  logic.termiteEatSound = Ref<engine::AudioSource>(&AddSound(game, "EatSound", SynthesiseNoise("termite_eat", 0.6f, 0.25f, 11)));
+  for (std::uint64_t seed : {21u, 22u}) {
+    logic.biteSounds.emplace_back(&AddSound(game, "BiteSound", SynthesiseNoise("termite_bite", 0.18f, 0.6f, seed)));
+  }
+}
+
+}  // namespace nibblewick::scenes

@@ -1,0 +1,26 @@
+// GameplayBaseButton.h: one upgrade button of the gameplay screen and the track behind it.
+#pragma once
+
+#include "core/BaseButtonForGame.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace nibblewick {
+
+class StateChangeEffectComponant;
+
+class GameplayBaseButton : public engine::Component {
+ public:
+  engine::Ref<engine::Button> button;
+  engine::Ref<engine::Text> titleText;                                 // set for the extra button only
+  engine::Ref<engine::Text> subtitleText;                              // level or value line
+  engine::Ref<engine::Text> costText;                                  // price line
+  engine::Ref<engine::RectTransform> upgradeSignRT;                    // optional
+  engine::Ref<StateChangeEffectComponant> stateChangeEffectComponant;  // "enable" / "disable" looks
+  BaseButtonForGame* getCostListner = nullptr;  // the track behind the button (owned by game data)
+};
+
+}  // namespace nibblewick

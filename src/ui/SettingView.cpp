@@ -1,0 +1,55 @@
+// SettingView.cpp: the settings panel's toggles over the three stored feedback switches.
+#include "ui/SettingView.h"
+
+#include "core/StaticData.h"
+#include "ui/FxManager.h"
+
+namespace nibblewick {
+
+void SettingView::Data::ToggleState() {
+  if (boolDatabaseProperty != nullptr) boolDatabaseProperty->SetValue(!boolDatabaseProperty->Value());
+}
+
+void SettingView::Data::Update() {
+  auto* picture = image.Get();
+  if (picture == nullptr || boolDatabaseProperty == nullptr) return;
+  picture->SetSprite(boolDatabaseProperty->Value() ? onSprite : offSprite);
+}
+
+void SettingView::OnClose() {
+  if (FxManager* fx = FxManager::Find(engine())) fx->PlayBtnClickedSound();
+  Hide();
+}
+
+void SettingView::UpdateState(Data& data) {
+  data.ToggleState();
+  data.Update();
+}
+
+void SettingView::Start() {
+  soundData.boolDatabaseProperty = &StaticData::soundPreferance();
+  musicData.boolDatabaseProperty = &StaticData::musicPreferance();
+  hapticData.boolDatabaseProperty = &StaticData::hapticPreferance();
+  const engine::Ref<SettingView> self(this);
+  for (Data SettingView::*member : {&SettingView::soundData, &SettingView::musicData, &SettingView::hapticData}) {
+    if (auto* toggle = (this->*member).button.Get()) {
+      toggle->onClick.Add([self, member] {
+        if (self) self->UpdateState(self.Get()->*member);
+      });
+    }
+  }
+  RefreshPictures();
+  isInitialized = true;
+}
+
+void SettingView::OnEnable() {
+  if (isInitialized) RefreshPictures();
+}
+
+void SettingView::RefreshPictures() {
+  soundData.Update();
+  musicData.Update();
+  hapticData.Update();
+}
+
+}  // namespace nibblewick

@@ -1,0 +1,47 @@
+// SettingView.h: the settings panel: one toggle button per feedback switch (sound, music,
+// vibration), each showing an on or off picture. Hidden until the gameplay screen opens it.
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "persistence/BoolDatabaseProperty.h"
+#include "ui/BaseScreenUI.h"
+
+namespace nibblewick {
+
+class SettingView : public BaseScreenUI {
+ public:
+  // One switch and its toggle.
+  struct Data {
+    engine::Ref<engine::Button> button;
+    engine::Ref<engine::Image> image;
+    engine::Sprite onSprite;
+    engine::Sprite offSprite;
+    BoolDatabaseProperty* boolDatabaseProperty = nullptr;  // one of StaticData's switches
+
+    // Flips the stored switch (a store write that notifies its listeners).
+    void ToggleState();
+    // Shows the picture of the switch's current state.
+    void Update();
+  };
+
+  Data soundData;
+  Data musicData;
+  Data hapticData;
+  bool isInitialized = false;
+
+  // Bound to the panel's close button: click sound, then Hide().
+  void OnClose();
+  void UpdateState(Data& data);
+
+ protected:
+  // First start: binds the switches, wires the toggles, shows the stored states.
+  void Start() override;
+  // Each later showing of the panel shows the stored states again.
+  void OnEnable() override;
+
+ private:
+  void RefreshPictures();
+};
+
+}  // namespace nibblewick

@@ -1,0 +1,59 @@
+// UIHandler.h: holder of the game scene's three screens and the UI canvas; keeps the running
+// game's four tracks for the screens and forwards purchases to the GameManager. A component
+// of the game scene that survives mini-game loads.
+#pragma once
+
+#include <memory>
+
+#include "core/BaseButtonForGame.h"
+#include "core/GameInfo.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/ui/RectTransform.h"
+#include "persistence/IdleCurrencyDatabaseProperty.h"
+
+namespace nibblewick {
+
+class GameplayScreen;
+class LoadingScreen;
+class SettingView;
+
+class UIHandler : public engine::Component {
+ public:
+  engine::Ref<GameplayScreen> gameplayScreen;
+  engine::Ref<LoadingScreen> loadingScreen;
+  engine::Ref<SettingView> settingView;
+  engine::Ref<engine::RectTransform> canvasRT;  // root of the canvas; places the flying coin
+
+  // The running game's tracks (owned by its game data), set by SetData().
+  BaseButtonForGame* speedData() const { return speedData_; }
+  BaseButtonForGame* numberData() const { return numberData_; }
+  BaseButtonForGame* manData() const { return manData_; }
+  BaseButtonForGame* hungerData() const { return hungerData_; }
+  // The manager's coin total of the running game; without a manager (a screen driven on its
+  // own), the coin total of the data bound by SetData(). Null before the first binding.
+  IdleCurrencyDatabaseProperty* totalGameCoin() const;
+
+  // Takes the tracks of the record's game data.
+  void SetData(const GameInfo& gameInfo);
+  // Purchase forwarders to the GameManager, called by the gameplay screen after it charged the
+  // price and advanced the track. Without a manager they do nothing.
+  void OnSpeedBtnClicked();
+  void OnHungerBtnClicked();
+  void OnNumberBtnClicked();
+  void OnManBtnClicked();
+
+ protected:
+  // Hands itself to the three screens.
+  void Start() override;
+
+ private:
+  BaseButtonForGame* speedData_ = nullptr;
+  BaseButtonForGame* numberData_ = nullptr;
+  BaseButtonForGame* manData_ = nullptr;
+  BaseButtonForGame* hungerData_ = nullptr;
+  // The bound game data; shared so that the track pointers above stay valid while bound.
+  std::shared_ptr<GameDataWrapper> gameData_;
+};
+
+}  // namespace nibblewick

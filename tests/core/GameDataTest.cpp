@@ -1,0 +1,202 @@
+// Upgrade tracks, their saved keys, the hunger table and the authored data files.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "StoreFixture.h"
+#include "core/GameDataJson.h"
+#include "core/GameDataWrapper.h"
+#include "core/SavedDataRepair.h"
+#include "engine/Errors.h"
+#include "engine/Log.h"
+
+namespace nibblewick::testing {
+namespace {
+
+using MyCurrency::IdleCurrency;
+
+GamePredefineData SpeedTrack() {
+  GamePredefineData t;
+  t.name = "Termite_game_speed";
+  t.initialCost = 100;
+  t.costPercentage = 1.5f;
+  t.initialValue = 1;
+  t.valueMode = GamePredefineData::Mode::Add;
+  t.valuePercentage = 0.5f;
+  return t;
+}
+
+class GameDataTest : public StoreTest {};
+
+TEST_F(GameDataTest, RuleTrackGrowsStoresAndReloads) {
+  GamePredefineData t = SpeedTrack();
+  t.Load();
+  EXPECT_TRUE(t.FinalCost() == IdleCurrency(100));
+  t.IncrementCost();
+  EXPECT_TRUE(t.FinalCost() == IdleCurrency(150));
+  EXPECT_EQ(t.level, 1);
+  EXPECT_FLOAT_EQ(t.value, 1.5f);
+  t.Store();
+  GamePredefineData reloaded = SpeedTrack();
+  reloaded.Load();
+  EXPECT_TRUE(reloaded.FinalCost() == IdleCurrency(150));
+  EXPECT_EQ(reloaded.level, 1);
+  EXPECT_FLOAT_EQ(reloaded.value, 1.5f);
+  EXPECT_TRUE(DataManager::HasKey("Termite_game_speed_level"));
+  reloaded.DeleteData();
+  reloaded.Load();
+  EXPECT_TRUE(reloaded.FinalCost() == IdleCurrency(100));
+  EXPECT_EQ(reloaded.level, 0);
+  EXPECT_FLOAT_EQ(reloaded.value, 1.0f);
+}
+
+TEST_F(GameDataTest, PercentageModeScalesTheValue) {
+  GamePredefineData t = SpeedTrack();
+  t.valueMode = GamePredefineData::Mode::Percentage;
+  t.valuePercentage = 0.9f;
+  t.Load();
+  t.IncrementCost();
+  t.IncrementCost();
+  EXPECT_NEAR(t.value, 0.81f, 1e-6f);
+}
+
+TEST_F(GameDataTest, HungerTableOf31RowsPricesItsLastStepAndStopsThere) {
+  GameDataWrapper d;
+  d.hungerData.raws.resize(31);
+  d.setHunderData();
+  auto& h = d.hungerData;
+  EXPECT_FLOAT_EQ(h.raws[0].biteTime, 4.0f);
+  EXPECT_FLOAT_EQ(h.raws[30].biteTime, 1.0f);
+  EXPECT_EQ(h.raws[30].level, 31);
+  h.level = 29;
+  EXPECT_TRUE(h.HasNextLevel());
+  EXPECT_TRUE(h.FinalCost() == IdleCurrency(1309998.0, 0));
+  h.level = 30;
+  EXPECT_FALSE(h.HasNextLevel());
+  EXPECT_THROW(h.FinalCost(), engine::ArgumentError);
+}
+
+TEST_F(GameDataTest, HungerRowOutsideTheTableIsClampedOnLoad) {
+  GamePredefineDataForHunger h;
+  h.name = "Bug_game_hunger";
+  h.raws.resize(3);
+  DataManager::SetInt("Bug_game_hunger_level", 9);
+  engine::ScopedLogCapture log;
+  h.Load();
+  EXPECT_EQ(h.level, 2);
+  EXPECT_FALSE(log.Sink().Lines().empty());
+}
+
+TEST_F(GameDataTest, KeysAndAuthoringActions) {
+  GameDataWrapper d;
+  d.gameType = GameType::Termite_game;
+  d.speedData.name = "speed";
+  d.numberData.name = "number";
+  d.hungerData.name = "hunger";
+  d.additionGameData.name = "man";
+  d.SetKey();
+  EXPECT_EQ(d.speedData.name, "Termite_game_speed");
+  EXPECT_EQ(d.speedData.LevelKey(), "Termite_game_speed_level");
+  EXPECT_EQ(d.hungerData.LevelKey(), "Termite_game_hunger_level");
+  EXPECT_EQ(d.TotalCoinKey(), "Termite_gametotalGameCoin");
+}
+
+TEST_F(GameDataTest, InitCreatesTheCoinTotalAndDeleteAllDataClearsEverything) {
+  GameDataWrapper d;
+  d.gameType = GameType::Bug_game;
+  d.defaultStartingCoin = IdleCurrency(0.5, 3);
+  d.speedData = SpeedTrack();
+  d.speedData.name = "Bug_game_speed";
+  d.hungerData.name = "Bug_game_hunger";
+  d.hungerData.raws.resize(2);
+  d.Init();
+  EXPECT_TRUE(d.totalGameCoin->Value() == IdleCurrency(500));
+  d.totalGameCoin->SetValue(IdleCurrency(9000));
+  d.speedData.IncrementCost();
+  d.speedData.Store();
+  d.DeleteAllData();
+  EXPECT_FALSE(DataManager::HasKey(d.TotalCoinKey()));
+  EXPECT_FALSE(DataManager::HasKey("Bug_game_speed_level"));
+  EXPECT_EQ(d.speedData.level, 1);  // memory keeps its values until the next Init()
+  d.Init();
+  EXPECT_TRUE(d.totalGameCoin->Value() == IdleCurrency(500));
+  EXPECT_EQ(d.speedData.level, 0);
+}
+
+TEST_F(GameDataTest, DamagedCoinTextIsKeptAsideAndTheDefaultApplies) {
+  DataManager::SetString("Termite_gametotalGameCoin", "12x-3");
+  engine::ScopedLogCapture log;
+  EXPECT_TRUE(SalvageUnreadableCoinAmount("Termite_gametotalGameCoin"));
+  EXPECT_FALSE(DataManager::HasKey("Termite_gametotalGameCoin"));
+  EXPECT_EQ(DataManager::GetString("Termite_gametotalGameCoin.corrupt", ""), "12x-3");
+  EXPECT_TRUE(log.Sink().HasContaining(engine::LogLevel::Error, "Termite_gametotalGameCoin"));
+  EXPECT_TRUE(log.Sink().HasContaining(engine::LogLevel::Error, "12x-3"));
+  DataManager::SetIdleCurrency("ok", IdleCurrency(0.5, 3));
+  EXPECT_FALSE(SalvageUnreadableCoinAmount("ok"));
+  EXPECT_FALSE(SalvageUnreadableCoinAmount("absent"));
+}
+
+nlohmann::json TrackJson(const char* name) {
+  return {{"name", name}, {"initialCost", 10}, {"costPercentage", 1.3}, {"initialValue", 1},
+          {"valueMode", "Add"}, {"valuePercentage", 1}};
+}
+
+nlohmann::json ValidAsset() {
+  return {{"gameType", "FliesGame"},
+          {"gameOrder", 3},
+          {"defaultStartingCoin", {{"m_value", 0.5}, {"m_exp", 2}}},
+          {"earning", {{"m_value", 0.2}, {"m_exp", 1}}},
+          {"earningMultiplier", 1.1},
+          {"speedData", TrackJson("FliesGame_speed")},
+          {"numberData", TrackJson("FliesGame_number")},
+          {"hungerData",
+           {{"name", "FliesGame_hunger"},
+            {"raws", {{{"level", 1}, {"biteTime", 4.0}, {"totalPartProcessInEachRound", 1},
+                       {"upgradeCost", {{"m_value", 500}, {"m_exp", 0}}}}}}}},
+          {"additionGameData", TrackJson("FliesGame_man")}};
+}
+
+TEST(GameDataJson, ReadsWhatItWrites) {
+  GameDataWrapper d = GameDataFromJson(ValidAsset(), "flies.json");
+  EXPECT_EQ(d.gameType, GameType::FliesGame);
+  EXPECT_EQ(d.gameOrder, 3);
+  EXPECT_TRUE(d.defaultStartingCoin.Equals(IdleCurrency(0.5, 2)));
+  EXPECT_EQ(d.hungerData.raws.size(), 1u);
+  EXPECT_EQ(GameDataToJson(GameDataFromJson(GameDataToJson(d), "again")), GameDataToJson(d));
+}
+
+TEST(GameDataJson, BrokenAssetsNameTheFileAndTheField) {
+  struct Case {
+    const char* pointer;
+    nlohmann::json value;
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {"/gameType", "Chess", "gameType"},
+      {"/gameOrder", "first", "gameOrder"},
+      {"/earning/m_exp", 1.5, "m_exp"},
+      {"/speedData/valueMode", "Double", "valueMode"},
+      {"/hungerData/raws", nlohmann::json::array(), "raws"},
+      {"/hungerData/raws/0/biteTime", 0, "biteTime"},
+      {"/numberData", 7, "numberData"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pointer);
+    nlohmann::json j = ValidAsset();
+    j[nlohmann::json::json_pointer(c.pointer)] = c.value;
+    try {
+      GameDataFromJson(j, "flies.json");
+      ADD_FAILURE() << "accepted";
+    } catch (const engine::FormatError& e) {
+      EXPECT_NE(std::string(e.what()).find("flies.json"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
+    }
+  }
+  nlohmann::json missing = ValidAsset();
+  missing.erase("earningMultiplier");
+  EXPECT_THROW(GameDataFromJson(missing, "flies.json"), engine::FormatError);
+  EXPECT_THROW(LoadGameDataFile("/nonexistent/flies.json"), engine::FormatError);
+}
+
+}  // namespace
+}  // namespace nibblewick::testing

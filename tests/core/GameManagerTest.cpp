@@ -1,0 +1,152 @@
+// The level cycle through the real manager and screens: first run, play order, completion,
+// clearing, restarts, rewards and pausing.
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "platform/OpenPreferencesStore.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace nibblewick::testing {
+namespace {
+
+using MyCurrency::IdleCurrency;
+
+TEST_F(GameTest, FirstRunLoadsTheLowestOrderWithLevel1AndAStartedEvent) {
+  Launch();
+  EXPECT_EQ(Manager().levelIndex().Value(), 0);
+  EXPECT_EQ(Manager().levelNum().Value(), 1);
+  EXPECT_EQ(Manager().currentGameInfo()->gameType, GameType::Bug_game);
+  EXPECT_EQ(Screen().levelNumberText->GetText(), "Level 1");
+  EXPECT_TRUE(Coins() == IdleCurrency(60));
+  // Reward: earning 10 x multiplier 2 ^ (1 insect).
+  EXPECT_DOUBLE_EQ(Logic().coinRewardPerBite().RealValue(), 20);
+  Run(2);
+  EXPECT_TRUE(HasEvent("bug_game_started"));
+}
+
+TEST_F(GameTest, StoredIndexPastTheEndIsRewrittenTo0) {
+  DataManager::SetInt("level_index", 7);
+  Launch();
+  EXPECT_EQ(Manager().levelIndex().Value(), 0);
+  EXPECT_EQ(DataManager::GetInt("level_index", -1), 0);
+  EXPECT_EQ(Manager().currentGameInfo()->gameType, GameType::Bug_game);
+}
+
+TEST_F(GameTest, TheManagerTicksTheLogicOncePerFrame) {
+  Launch();
+  const int before = Logic().Ticks();
+  Run(1);
+  EXPECT_EQ(Logic().Ticks() - before, 60);
+}
+
+TEST_F(GameTest, CompletionAdvancesClearsAndTheNextLevelButtonLoadsTheNextGame) {
+  Launch(2);
+  DataManager::SetInt("Bug_game_number_level", 3);  // progress that completion must clear
+  ASSERT_TRUE(RunUntil([&] { return Logic().isGameOver; }));
+  EXPECT_FALSE(Screen().gameplatScreen->ActiveSelf());
+  EXPECT_TRUE(Screen().levelCompletedScreen->ActiveSelf());
+  EXPECT_EQ(Screen().levelTextOnLevelFinish->GetText(), "Level 1");
+  EXPECT_EQ(DataManager::GetInt("level_index", -1), 1);
+  EXPECT_EQ(DataManager::GetInt("level_number", -1), 2);
+  EXPECT_FALSE(DataManager::HasKey("Bug_gametotalGameCoin"));
+  EXPECT_FALSE(DataManager::HasKey("Bug_game_number_level"));
+  EXPECT_EQ(std::count(haptics_->played.begin(), haptics_->played.end(), engine::HapticPattern::MediumImpact), 1);
+
+  ASSERT_TRUE(Screen().nextLevelBtn->Click());
+  WaitForLoad();
+  EXPECT_EQ(Manager().currentGameInfo()->gameType, GameType::Termite_game);
+  EXPECT_EQ(Screen().levelNumberText->GetText(), "Level 2");
+  EXPECT_TRUE(Screen().gameplatScreen->ActiveSelf());
+  EXPECT_FALSE(Screen().levelCompletedScreen->ActiveSelf());
+
+  ASSERT_TRUE(RunUntil([&] { return Logic().isGameOver; }));
+  Run(2);
+  EXPECT_TRUE(HasEvent("termite_game_completed"));
+  ASSERT_TRUE(Screen().nextLevelBtn->Click());
+  WaitForLoad();
+  // Past the last record the cycle wraps to the first, with fresh coins and tracks.
+  EXPECT_EQ(Manager().levelIndex().Value(), 0);
+  EXPECT_EQ(Manager().currentGameInfo()->gameType, GameType::Bug_game);
+  EXPECT_EQ(Screen().levelNumberText->GetText(), "Level 3");
+  EXPECT_TRUE(Coins() == IdleCurrency(60));
+  EXPECT_EQ(Manager().currentGameInfo()->gameDataWrapper->numberData.level, 0);
+}
+
+TEST_F(GameTest, ARestartOverTheSameDataDirResumesTheGameWithItsCoinsAndProgress) {
+  const auto dataDir = std::filesystem::temp_directory_path() / ("nw-restart-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dataDir);
+  DataManager::InstallStore(platform::OpenPreferencesStore(dataDir));
+  Launch(50);
+  ASSERT_TRUE(RunUntil([&] { return Logic().Eaten() >= 3; }));
+  Run(1);  // let the last flying coin land
+  const IdleCurrency coins = Coins();
+  EXPECT_TRUE(coins > IdleCurrency(60));
+  engine_->SetApplicationPaused(true);
+  const int eaten = Logic().Eaten();
+  engine_.reset();
+  DataManager::InstallStore(platform::OpenPreferencesStore(dataDir));  // closes and reopens the file
+  Launch(50);
+  EXPECT_EQ(Manager().currentGameInfo()->gameType, GameType::Bug_game);
+  EXPECT_TRUE(Coins() == coins);
+  EXPECT_EQ(Logic().Eaten(), eaten);
+  engine_.reset();
+  DataManager::InstallStore(nullptr);
+  std::filesystem::remove_all(dataDir);
+}
+
+TEST_F(GameTest, PausingSavesDuringPlayButNotOnTheLevelCompleteScreen) {
+  Launch(2);
+  engine_->SetApplicationPaused(true);
+  EXPECT_EQ(Logic().Saves(), 1);
+  ASSERT_TRUE(RunUntil([&] { return Logic().isGameOver; }));
+  engine_->SetApplicationPaused(true);
+  EXPECT_EQ(Logic().Saves(), 1);
+}
+
+TEST_F(GameTest, FlyingCoinAtMostOncePerSecondCreditedOnArrival) {
+  Launch(1000);
+  Manager().lastTimeAnimationDone = -100;
+  const IdleCurrency start = Coins();
+  const IdleCurrency reward(5);
+  Logic().onCoinRewardReceived.Raise({0, 0, 0}, reward);  // starts a flying coin
+  EXPECT_TRUE(Coins() == start);
+  Run(0.3);
+  Logic().onCoinRewardReceived.Raise({0, 0, 0}, reward);  // within 1 s: credited at once
+  EXPECT_TRUE(Coins() == start + reward);
+  Run(0.5);
+  EXPECT_TRUE(Coins() == start + reward + reward);  // the first coin has arrived (0.8 s)
+  // Exactly 1.0 s after the last start animates again.
+  const double startedAt = Manager().lastTimeAnimationDone;
+  ASSERT_TRUE(RunUntil([&] { return engine_->Time().time >= startedAt + 1.0; }));
+  const IdleCurrency before = Coins();
+  Logic().onCoinRewardReceived.Raise({0, 0, 0}, reward);
+  EXPECT_TRUE(Coins() == before);
+  EXPECT_DOUBLE_EQ(Manager().lastTimeAnimationDone, engine_->Time().time);
+}
+
+TEST_F(GameTest, DamagedSavedCoinsAreKeptAsideAndTheGameStarts) {
+  DataManager::SetString("Bug_gametotalGameCoin", "lots-of-coins");
+  engine::ScopedLogCapture log;
+  Launch();
+  EXPECT_TRUE(Coins() == IdleCurrency(60));
+  EXPECT_EQ(DataManager::GetString("Bug_gametotalGameCoin.corrupt", ""), "lots-of-coins");
+  EXPECT_TRUE(log.Sink().HasContaining(engine::LogLevel::Error, "Bug_gametotalGameCoin"));
+}
+
+TEST_F(GameTest, ASecondManagerRefusesToRun) {
+  Launch();
+  engine::ScopedLogCapture log;
+  engine::GameObject& other = engine_->CreateObject("other");
+  other.AddComponent<GameManager>();
+  EXPECT_TRUE(log.Sink().Has(engine::LogLevel::Error, "Alread have instance "));
+  EXPECT_NE(GameManager::Instance(), other.GetComponent<GameManager>());
+}
+
+}  // namespace
+}  // namespace nibblewick::testing

@@ -1,0 +1,65 @@
+// TestGameLogic.h: a small mini-game for driving the real manager and screens headless.
+// Every creature bites once per hunger bite time; each bite eats one of `parts` pieces and pays
+// the reward at the origin; the level completes when every piece is eaten.
+#pragma once
+
+#include <algorithm>
+
+#include "core/BaseGameLogic.h"
+#include "engine/Engine.h"
+#include "persistence/DataManager.h"
+
+namespace nibblewick::testing {
+
+class TestGameLogic : public BaseGameLogic {
+ public:
+  explicit TestGameLogic(GameType type, int parts) : type_(type), parts_(parts) {}
+  TestGameLogic(const TestGameLogic&) = default;
+
+  GameType LogicGameType() const override { return type_; }
+  int Eaten() const { return eaten_; }
+  int Ticks() const { return ticks_; }
+  int Saves() const { return saves_; }
+  void EatAllButOne() { eaten_ = parts_ - 1; }
+
+  void Tick() override {
+    ++ticks_;
+    if (isGameOver) return;
+    clock_ += engine().Time().deltaTime * std::max(1.0f, numberData->value);
+    const float biteTime = hungerData->GetCurrentLevelData().biteTime;
+    while (clock_ >= biteTime && eaten_ < parts_) {
+      clock_ -= biteTime;
+      ++eaten_;
+      GiveCoinToPlayer({0, 0, 0}, coinRewardPerBite() * profitMultiplier);
+      OnProgressUpdate(static_cast<float>(eaten_) / parts_);
+      if (eaten_ == parts_) {
+        isGameOver = true;
+        onGameLevelCompleted.Raise();
+      }
+    }
+  }
+  void LoadGame() override {}
+  void OnNumberDataUpdated() override { OnNewBugAdded(); }
+  void OnHungerDataUpdated() override {}
+  void OnSpeedDataUpdated() override {}
+  void SaveGameProgress() override {
+    ++saves_;
+    DataManager::SetInt(Key(), eaten_);
+  }
+  void LoadLevelData() override {
+    eaten_ = DataManager::GetInt(Key(), 0);
+    OnProgressUpdate(static_cast<float>(eaten_) / parts_);
+  }
+
+ private:
+  std::string Key() const { return "test_progress_" + std::string(GameTypeName(type_)); }
+
+  GameType type_;
+  int parts_;
+  int eaten_ = 0;
+  int ticks_ = 0;
+  int saves_ = 0;
+  double clock_ = 0;
+};
+
+}  // namespace nibblewick::testing
