@@ -1,6 +1,8 @@
 // CommandLine.cpp: flag definitions and validation.
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -62,6 +64,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   std::uint64_t seed = 0;
   std::string logLevel = "info";
   cli.add_flag("--headless", o.headless, "Run the game loop without window or audio at a fixed 1/60 s step");
+  cli.add_flag("--autoplay", o.autoplay, "Let a bot play: it taps affordable upgrades and the next-level button");
+  std::int64_t levels = 0;
+  auto* levelsOpt = cli.add_option("--levels", levels, "Stop after N completed levels")->check(PositiveWholeNumber());
   auto* framesOpt = cli.add_option("--frames", frames, "Stop after N frames")->check(PositiveWholeNumber());
   auto* secondsOpt = cli.add_option("--seconds", seconds, "Stop after S seconds of game time")->check(PositiveNumber());
   auto* seedOpt = cli.add_option("--seed", seed, "Seed every random draw, for reproducible runs");
@@ -87,6 +92,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   }
 
   if (*framesOpt) o.frames = frames;
+  if (*levelsOpt) o.levels = static_cast<int>(std::min<std::int64_t>(levels, INT32_MAX));
   if (*secondsOpt) o.seconds = seconds;
   if (*seedOpt) o.seed = seed;
   engine::ParseLogLevel(logLevel, o.logLevel);

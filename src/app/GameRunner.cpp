@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "core/GameDataJson.h"
+#include "core/GameManager.h"
 #include "core/StaticData.h"
 #include "engine/Engine.h"
 #include "engine/Errors.h"
@@ -69,9 +70,16 @@ std::uint64_t ChooseSeed(const Options& options) {
   return (static_cast<std::uint64_t>(device()) << 32) | device();
 }
 
-bool LimitReached(const Options& options, const engine::GameTime& time) {
+// Levels completed since start: the stored level number only grows, one per completion.
+int CompletedLevels(int startLevel) {
+  GameManager* manager = GameManager::Instance();
+  return manager != nullptr ? manager->levelNum().Value() - startLevel : 0;
+}
+
+bool LimitReached(const Options& options, const engine::GameTime& time, int startLevel) {
   if (options.frames && time.frameCount >= *options.frames) return true;
   if (options.seconds && time.unscaledTime + 1e-4 >= *options.seconds) return true;
+  if (options.levels && CompletedLevels(startLevel) >= *options.levels) return true;
   return stopRequested;
 }
 
@@ -87,17 +95,18 @@ int RunGame(const Options& options) {
   DataManager::InstallStore(platform::OpenPreferencesStore(options.dataDir));
   const std::uint64_t seed = ChooseSeed(options);
   engine::Engine engine(seed);
-  scenes::RegisterGameScenes(engine.Scenes());
+  scenes::RegisterGameScenes(engine.Scenes(), options.autoplay);
   engine.Scenes().LoadScene(scenes::kFirstSceneIndex);
+  const int startLevel = GameManager::Instance() != nullptr ? GameManager::Instance()->levelNum().Value() : 0;
   engine::Log::Info(fmt::format("nibblewick {} started, seed {}, data dir {}", NIBBLEWICK_VERSION, seed, options.dataDir));
 
   constexpr float step = engine::FixedStepDriver::kDefaultStep;
   if (options.headless) {
-    while (!LimitReached(options, engine.Time())) engine.Step(step);
+    while (!LimitReached(options, engine.Time(), startLevel)) engine.Step(step);
   } else {
     engine::Log::Info("no window front end yet: running the game loop without a window in real time");
     auto next = std::chrono::steady_clock::now();
-    while (!LimitReached(options, engine.Time())) {
+    while (!LimitReached(options, engine.Time(), startLevel)) {
       engine.Step(step);
       next += std::chrono::microseconds(16667);
       std::this_thread::sleep_until(next);

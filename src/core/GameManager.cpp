@@ -271,6 +271,7 @@ void GameManager::OnGameFinished() {
   levelIndex_->AddToValue(1);
   levelNum_->AddToValue(1);
   AnalyticsManager::LogCustomEvent(EventName(*currentGameInfo_, "_completed"));
+  engine::Log::Info(fmt::format("level {} ({}) completed", levelNum_->Value() - 1, currentGameInfo_->gameName));
   currentGameInfo_->gameDataWrapper->DeleteAllData();
 }
 

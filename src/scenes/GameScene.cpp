@@ -6,12 +6,13 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "scenes/GameSceneUi.h"
+#include "ui/AutoplayBot.h"
 #include "ui/DonotDestroy.h"
 #include "ui/VibrationManager.h"
 
 namespace nibblewick::scenes {
 
-void BuildGameScene(engine::Scene& scene, std::vector<GameInfo> games) {
+void BuildGameScene(engine::Scene& scene, std::vector<GameInfo> games, bool autoplay) {
   GameSceneUi ui = BuildGameSceneUi(scene);
   engine::GameObject& root = scene.CreateObject("GameManager");
   // Built inactive: the manager reads its records when it wakes.
@@ -24,6 +25,7 @@ void BuildGameScene(engine::Scene& scene, std::vector<GameInfo> games) {
   manager.gameInfos = std::move(games);
   root.AddComponent<AnalyticsManager>();
   root.AddComponent<VibrationManager>();
+  if (autoplay) root.AddComponent<AutoplayBot>();
   root.SetActive(true);
 }
 

@@ -13,7 +13,8 @@ class Scene;
 
 namespace nibblewick::scenes {
 
-// Fills scene; the game data of every record must already be in StaticData.
-void BuildGameScene(engine::Scene& scene, std::vector<GameInfo> games);
+// Fills scene; the game data of every record must already be in StaticData. With autoplay a bot
+// plays through the screens.
+void BuildGameScene(engine::Scene& scene, std::vector<GameInfo> games, bool autoplay);
 
 }  // namespace nibblewick::scenes

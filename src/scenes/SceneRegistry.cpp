@@ -20,8 +20,9 @@ std::vector<GameInfo> PlayableGames() {
   return {termite};
 }
 
-void RegisterGameScenes(engine::SceneManager& scenes) {
-  scenes.Register(kGameSceneIndex, "Game", [](engine::Scene& scene) { BuildGameScene(scene, PlayableGames()); });
+void RegisterGameScenes(engine::SceneManager& scenes, bool autoplay) {
+  scenes.Register(kGameSceneIndex, "Game",
+                  [autoplay](engine::Scene& scene) { BuildGameScene(scene, PlayableGames(), autoplay); });
   scenes.Register(kTermiteSceneIndex, "Termite", BuildTermiteScene);
 }
 

@@ -18,6 +18,7 @@ inline constexpr int kFirstSceneIndex = kGameSceneIndex;
 
 // The mini-games whose scenes exist, in scene order (the game data decides the play order).
 std::vector<GameInfo> PlayableGames();
-void RegisterGameScenes(engine::SceneManager& scenes);
+// With autoplay the game scene carries a bot that plays through the screens.
+void RegisterGameScenes(engine::SceneManager& scenes, bool autoplay);
 
 }  // namespace nibblewick::scenes

@@ -80,25 +80,28 @@ GameObject& BuildChairLevel(engine::Scene& scene) {
   cg.transform().SetLocalPosition({0, 0.3f, 0});
   view.CGPoint = Ref<engine::Transform>(&cg.transform());
 
-  const Vector3 leg{0.05f, 0.44f, 0.05f};
-  AddPart(chair, {"LegFrontLeft", {-0.2f, 0.22f, -0.2f}, leg, kWood});
-  AddPart(chair, {"LegFrontRight", {0.2f, 0.22f, -0.2f}, leg, kWood});
-  GameObject& backLeft = AddPart(chair, {"LegBackLeft", {-0.2f, 0.22f, 0.2f}, leg, kWood});
-  GameObject& backRight = AddPart(chair, {"LegBackRight", {0.2f, 0.22f, 0.2f}, leg, kWood});
+  // Loose pieces never overlap their neighbours: a piece that starts inside another is pushed
+  // out with a jump when it gets its body.
+  const Vector3 leg{0.05f, 0.42f, 0.05f};
+  AddPart(chair, {"LegFrontLeft", {-0.2f, 0.21f, -0.2f}, leg, kWood});
+  AddPart(chair, {"LegFrontRight", {0.2f, 0.21f, -0.2f}, leg, kWood});
+  GameObject& backLeft = AddPart(chair, {"LegBackLeft", {-0.2f, 0.21f, 0.2f}, leg, kWood});
+  GameObject& backRight = AddPart(chair, {"LegBackRight", {0.2f, 0.21f, 0.2f}, leg, kWood});
   GameObject& frontRail = AddPart(chair, {"RailFront", {0, 0.36f, -0.2f}, {0.4f, 0.04f, 0.04f}, kDarkWood});
   GameObject& backRail = AddPart(chair, {"RailBack", {0, 0.36f, 0.2f}, {0.4f, 0.04f, 0.04f}, kDarkWood});
   GameObject& leftRail = AddPart(chair, {"RailLeft", {-0.2f, 0.36f, 0}, {0.04f, 0.04f, 0.4f}, kDarkWood});
   GameObject& rightRail = AddPart(chair, {"RailRight", {0.2f, 0.36f, 0}, {0.04f, 0.04f, 0.4f}, kDarkWood});
 
-  const Vector3 slat{0.14f, 0.03f, 0.46f};
-  AddLoosePiece(view, chair, {"SeatSlatLeft", {-0.15f, 0.455f, 0}, slat, kWood}, {&leftRail});
-  AddLoosePiece(view, chair, {"SeatSlatMiddle", {0, 0.455f, 0}, slat, kWood}, {&frontRail, &backRail});
-  AddLoosePiece(view, chair, {"SeatSlatRight", {0.15f, 0.455f, 0}, slat, kWood}, {&rightRail});
-  const Vector3 post{0.05f, 0.5f, 0.05f};
+  const Vector3 slat{0.13f, 0.03f, 0.46f};
+  AddLoosePiece(view, chair, {"SeatSlatLeft", {-0.15f, 0.445f, 0}, slat, kWood}, {&leftRail});
+  AddLoosePiece(view, chair, {"SeatSlatMiddle", {0, 0.445f, 0}, slat, kWood}, {&frontRail, &backRail});
+  AddLoosePiece(view, chair, {"SeatSlatRight", {0.15f, 0.445f, 0}, slat, kWood}, {&rightRail});
+  const Vector3 post{0.05f, 0.48f, 0.05f};
   AddLoosePiece(view, chair, {"BackPostLeft", {-0.2f, 0.72f, 0.2f}, post, kDarkWood}, {&backLeft});
   AddLoosePiece(view, chair, {"BackPostRight", {0.2f, 0.72f, 0.2f}, post, kDarkWood}, {&backRight});
-  AddLoosePiece(view, chair, {"BackrestSlat", {0, 0.75f, 0.2f}, {0.4f, 0.06f, 0.03f}, kWood}, {&backLeft, &backRight});
-  AddLoosePiece(view, chair, {"TopRail", {0, 0.95f, 0.2f}, {0.46f, 0.05f, 0.05f}, kDarkWood}, {&backLeft, &backRight});
+  const Vector3 between{0.34f, 0.05f, 0.03f};  // fits between the posts
+  AddLoosePiece(view, chair, {"BackrestSlat", {0, 0.75f, 0.2f}, between, kWood}, {&backLeft, &backRight});
+  AddLoosePiece(view, chair, {"TopRail", {0, 0.93f, 0.2f}, between, kDarkWood}, {&backLeft, &backRight});
 
   GameObject& block = AddBox(level, {"ToyBlock", {0.45f, 0.05f, -0.15f}, {0.1f, 0.1f, 0.1f}, {0.35f, 0.55f, 0.9f}});
   block.AddComponent<engine::Rigidbody>();

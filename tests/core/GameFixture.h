@@ -94,7 +94,7 @@ class GameTest : public StoreTest {
       bug.gameName = "Bug Game";
       bug.gameType = GameType::Bug_game;
       bug.sceneIndex = kBugScene;
-      scenes::BuildGameScene(s, {termite, bug});
+      scenes::BuildGameScene(s, {termite, bug}, false);
     });
     for (auto [index, type] : {std::pair{kTermiteScene, GameType::Termite_game}, std::pair{kBugScene, GameType::Bug_game}}) {
       scenes.Register(index, std::string(GameTypeName(type)), [type, parts](engine::Scene& s) {

@@ -148,13 +148,13 @@ TEST_F(AnimatorTest, MalformedDeclarationsAreRefused) {
   a.AddInteger("count");
   a.AddTrigger("go");
   const std::vector<Animator::Transition> bad = {
-      {"Walk", "Fly", {{"eat", Mode::If}}, {}},      // unknown target
-      {"Run", "Eat", {{"eat", Mode::If}}, {}},       // unknown source
-      {"Walk", "Eat", {{"hungry", Mode::If}}, {}},   // unknown parameter
-      {"Walk", "Eat", {{"eat", Mode::Greater}}, {}}, // int test on a bool
-      {"Walk", "Eat", {{"count", Mode::If}}, {}},    // bool test on an int
-      {"Walk", "Eat", {{"go", Mode::IfNot}}, {}},    // a trigger is only ever tested as set
-      {"Walk", "Eat", {}, {}},                       // would fire every frame
+      {"Walk", "Fly", {{"eat", Mode::If}}, {}},       // unknown target
+      {"Run", "Eat", {{"eat", Mode::If}}, {}},        // unknown source
+      {"Walk", "Eat", {{"hungry", Mode::If}}, {}},    // unknown parameter
+      {"Walk", "Eat", {{"eat", Mode::Greater}}, {}},  // int test on a bool
+      {"Walk", "Eat", {{"count", Mode::If}}, {}},     // bool test on an int
+      {"Walk", "Eat", {{"go", Mode::IfNot}}, {}},     // a trigger is only ever tested as set
+      {"Walk", "Eat", {}, {}},                        // would fire every frame
   };
   for (const auto& t : bad) EXPECT_THROW(a.AddTransition(t), ArgumentError) << t.from << " -> " << t.to;
   EXPECT_THROW(a.AddState("Walk"), ArgumentError);

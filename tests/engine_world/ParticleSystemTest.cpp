@@ -216,8 +216,9 @@ TEST_F(ParticleSystemTest, InvalidSettingsAreRefused) {
   };
   const std::vector<ParticleSystem::Settings> cases = {
       bad([](auto& s) { s.startLifetime = 0; }), bad([](auto& s) { s.duration = -1; }),
-      bad([](auto& s) { s.maxParticles = -1; }), bad([](auto& s) { s.rateOverTime = -5; }),
-      bad([](auto& s) { s.bursts = {{0, -1}}; })};
+      bad([](auto& s) { s.maxParticles = -1; }), bad([](auto& s) { s.rateOverTime = -5; }), bad([](auto& s) {
+        s.bursts = {{0, -1}};
+      })};
   for (const auto& s : cases) EXPECT_THROW(ps.SetSettings(s), ArgumentError);
   EXPECT_EQ(ps.StartLifetime(), 1.0f);
 }

@@ -52,12 +52,13 @@ TEST_P(DropTest, ComesToRestOnTheFloorAndStaysPut) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pieces, DropTest,
-                         ::testing::Values(DropCase{"FlatSlat", false, {0.4f, 0.05f, 0.1f}, {0, 0.5f, 0}, {}},
-                                           DropCase{"TumblingBlock", false, {0.2f, 0.1f, 0.15f}, {0, 0.6f, 0}, {25, 30, 40}},
-                                           DropCase{"LegOnItsEnd", false, {0.05f, 0.4f, 0.05f}, {0, 0.4f, 0}, {0, 0, 12}},
-                                           DropCase{"Knob", true, {0.08f, 0, 0}, {0, 0.3f, 0}, {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, DropTest,
+    ::testing::Values(DropCase{"FlatSlat", false, {0.4f, 0.05f, 0.1f}, {0, 0.5f, 0}, {}},
+                      DropCase{"TumblingBlock", false, {0.2f, 0.1f, 0.15f}, {0, 0.6f, 0}, {25, 30, 40}},
+                      DropCase{"LegOnItsEnd", false, {0.05f, 0.4f, 0.05f}, {0, 0.4f, 0}, {0, 0, 12}},
+                      DropCase{"Knob", true, {0.08f, 0, 0}, {0, 0.3f, 0}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct FallCase {
   const char* name;
@@ -83,7 +84,8 @@ TEST_P(FallTest, GravityMovesOnlyDynamicBodiesThatUseIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, FallTest,
-                         ::testing::Values(FallCase{"Dynamic", false, true, true}, FallCase{"Kinematic", true, true, false},
+                         ::testing::Values(FallCase{"Dynamic", false, true, true},
+                                           FallCase{"Kinematic", true, true, false},
                                            FallCase{"NoGravity", false, false, false},
                                            FallCase{"KinematicNoGravity", true, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -161,6 +163,17 @@ TEST_F(PhysicsTest, APieceWakesAndDropsWhenItsSupportIsEaten) {
   Frames(1);
   EXPECT_FALSE(Body(piece).IsSleeping());
   EXPECT_GT(SecondsUntilAsleep(Body(piece), 4), 0);
+  EXPECT_NEAR(Bottom(piece), 0.0f, kRestTolerance);
+}
+
+// The loose-piece flow: a static piece gets its body only when it is let go.
+TEST_F(PhysicsTest, ABodyAddedToAStaticPieceMakesItDrop) {
+  Floor();
+  GameObject& piece = StaticBox("Slat", {0, 0.5f, 0}, {0.3f, 0.04f, 0.1f});
+  Frames(30);
+  ASSERT_EQ(piece.transform().Position().y, 0.5f);
+  Rigidbody& body = piece.AddComponent<Rigidbody>();
+  EXPECT_GT(SecondsUntilAsleep(body, 4), 0);
   EXPECT_NEAR(Bottom(piece), 0.0f, kRestTolerance);
 }
 

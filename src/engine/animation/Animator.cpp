@@ -62,8 +62,11 @@ void Animator::ValidateCondition(const Condition& c) const {
   if (it == nullptr) throw ArgumentError(fmt::format("transition tests unknown parameter {}", c.parameter));
   const bool isInt = it->type == ParameterType::Int;
   const bool intMode = c.mode != ConditionMode::If && c.mode != ConditionMode::IfNot;
-  const bool fits = isInt ? intMode : (c.mode == ConditionMode::If || (c.mode == ConditionMode::IfNot && it->type == ParameterType::Bool));
-  if (!fits) throw ArgumentError(fmt::format("condition does not suit the {} parameter {}", TypeName(it->type), c.parameter));
+  const bool fits =
+      isInt ? intMode
+            : (c.mode == ConditionMode::If || (c.mode == ConditionMode::IfNot && it->type == ParameterType::Bool));
+  if (!fits)
+    throw ArgumentError(fmt::format("condition does not suit the {} parameter {}", TypeName(it->type), c.parameter));
 }
 
 void Animator::AddTransition(Transition transition) {
@@ -101,7 +104,8 @@ const Animator::Parameter* Animator::FindParameter(const std::string& name, Para
   if (p == nullptr) {
     Log::Warning(fmt::format("Animator: parameter {} does not exist ({})", name, use));
   } else if (p->type != type) {
-    Log::Warning(fmt::format("Animator: parameter {} is of type {}, not {} ({})", name, TypeName(p->type), TypeName(type), use));
+    Log::Warning(
+        fmt::format("Animator: parameter {} is of type {}, not {} ({})", name, TypeName(p->type), TypeName(type), use));
     p = nullptr;
   }
   return p;
@@ -184,9 +188,10 @@ void Animator::LateUpdate() {
   stateTime_ += engine().Time().deltaTime * speed_;
   for (const Transition& t : transitions_) {
     if (!CanFire(t)) continue;
-    for (const Condition& c : t.conditions) {
-      auto* p = const_cast<Parameter*>(Named(c.parameter));
-      if (p->type == ParameterType::Trigger) p->value = 0;
+    for (Parameter& p : parameters_) {
+      const bool tested = std::any_of(t.conditions.begin(), t.conditions.end(),
+                                      [&p](const Condition& c) { return c.parameter == p.name; });
+      if (tested && p.type == ParameterType::Trigger) p.value = 0;  // a trigger is used up by firing
     }
     Enter(FindState(t.to), 0);
     return;

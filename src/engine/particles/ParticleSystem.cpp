@@ -24,7 +24,8 @@ void ParticleSystem::SetSettings(Settings settings) {
   require(settings.maxParticles >= 0, "maximum particles must not be negative");
   require(settings.rateOverTime >= 0, "rate over time must not be negative");
   require(settings.startSpeed >= 0 && settings.startSize >= 0, "start speed and size must not be negative");
-  for (const Burst& b : settings.bursts) require(b.count >= 0 && b.time >= 0, "bursts need a count and time of 0 or more");
+  for (const Burst& b : settings.bursts)
+    require(b.count >= 0 && b.time >= 0, "bursts need a count and time of 0 or more");
   settings_ = std::move(settings);
   if (particles_.size() > static_cast<std::size_t>(settings_.maxParticles)) {
     particles_.resize(static_cast<std::size_t>(settings_.maxParticles));

@@ -27,18 +27,18 @@ class ParticleSystem : public Component {
 
   // Authored values.
   struct Settings {
-    float duration = 5;         // seconds of one emission cycle
-    bool looping = true;        // start a new cycle when one ends; otherwise stop emitting
-    bool playOnAwake = true;    // play each time the component becomes active and enabled
-    float startLifetime = 5;    // seconds
-    float startSpeed = 5;       // world units per second
-    float startSize = 1;        // world units
+    float duration = 5;       // seconds of one emission cycle
+    bool looping = true;      // start a new cycle when one ends; otherwise stop emitting
+    bool playOnAwake = true;  // play each time the component becomes active and enabled
+    float startLifetime = 5;  // seconds
+    float startSpeed = 5;     // world units per second
+    float startSize = 1;      // world units
     Color startColor = Color::White();
     int maxParticles = 1000;    // emission beyond this many live particles is dropped
     float gravityModifier = 0;  // multiple of the physics world's gravity
     float rateOverTime = 10;    // particles per second while emitting
     std::vector<Burst> bursts;
-    float coneAngle = 25;       // degrees between forward and the widest emission direction
+    float coneAngle = 25;  // degrees between forward and the widest emission direction
   };
 
   ParticleSystem() = default;

@@ -13,7 +13,7 @@ class BoxCollider : public Collider {
 
   Vector3 Center() const { return center_; }  // local
   void SetCenter(Vector3 local) { center_ = local; }
-  Vector3 Size() const { return size_; }      // full edge lengths, local units
+  Vector3 Size() const { return size_; }  // full edge lengths, local units
   void SetSize(Vector3 size);
 
   ColliderShape WorldShape() const override;

@@ -21,11 +21,11 @@ struct ShapeRayHit {
 
 struct ColliderShape {
   ShapeKind kind = ShapeKind::Box;
-  Vector3 center;                    // world position of the shape's centre
-  Quaternion rotation;               // world orientation (boxes)
-  Vector3 halfExtents;               // box half sizes along its own axes, world units
-  float radius = 0;                  // sphere radius, world units
-  Vector3 boundsMin, boundsMax;      // world axis-aligned bounds
+  Vector3 center;                // world position of the shape's centre
+  Quaternion rotation;           // world orientation (boxes)
+  Vector3 halfExtents;           // box half sizes along its own axes, world units
+  float radius = 0;              // sphere radius, world units
+  Vector3 boundsMin, boundsMax;  // world axis-aligned bounds
 
   static ColliderShape Box(Vector3 center, Quaternion rotation, Vector3 halfExtents);
   static ColliderShape Sphere(Vector3 center, float radius);

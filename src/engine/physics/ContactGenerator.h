@@ -12,10 +12,10 @@
 namespace nibblewick::engine {
 
 struct ContactPoint {
-  Vector3 point;   // world position of the contact
-  Vector3 normal;  // unit; moving the first shape along it separates the two
-  float depth = 0; // penetration, world units; negative: the gap still open
-  int feature = 0; // which corner or edge of which shape made it; stable from one sub-step to the next
+  Vector3 point;    // world position of the contact
+  Vector3 normal;   // unit; moving the first shape along it separates the two
+  float depth = 0;  // penetration, world units; negative: the gap still open
+  int feature = 0;  // which corner or edge of which shape made it; stable from one sub-step to the next
 };
 
 class ContactGenerator {

@@ -61,8 +61,9 @@ void ContactSolver::Prepare(const std::vector<SolverBody>& bodies, Contact& c, f
   c.tangentMass2 = SafeInverse(InverseMassAlong(a, b, c.rA, c.rB, c.tangent2));
   c.approachSpeed = -Vector3::Dot(PointVelocity(a, c.rA) - PointVelocity(b, c.rB), c.normal);
   c.deferred = c.depth < 0 && c.restitution > 0 && c.approachSpeed > kRestitutionThreshold;
-  c.targetSpeed = c.depth < 0 ? c.depth / dt
-                              : std::min(kPushOutRate / dt * std::max(c.depth - kAllowedOverlap, 0.0f), kMaxPushOutSpeed);
+  c.targetSpeed = c.depth < 0
+                      ? c.depth / dt
+                      : std::min(kPushOutRate / dt * std::max(c.depth - kAllowedOverlap, 0.0f), kMaxPushOutSpeed);
   if (c.deferred) c.normalImpulse = c.tangentImpulse1 = c.tangentImpulse2 = 0;
 }
 

@@ -13,10 +13,10 @@ namespace nibblewick::engine {
 class ContactSolver {
  public:
   static constexpr int kIterations = 10;
-  static constexpr float kPushOutRate = 0.2f;            // share of the overlap removed per sub-step
-  static constexpr float kAllowedOverlap = 0.001f;       // world units left so resting contacts persist
-  static constexpr float kMaxPushOutSpeed = 2.0f;        // world units per second
-  static constexpr float kRestitutionThreshold = 1.0f;   // approach speed below which nothing bounces
+  static constexpr float kPushOutRate = 0.2f;           // share of the overlap removed per sub-step
+  static constexpr float kAllowedOverlap = 0.001f;      // world units left so resting contacts persist
+  static constexpr float kMaxPushOutSpeed = 2.0f;       // world units per second
+  static constexpr float kRestitutionThreshold = 1.0f;  // approach speed below which nothing bounces
 
   // Changes the velocities of the moving bodies so that the contacts hold.
   static void Solve(std::vector<SolverBody>& bodies, std::vector<Contact>& contacts, float dt);

@@ -16,9 +16,7 @@ struct Matrix3 {
     const Vector3 c0 = q * Vector3::Right(), c1 = q * Vector3::Up(), c2 = q * Vector3::Forward();
     return {{c0.x, c1.x, c2.x}, {c0.y, c1.y, c2.y}, {c0.z, c1.z, c2.z}};
   }
-  Matrix3 Transposed() const {
-    return {{row0.x, row1.x, row2.x}, {row0.y, row1.y, row2.y}, {row0.z, row1.z, row2.z}};
-  }
+  Matrix3 Transposed() const { return {{row0.x, row1.x, row2.x}, {row0.y, row1.y, row2.y}, {row0.z, row1.z, row2.z}}; }
   friend Vector3 operator*(const Matrix3& m, Vector3 v) {
     return {Vector3::Dot(m.row0, v), Vector3::Dot(m.row1, v), Vector3::Dot(m.row2, v)};
   }
@@ -33,8 +31,7 @@ struct Matrix3 {
 
   // Zero when the matrix is singular, so a body without extent simply does not turn.
   Matrix3 Inverse() const {
-    const Vector3 c01 = Vector3::Cross(row1, row2), c12 = Vector3::Cross(row2, row0),
-                  c20 = Vector3::Cross(row0, row1);
+    const Vector3 c01 = Vector3::Cross(row1, row2), c12 = Vector3::Cross(row2, row0), c20 = Vector3::Cross(row0, row1);
     const float det = Vector3::Dot(row0, c01);
     if (std::fabs(det) < 1e-12f) return Zero();
     return Matrix3{c01, c12, c20}.Transposed() * (1.0f / det);

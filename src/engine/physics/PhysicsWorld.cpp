@@ -48,7 +48,8 @@ void PhysicsWorld::Update(float deltaTime) {
 // With every body asleep or kinematic nothing can move, so the sub-step is skipped; whatever
 // wakes a body (a force, a velocity, a removed support) does so outside the step.
 bool PhysicsWorld::HasMovingBody() const {
-  return std::any_of(bodies_.begin(), bodies_.end(), [](const Rigidbody* b) { return !b->sleeping_ && !b->isKinematic_; });
+  return std::any_of(bodies_.begin(), bodies_.end(),
+                     [](const Rigidbody* b) { return !b->sleeping_ && !b->isKinematic_; });
 }
 
 void PhysicsWorld::Simulate(float dt) {
@@ -145,7 +146,8 @@ void PhysicsWorld::SetMargins(float dt) {
     ColliderShape& shape = shapes_[i];
     if (IsMoving(owners_[i])) {
       const SolverBody& s = solverBodies_[static_cast<std::size_t>(owners_[i])];
-      const float reach = Vector3::Distance(shape.center, s.centerOfMass) + (shape.boundsMax - shape.boundsMin).Magnitude() * 0.5f;
+      const float reach =
+          Vector3::Distance(shape.center, s.centerOfMass) + (shape.boundsMax - shape.boundsMin).Magnitude() * 0.5f;
       margins_[i] += (s.velocity.Magnitude() + s.angularVelocity.Magnitude() * reach) * dt;
     }
     shape.boundsMin -= Vector3::One() * margins_[i];
@@ -227,7 +229,8 @@ void PhysicsWorld::IntegratePositions(float dt) {
     s.centerOfMass += s.velocity * dt;
     const Vector3 w = s.angularVelocity * (0.5f * dt);
     const Quaternion turn = Quaternion{w.x, w.y, w.z, 0} * s.rotation;
-    s.rotation = Normalized({s.rotation.x + turn.x, s.rotation.y + turn.y, s.rotation.z + turn.z, s.rotation.w + turn.w});
+    s.rotation =
+        Normalized({s.rotation.x + turn.x, s.rotation.y + turn.y, s.rotation.z + turn.z, s.rotation.w + turn.w});
     Transform& t = s.body->transform();
     t.SetRotation(s.rotation);
     t.SetPosition(s.centerOfMass + s.rotation * s.comToOrigin);

@@ -22,12 +22,12 @@ class Rigidbody;
 
 class PhysicsWorld {
  public:
-  static constexpr float kFixedStep = 1.0f / 60.0f;    // seconds per sub-step
-  static constexpr int kMaxStepsPerFrame = 8;          // a longer frame drops the excess time
-  static constexpr float kSleepSpeed = 0.03f;          // world units per second
-  static constexpr float kSleepAngularSpeed = 0.1f;    // radians per second
-  static constexpr float kTimeToSleep = 0.5f;          // seconds below both speeds before sleeping
-  static constexpr float kContactMargin = 0.005f;      // world units looked ahead beyond the motion
+  static constexpr float kFixedStep = 1.0f / 60.0f;  // seconds per sub-step
+  static constexpr int kMaxStepsPerFrame = 8;        // a longer frame drops the excess time
+  static constexpr float kSleepSpeed = 0.03f;        // world units per second
+  static constexpr float kSleepAngularSpeed = 0.1f;  // radians per second
+  static constexpr float kTimeToSleep = 0.5f;        // seconds below both speeds before sleeping
+  static constexpr float kContactMargin = 0.005f;    // world units looked ahead beyond the motion
 
   PhysicsWorld() = default;
   PhysicsWorld(const PhysicsWorld&) = delete;
@@ -75,16 +75,16 @@ class PhysicsWorld {
   void WakeSleepersNear(const ColliderShape& shape);
 
   Vector3 gravity_{0, -9.81f, 0};
-  double pending_ = 0;                 // scaled seconds not yet simulated
-  std::vector<Collider*> colliders_;   // active colliders in registration order; not owned
-  std::vector<Rigidbody*> bodies_;     // active bodies in registration order; not owned
+  double pending_ = 0;                // scaled seconds not yet simulated
+  std::vector<Collider*> colliders_;  // active colliders in registration order; not owned
+  std::vector<Rigidbody*> bodies_;    // active bodies in registration order; not owned
   // Per sub-step scratch, kept to avoid allocation.
-  std::vector<ColliderShape> shapes_;  // parallel to colliders_
-  std::vector<int> owners_;            // solver body of each collider; -1 for static ones
-  std::vector<float> margins_;         // how far each collider may travel this sub-step
+  std::vector<ColliderShape> shapes_;     // parallel to colliders_
+  std::vector<int> owners_;               // solver body of each collider; -1 for static ones
+  std::vector<float> margins_;            // how far each collider may travel this sub-step
   std::vector<SolverBody> solverBodies_;  // parallel to bodies_
-  std::vector<float> bodyVolumes_;     // parallel to bodies_: collider volume per body
-  std::vector<Vector3> bodyCentres_;   // volume-weighted sum of collider centres per body
+  std::vector<float> bodyVolumes_;        // parallel to bodies_: collider volume per body
+  std::vector<Vector3> bodyCentres_;      // volume-weighted sum of collider centres per body
   std::vector<std::size_t> sweepOrder_;
   std::vector<ContactPoint> points_;
   std::vector<Contact> contacts_;

@@ -78,12 +78,12 @@ class Rigidbody : public Component {
   float maxAngularVelocity_ = 50;
   Vector3 velocity_;
   Vector3 angularVelocity_;
-  Vector3 force_;            // accumulated for the next sub-step, newtons
-  Vector3 torque_;           // newton-metres
-  Vector3 angularImpulse_;   // applied through the inertia at the next sub-step
+  Vector3 force_;           // accumulated for the next sub-step, newtons
+  Vector3 torque_;          // newton-metres
+  Vector3 angularImpulse_;  // applied through the inertia at the next sub-step
   bool sleeping_ = false;
-  float stillTime_ = 0;      // seconds the body has moved slower than the sleep thresholds
-  int solverIndex_ = -1;     // index in the world's body list while registered
+  float stillTime_ = 0;   // seconds the body has moved slower than the sleep thresholds
+  int solverIndex_ = -1;  // index in the world's body list while registered
 };
 
 }  // namespace nibblewick::engine

@@ -17,8 +17,8 @@ struct SolverBody {
   Vector3 velocity;           // of the centre of mass, world units per second
   Vector3 angularVelocity;    // radians per second, world axes
   float inverseMass = 0;
-  Matrix3 inverseInertia;     // world axes, about the centre of mass
-  bool moving = false;        // dynamic and awake: integrated and pushed by contacts
+  Matrix3 inverseInertia;  // world axes, about the centre of mass
+  bool moving = false;     // dynamic and awake: integrated and pushed by contacts
 };
 
 }  // namespace nibblewick::engine

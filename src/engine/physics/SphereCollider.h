@@ -13,7 +13,7 @@ class SphereCollider : public Collider {
 
   Vector3 Center() const { return center_; }  // local
   void SetCenter(Vector3 local) { center_ = local; }
-  float Radius() const { return radius_; }    // local units
+  float Radius() const { return radius_; }  // local units
   void SetRadius(float radius);
 
   ColliderShape WorldShape() const override;

@@ -1,0 +1,49 @@
+// AutoplayBot.cpp
+#include "ui/AutoplayBot.h"
+
+#include "core/GameManager.h"
+#include "engine/Engine.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerInput.h"
+#include "ui/GameplayScreen.h"
+#include "ui/UIHandler.h"
+
+namespace nibblewick {
+
+void AutoplayBot::Start() { InvokeRepeating("Think", kThinkSeconds, kThinkSeconds, [this] { Think(); }); }
+
+void AutoplayBot::Think() {
+  GameManager* manager = GameManager::Instance();
+  if (manager == nullptr || manager->IsLoading() || !manager->UIHandler) return;
+  GameplayScreen& screen = *manager->UIHandler->gameplayScreen;
+  if (screen.levelCompletedScreen && screen.levelCompletedScreen->ActiveInHierarchy()) {
+    if (screen.nextLevelBtn) Tap(*screen.nextLevelBtn);
+  } else if (GameBtn* button = CheapestAffordable()) {
+    Tap(*button->button);
+  }
+}
+
+GameBtn* AutoplayBot::CheapestAffordable() const {
+  GameManager* manager = GameManager::Instance();
+  const MyCurrency::IdleCurrency coins = manager->totalGameCoin()->Value();
+  GameBtn* best = nullptr;
+  for (const auto& ref : manager->UIHandler->gameplayScreen->gameBtns) {
+    GameBtn* b = ref.Get();
+    if (b == nullptr || !b->button || !b->button->IsInteractableNow() || b->getCostListner == nullptr ||
+        !b->getCostListner->isButtonEnable) {
+      continue;
+    }
+    const MyCurrency::IdleCurrency price = b->getCostListner->FinalCost();
+    if (coins > price && (best == nullptr || price < best->getCostListner->FinalCost())) best = b;
+  }
+  return best;
+}
+
+void AutoplayBot::Tap(const engine::Component& widget) {
+  const auto* graphic = widget.gameObject().GetComponent<engine::Graphic>();
+  if (graphic == nullptr) return;
+  engine().Pointers().Tap(engine().Pointers().ScreenCenterOf(*graphic));
+  ++taps_;
+}
+
+}  // namespace nibblewick

@@ -1,0 +1,70 @@
+// TermiteFixture.h: the real termite scene with its logic bound to game data by hand (no game
+// manager), ticked once per frame by a small driver, over an in-memory store.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/GameDataJson.h"
+#include "engine/Engine.h"
+#include "engine/FixedStepDriver.h"
+#include "engine/MemoryPreferencesStore.h"
+#include "games/termite/TermiteGameLogic.h"
+#include "persistence/DataManager.h"
+#include "scenes/TermiteScene.h"
+
+namespace nibblewick::testing {
+
+// Forwards one tick per frame, as the game manager does.
+class Ticker : public engine::Component {
+ public:
+  engine::Ref<BaseGameLogic> logic;
+
+ protected:
+  void Update() override {
+    if (logic) logic->Tick();
+  }
+};
+
+class TermiteTest : public ::testing::Test {
+ protected:
+  TermiteTest() {
+    DataManager::InstallStore(std::make_unique<engine::MemoryPreferencesStore>());
+    data = std::make_shared<GameDataWrapper>(LoadGameDataFile(std::string(NIBBLEWICK_ASSET_DIR) + "/data/termite.json"));
+    data->Init();
+  }
+  ~TermiteTest() override {
+    engine_.reset();
+    DataManager::InstallStore(nullptr);
+  }
+
+  // Builds the scene and binds its logic; Start() then loads the level as the manager would.
+  TermiteGameLogic& Build() {
+    engine_ = std::make_unique<engine::Engine>(3);
+    engine_->Scenes().Register(0, "Termite", scenes::BuildTermiteScene);
+    engine_->Scenes().LoadScene(0);
+    logic = engine_->FindObjectOfType<TermiteGameLogic>();
+    logic->gameDataWrapper = data;
+    logic->speedData = &data->speedData;
+    logic->numberData = &data->numberData;
+    logic->hungerData = &data->hungerData;
+    logic->additionGameData = &data->additionGameData;
+    logic->SetcoinRewardPerBite(MyCurrency::IdleCurrency(10));
+    engine_->CreateObject("Ticker").AddComponent<Ticker>().logic = engine::Ref<BaseGameLogic>(logic);
+    return *logic;
+  }
+  TermiteGameLogic& Start() {
+    Build();
+    logic->LoadGame();
+    logic->LoadLevelData();
+    return *logic;
+  }
+  engine::FixedStepDriver Driver() { return engine::FixedStepDriver(*engine_); }
+
+  std::shared_ptr<GameDataWrapper> data;
+  std::unique_ptr<engine::Engine> engine_;
+  TermiteGameLogic* logic = nullptr;
+};
+
+}  // namespace nibblewick::testing

@@ -1,0 +1,137 @@
+// The termite game on the real chair: spawning, part choice, rests, payment, saving and
+// completion.
+#include <gtest/gtest.h>
+
+#include "TermiteFixture.h"
+#include "engine/Log.h"
+#include "games/termite/PhysicsObject.h"
+
+namespace nibblewick::testing {
+namespace {
+
+using MyCurrency::IdleCurrency;
+
+int Spawned(const TermiteGameLogic& l) { return static_cast<int>(l.levelModel->termiteControllers.size()); }
+
+TEST_F(TermiteTest, SpawnsWhileTheCounterIsBelowTheNumberValue) {
+  const std::pair<float, int> cases[] = {{0.0f, 0}, {1.0f, 1}, {2.5f, 3}};
+  for (auto [value, expected] : cases) {
+    SCOPED_TRACE(value);
+    data->numberData.value = value;
+    Start();
+    Driver().RunSeconds(2);
+    EXPECT_EQ(Spawned(*logic), expected);
+  }
+}
+
+TEST_F(TermiteTest, WithoutTermitesTheLevelNeverCompletes) {
+  data->numberData.value = 0;
+  Start();
+  int completions = 0;
+  logic->onGameLevelCompleted.Add([&] { ++completions; });
+  Driver().RunSeconds(60);
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(logic->gameProgress(), 0.0f);
+}
+
+TEST_F(TermiteTest, TheChairIsEatenPaidForAndCompletedOnce) {
+  data->numberData.value = 4;
+  Start();
+  int completions = 0, paid = 0;
+  std::vector<float> progress;
+  logic->onGameLevelCompleted.Add([&] { ++completions; });
+  logic->onCoinRewardReceived.Add([&](engine::Vector3, IdleCurrency amount) {
+    ++paid;
+    EXPECT_DOUBLE_EQ(amount.RealValue(), 10);
+  });
+  logic->onProgressChangeEvent.Add([&](float p) { progress.push_back(p); });
+  ASSERT_TRUE(Driver().RunUntil([&] { return logic->isGameOver; }, 60 * 60 * 20));
+  Driver().RunSeconds(5);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(paid, logic->levelModel->totalPart());
+  EXPECT_GE(logic->levelModel->totalPart(), 14);
+  EXPECT_EQ(progress.back(), 1.0f);
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+  // Every loose piece came down to be eaten, and the finished chair's record is gone.
+  EXPECT_TRUE(logic->levelViewInstance->physicsObjects.empty());
+  EXPECT_FALSE(DataManager::HasKey("progress_chair"));
+}
+
+TEST_F(TermiteTest, APartOutOfReachIsGivenUpAndNeverEaten) {
+  data->numberData.value = 1;
+  Start();
+  // Lift every part but one out of reach, as if the chair stood on a table.
+  auto& parts = logic->levelModel->partList;
+  for (std::size_t i = 1; i < parts.size(); ++i) logic->levelModel->CompletePart(*parts[i]);
+  parts[0]->transform->SetPosition({0, 0.9f, 0});
+  for (auto& piece : logic->levelViewInstance->physicsObjects) piece->supportObjects.clear();
+  logic->levelViewInstance->physicsObjects.clear();
+  Driver().RunSeconds(60);
+  EXPECT_FALSE(parts[0]->isCompleted);
+  EXPECT_FALSE(logic->isGameOver);
+  EXPECT_TRUE(logic->levelModel->hasNewTarget);
+}
+
+TEST_F(TermiteTest, TwoFinishesWithinFiveSecondsStoreOnce) {
+  data->numberData.value = 1;
+  Start();
+  engine::ScopedLogCapture log;
+  auto& t = *logic->levelModel->termiteControllers.emplace_back(std::make_unique<TermiteController>(99));
+  t.gameLogic = logic;
+  engine_->Step(1.0f / 60);
+  for (int i = 0; i < 2; ++i) {
+    PartModel& part = *logic->levelModel->partList[static_cast<std::size_t>(i)];
+    t.targetPart = &part;
+    part.AddTermite(&t);
+    logic->lastSaveDataTime = i == 0 ? -10 : logic->lastSaveDataTime;
+    logic->OnPartFinished(t);
+  }
+  const auto stores = std::count_if(log.Sink().Lines().begin(), log.Sink().Lines().end(),
+                                    [](const auto& l) { return l.message == "Progress stored"; });
+  EXPECT_EQ(stores, 1);
+}
+
+TEST_F(TermiteTest, RestoredProgressEatsPartsAboveTheEatTimeAndRespawns) {
+  data->numberData.value = 1;
+  Start();
+  const float eatTime = logic->levelModel->eatTime;
+  LevelProgressData record;
+  record.levelId = "chair";
+  record.progressArray = {eatTime + 0.5f, eatTime, 1.0f};  // fewer values than parts
+  DataManager::SetObject("progress_chair", record);
+  engine::ScopedLogCapture log;
+  Start();
+  const auto& parts = logic->levelModel->partList;
+  EXPECT_TRUE(parts[0]->isCompleted);
+  EXPECT_FALSE(parts[1]->isCompleted);
+  EXPECT_EQ(parts[1]->progress, eatTime);
+  EXPECT_EQ(parts[2]->progress, 1.0f);
+  EXPECT_EQ(logic->levelModel->totalPartEaten(), 1);
+  EXPECT_TRUE(log.Sink().Has(engine::LogLevel::Info, "Progress is not matched"));
+  EXPECT_NEAR(logic->gameProgress(), 1.0f / logic->levelModel->totalPart(), 1e-6f);
+
+  DataManager::SetString("progress_chair", "{not json");
+  Start();
+  EXPECT_EQ(logic->levelModel->totalPartEaten(), 0);
+}
+
+TEST_F(TermiteTest, UpgradesReachEveryTermiteAndAHungerUpgradeLasts) {
+  data->numberData.value = 2;
+  Start();
+  Driver().RunSeconds(1);
+  logic->OnNumberDataUpdated();
+  EXPECT_EQ(Spawned(*logic), 3);
+  data->speedData.value = 2;
+  logic->OnSpeedDataUpdated();
+  for (auto& t : logic->levelModel->termiteControllers) EXPECT_FLOAT_EQ(t->speedScale, 10.0f);
+  data->hungerData.level = 10;
+  logic->OnHungerDataUpdated();
+  const float expected = logic->timeReqToEatOnePart * data->hungerData.raws[10].biteTime / data->hungerData.raws[0].biteTime;
+  for (auto& t : logic->levelModel->termiteControllers) EXPECT_FLOAT_EQ(t->targetProgress, expected);
+  // A later part request keeps the upgraded time.
+  ASSERT_TRUE(Driver().RunUntil([&] { return logic->levelModel->totalPartEaten() >= 4; }, 60 * 60 * 5));
+  for (auto& t : logic->levelModel->termiteControllers) EXPECT_FLOAT_EQ(t->targetProgress, expected);
+}
+
+}  // namespace
+}  // namespace nibblewick::testing

@@ -1,0 +1,85 @@
+// The whole game from a fresh data dir: the real scenes, game data and SQLite store, played
+// by the autoplay bot through the real screens until the chair is eaten; then a restart.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "analytics/AnalyticsManager.h"
+#include "core/GameDataJson.h"
+#include "core/GameManager.h"
+#include "core/StaticData.h"
+#include "engine/Engine.h"
+#include "engine/FixedStepDriver.h"
+#include "games/termite/TermiteGameLogic.h"
+#include "persistence/DataManager.h"
+#include "platform/OpenPreferencesStore.h"
+#include "scenes/SceneRegistry.h"
+#include "ui/AutoplayBot.h"
+
+namespace nibblewick::testing {
+namespace {
+
+class PlaythroughTest : public ::testing::Test {
+ protected:
+  PlaythroughTest() {
+    std::filesystem::remove_all(dataDir_);
+    for (GameDataWrapper& d : LoadGameDataFolder(std::string(NIBBLEWICK_ASSET_DIR) + "/data")) {
+      StaticData::gameDataWrappers().push_back(std::make_shared<GameDataWrapper>(std::move(d)));
+    }
+    AnalyticsManager::ResetClassState();
+  }
+  ~PlaythroughTest() override {
+    engine_.reset();
+    DataManager::InstallStore(nullptr);
+    StaticData::gameDataWrappers().clear();
+    AnalyticsManager::ResetClassState();
+    std::filesystem::remove_all(dataDir_);
+  }
+
+  void Launch() {
+    engine_.reset();
+    DataManager::InstallStore(platform::OpenPreferencesStore(dataDir_));
+    engine_ = std::make_unique<engine::Engine>(5);
+    scenes::RegisterGameScenes(engine_->Scenes(), true);
+    engine_->Scenes().LoadScene(scenes::kFirstSceneIndex);
+  }
+  TermiteGameLogic* Logic() { return dynamic_cast<TermiteGameLogic*>(GameManager::Instance()->gameLogic()); }
+  engine::FixedStepDriver Driver() { return engine::FixedStepDriver(*engine_); }
+
+  std::filesystem::path dataDir_ =
+      std::filesystem::temp_directory_path() / ("nw-playthrough-" + std::to_string(::getpid()));
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+TEST_F(PlaythroughTest, TheBotBuysUpgradesAndEatsTheWholeChair) {
+  Launch();
+  ASSERT_TRUE(Driver().RunUntil([&] { return Logic() != nullptr && !GameManager::Instance()->IsLoading(); }, 600));
+  TermiteGameLogic& logic = *Logic();
+  int completions = 0, payments = 0;
+  float lastProgress = 0;
+  logic.onGameLevelCompleted.Add([&] { ++completions; });
+  logic.onCoinRewardReceived.Add([&](engine::Vector3, MyCurrency::IdleCurrency) { ++payments; });
+  logic.onProgressChangeEvent.Add([&](float p) { lastProgress = p; });
+  ASSERT_TRUE(Driver().RunUntil([&] { return logic.isGameOver; }, 60 * 60 * 10));
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(payments, logic.levelModel->totalPart());
+  EXPECT_EQ(logic.levelModel->totalPartEaten(), logic.levelModel->totalPart());
+  EXPECT_EQ(lastProgress, 1.0f);
+  EXPECT_GT(logic.numberData->level + logic.speedData->level, 1);  // the bot bought upgrades
+  EXPECT_EQ(DataManager::GetInt("level_number", 0), 2);
+
+  // The next-level button (tapped by the bot) starts a fresh chair, which survives a restart.
+  ASSERT_TRUE(Driver().RunUntil([&] { return Logic() != nullptr && Logic() != &logic && !GameManager::Instance()->IsLoading(); }, 600));
+  ASSERT_TRUE(Driver().RunUntil([&] { return Logic()->levelModel->totalPartEaten() >= 2; }, 60 * 60 * 3));
+  engine_->SetApplicationPaused(true);
+  const int eaten = Logic()->levelModel->totalPartEaten();
+  Launch();
+  ASSERT_TRUE(Driver().RunUntil([&] { return Logic() != nullptr && !GameManager::Instance()->IsLoading(); }, 600));
+  EXPECT_EQ(GameManager::Instance()->levelNum().Value(), 2);
+  EXPECT_EQ(Logic()->levelModel->totalPartEaten(), eaten);
+}
+
+}  // namespace
+}  // namespace nibblewick::testing
