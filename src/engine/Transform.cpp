@@ -15,16 +15,22 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   gameObject().SetParent(parent != nullptr ? &parent->gameObject() : nullptr, worldPositionStays);
 }
 
+// Every query walks the parent chain once: each level applies its local scale, rotation and
+// position in turn (the exact composition, also for rotated non-uniform scales).
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  Vector3 p = Rotation() * Vector3::Scale(LossyScale(), local);
-  return Position() + p;
+  Vector3 v = local;
+  for (const Transform* t = this; t != nullptr; t = t->Parent()) {
+    v = t->localPosition_ + t->localRotation_ * Vector3::Scale(t->localScale_, v);
+  }
+  return v;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  Vector3 d = Rotation().Inverse() * (world - Position());
-  Vector3 s = LossyScale();
+  const Transform* parent = Parent();
+  const Vector3 inParent = parent == nullptr ? world : parent->InverseTransformPoint(world);
+  const Vector3 d = localRotation_.Inverse() * (inParent - localPosition_);
   auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-  return {div(d.x, s.x), div(d.y, s.y), div(d.z, s.z)};
+  return {div(d.x, localScale_.x), div(d.y, localScale_.y), div(d.z, localScale_.z)};
 }
 
 Vector3 Transform::Position() const {
@@ -38,8 +44,9 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 Quaternion Transform::Rotation() const {
-  const Transform* parent = Parent();
-  return parent == nullptr ? localRotation_ : parent->Rotation() * localRotation_;
+  Quaternion q = localRotation_;
+  for (const Transform* t = Parent(); t != nullptr; t = t->Parent()) q = t->localRotation_ * q;
+  return q;
 }
 
 void Transform::SetRotation(Quaternion world) {
@@ -48,8 +55,9 @@ void Transform::SetRotation(Quaternion world) {
 }
 
 Vector3 Transform::LossyScale() const {
-  const Transform* parent = Parent();
-  return parent == nullptr ? localScale_ : Vector3::Scale(parent->LossyScale(), localScale_);
+  Vector3 s = localScale_;
+  for (const Transform* t = Parent(); t != nullptr; t = t->Parent()) s = Vector3::Scale(t->localScale_, s);
+  return s;
 }
 
 void Transform::LookAt(Vector3 worldTarget, Vector3 up) {

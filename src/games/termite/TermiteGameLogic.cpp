@@ -88,13 +88,14 @@ void TermiteGameLogic::AddTermite() {
 }
 
 void TermiteGameLogic::UpdateSortingList() {
-  std::vector<PartModel*> free;
+  // Heights are read once per part: the list is rebuilt after every request.
+  std::vector<std::pair<float, PartModel*>> free;
   for (const auto& part : levelModel->partList) {
-    if (!part->isCompleted && !part->isTermiteActive()) free.push_back(part.get());
+    if (!part->isCompleted && !part->isTermiteActive()) free.emplace_back(part->floorDistance(), part.get());
   }
-  std::stable_sort(free.begin(), free.end(),
-                   [](const PartModel* a, const PartModel* b) { return a->floorDistance() < b->floorDistance(); });
-  levelModel->nearrestPart = std::move(free);
+  std::stable_sort(free.begin(), free.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  levelModel->nearrestPart.clear();
+  for (const auto& [height, part] : free) levelModel->nearrestPart.push_back(part);
 }
 
 PartModel* TermiteGameLogic::GetTarget() const {

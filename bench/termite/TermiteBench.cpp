@@ -1,0 +1,72 @@
+// Frame cost of the termite game with 10, 100 and 1000 termites on a chair grown to match (one
+// chair's worth of parts per ten termites), reported as time per frame and per termite.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "core/GameDataJson.h"
+#include "engine/Engine.h"
+#include "engine/FixedStepDriver.h"
+#include "engine/MemoryPreferencesStore.h"
+#include "engine/Log.h"
+#include "games/termite/TargetObjectView.h"
+#include "games/termite/TermiteGameLogic.h"
+#include "persistence/DataManager.h"
+#include "scenes/TermiteScene.h"
+
+namespace nibblewick {
+namespace {
+
+// Copies the chair beside itself until the level holds `chairs` chairs in a square grid.
+void GrowChair(engine::Engine& engine, TargetObjectView& view, int chairs) {
+  engine::GameObject& chair = view.targetObject->gameObject();
+  const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(chairs))));
+  std::vector<engine::GameObject*> copies;
+  for (int i = 1; i < chairs; ++i) copies.push_back(&engine.Instantiate(chair, &view.gameObject()));
+  // Moved under the original only now, so that no copy copies an earlier copy.
+  for (std::size_t i = 0; i < copies.size(); ++i) {
+    const int cell = static_cast<int>(i) + 1;
+    copies[i]->SetParent(&chair, false);
+    copies[i]->transform().SetLocalPosition({0.7f * static_cast<float>(cell % side), 0, 0.7f * static_cast<float>(cell / side)});
+  }
+}
+
+void BM_TermiteFrame(benchmark::State& state) {
+  const int termites = static_cast<int>(state.range(0));
+  engine::Log::SetLevel(engine::LogLevel::Error);
+  DataManager::InstallStore(std::make_unique<engine::MemoryPreferencesStore>());
+  auto data = std::make_shared<GameDataWrapper>(LoadGameDataFile(std::string(NIBBLEWICK_ASSET_DIR) + "/data/termite.json"));
+  data->Init();
+  data->numberData.value = 0;  // spawned below, all at once
+  {
+    engine::Engine engine(1);
+    engine.Scenes().Register(0, "Termite", scenes::BuildTermiteScene);
+    engine.Scenes().LoadScene(0);
+    auto& logic = *engine.FindObjectOfType<TermiteGameLogic>();
+    logic.gameDataWrapper = data;
+    logic.speedData = &data->speedData;
+    logic.numberData = &data->numberData;
+    logic.hungerData = &data->hungerData;
+    logic.additionGameData = &data->additionGameData;
+    GrowChair(engine, *logic.levelViewTemplate.front(), std::max(1, termites / 10));
+    logic.LoadGame();
+    logic.LoadLevelData();
+    for (int i = 0; i < termites; ++i) logic.AddTermite();
+    engine::FixedStepDriver driver(engine);
+    driver.RunFrames(120);  // everyone on the move
+    for (auto _ : state) {
+      engine.Step(engine::FixedStepDriver::kDefaultStep);
+      logic.Tick();  // the manager's forwarding
+    }
+    state.counters["ns_per_termite"] = benchmark::Counter(
+        static_cast<double>(termites), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["parts"] = static_cast<double>(logic.levelModel->totalPart());
+  }
+  DataManager::InstallStore(nullptr);
+}
+BENCHMARK(BM_TermiteFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace nibblewick
