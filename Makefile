@@ -25,7 +25,7 @@ test: deps
 bench: deps
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j $(JOBS)
-	@for b in build/bench/bench/bench_*; do echo "== $$b"; $$b; done
+	@for b in build/bench/bench/*/bench_*; do echo "== $$b"; $$b || exit 1; done
 
 fuzz: deps
 	cmake --preset fuzz >/dev/null
