@@ -35,7 +35,7 @@ constexpr Color kDarkWood{0.48f, 0.31f, 0.17f};
 constexpr Color kFloor{0.86f, 0.8f, 0.7f};
 constexpr Color kTermite{0.93f, 0.86f, 0.7f};
 
-struct PieceSpec {
+struct Piece {
   const char* name;
   Vector3 position;  // centre, metres
   Vector3 size;      // metres
@@ -43,24 +43,24 @@ struct PieceSpec {
 };
 
 // A solid box with a collider and a look.
-GameObject& AddBox(GameObject& parent, const PieceSpec& spec) {
-  GameObject& o = parent.CreateChild(spec.name);
-  o.transform().SetLocalPosition(spec.position);
-  o.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Box, spec.size, spec.color);
-  o.AddComponent<engine::BoxCollider>().SetSize(spec.size);
+GameObject& AddBox(GameObject& parent, const Piece& piece) {
+  GameObject& o = parent.CreateChild(piece.name);
+  o.transform().SetLocalPosition(piece.position);
+  o.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Box, piece.size, piece.color);
+  o.AddComponent<engine::BoxCollider>().SetSize(piece.size);
   return o;
 }
 
-GameObject& AddPart(GameObject& chair, const PieceSpec& spec) {
-  GameObject& o = AddBox(chair, spec);
+GameObject& AddPart(GameObject& chair, const Piece& piece) {
+  GameObject& o = AddBox(chair, piece);
   o.SetTag(Tags::woodForTermite);
   o.AddComponent<PartTypeView>();
   return o;
 }
 
-void AddLoosePiece(TargetObjectView& view, GameObject& chair, const PieceSpec& spec,
+void AddLoosePiece(TargetObjectView& view, GameObject& chair, const Piece& piece,
                    std::initializer_list<GameObject*> supports) {
-  GameObject& o = AddPart(chair, spec);
+  GameObject& o = AddPart(chair, piece);
   auto& loose = o.AddComponent<PhysicsObject>();
   for (GameObject* s : supports) loose.supportObjects.emplace_back(s);
   view.physicsObjects.emplace_back(&loose);
