@@ -83,19 +83,24 @@ GameObject& BuildChairLevel(engine::Scene& scene) {
   // Loose pieces never overlap their neighbours: a piece that starts inside another is pushed
   // out with a jump when it gets its body.
   const Vector3 leg{0.05f, 0.42f, 0.05f};
-  AddPart(chair, {"LegFrontLeft", {-0.2f, 0.21f, -0.2f}, leg, kWood});
-  AddPart(chair, {"LegFrontRight", {0.2f, 0.21f, -0.2f}, leg, kWood});
+  // Everything above the legs rests on the legs that hold it and drops once they are all eaten.
+  GameObject& frontLeft = AddPart(chair, {"LegFrontLeft", {-0.2f, 0.21f, -0.2f}, leg, kWood});
+  GameObject& frontRight = AddPart(chair, {"LegFrontRight", {0.2f, 0.21f, -0.2f}, leg, kWood});
   GameObject& backLeft = AddPart(chair, {"LegBackLeft", {-0.2f, 0.21f, 0.2f}, leg, kWood});
   GameObject& backRight = AddPart(chair, {"LegBackRight", {0.2f, 0.21f, 0.2f}, leg, kWood});
-  GameObject& frontRail = AddPart(chair, {"RailFront", {0, 0.36f, -0.2f}, {0.4f, 0.04f, 0.04f}, kDarkWood});
-  GameObject& backRail = AddPart(chair, {"RailBack", {0, 0.36f, 0.2f}, {0.4f, 0.04f, 0.04f}, kDarkWood});
-  GameObject& leftRail = AddPart(chair, {"RailLeft", {-0.2f, 0.36f, 0}, {0.04f, 0.04f, 0.4f}, kDarkWood});
-  GameObject& rightRail = AddPart(chair, {"RailRight", {0.2f, 0.36f, 0}, {0.04f, 0.04f, 0.4f}, kDarkWood});
+  // Rails run between the legs' inner faces, so they touch no leg.
+  const Vector3 longRail{0.34f, 0.04f, 0.04f};
+  const Vector3 sideRail{0.04f, 0.04f, 0.34f};
+  AddLoosePiece(view, chair, {"RailFront", {0, 0.36f, -0.2f}, longRail, kDarkWood}, {&frontLeft, &frontRight});
+  AddLoosePiece(view, chair, {"RailBack", {0, 0.36f, 0.2f}, longRail, kDarkWood}, {&backLeft, &backRight});
+  AddLoosePiece(view, chair, {"RailLeft", {-0.2f, 0.36f, 0}, sideRail, kDarkWood}, {&frontLeft, &backLeft});
+  AddLoosePiece(view, chair, {"RailRight", {0.2f, 0.36f, 0}, sideRail, kDarkWood}, {&frontRight, &backRight});
 
   const Vector3 slat{0.13f, 0.03f, 0.46f};
-  AddLoosePiece(view, chair, {"SeatSlatLeft", {-0.15f, 0.445f, 0}, slat, kWood}, {&leftRail});
-  AddLoosePiece(view, chair, {"SeatSlatMiddle", {0, 0.445f, 0}, slat, kWood}, {&frontRail, &backRail});
-  AddLoosePiece(view, chair, {"SeatSlatRight", {0.15f, 0.445f, 0}, slat, kWood}, {&rightRail});
+  AddLoosePiece(view, chair, {"SeatSlatLeft", {-0.15f, 0.445f, 0}, slat, kWood}, {&frontLeft, &backLeft});
+  AddLoosePiece(view, chair, {"SeatSlatMiddle", {0, 0.445f, 0}, slat, kWood},
+                {&frontLeft, &frontRight, &backLeft, &backRight});
+  AddLoosePiece(view, chair, {"SeatSlatRight", {0.15f, 0.445f, 0}, slat, kWood}, {&frontRight, &backRight});
   const Vector3 post{0.05f, 0.48f, 0.05f};
   AddLoosePiece(view, chair, {"BackPostLeft", {-0.2f, 0.72f, 0.2f}, post, kDarkWood}, {&backLeft});
   AddLoosePiece(view, chair, {"BackPostRight", {0.2f, 0.72f, 0.2f}, post, kDarkWood}, {&backRight});
@@ -129,10 +134,10 @@ GameObject& BuildTermiteTemplate(engine::Scene& scene) {
   termite.SetActive(false);
   auto& view = termite.AddComponent<TermiteView>();
   GameObject& body = termite.CreateChild("Body");
-  body.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Capsule, Vector3{0.025f, 0.015f, 0.06f}, kTermite);
+  body.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Capsule, Vector3{0.035f, 0.02f, 0.08f}, kTermite);
   GameObject& head = body.CreateChild("Head");
-  head.transform().SetLocalPosition({0, 0.004f, 0.035f});
-  head.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Sphere, Vector3{0.02f, 0.016f, 0.02f}, kDarkWood);
+  head.transform().SetLocalPosition({0, 0.005f, 0.047f});
+  head.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Sphere, Vector3{0.027f, 0.022f, 0.027f}, kDarkWood);
   view.headRaycastPos = Ref<engine::Transform>(&head.transform());
 
   auto& animator = termite.AddComponent<engine::Animator>();
