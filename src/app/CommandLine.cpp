@@ -63,7 +63,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   double seconds = 0;
   std::uint64_t seed = 0;
   std::string logLevel = "info";
-  cli.add_flag("--headless", o.headless, "Run the game loop without window or audio at a fixed 1/60 s step");
+  auto* headlessOpt =
+      cli.add_flag("--headless", o.headless, "Run the game loop without window or audio at a fixed 1/60 s step");
   cli.add_flag("--autoplay", o.autoplay, "Let a bot play: it taps affordable upgrades and the next-level button");
   std::int64_t levels = 0;
   auto* levelsOpt = cli.add_option("--levels", levels, "Stop after N completed levels")->check(PositiveWholeNumber());
@@ -71,6 +72,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   auto* secondsOpt = cli.add_option("--seconds", seconds, "Stop after S seconds of game time")->check(PositiveNumber());
   auto* seedOpt = cli.add_option("--seed", seed, "Seed every random draw, for reproducible runs");
   cli.add_option("--data-dir", o.dataDir, "Where saves and logs live");
+  // A screenshot needs the window: asked for in a headless run it could only fail silently.
+  auto* screenshotOpt = cli.add_option("--screenshot", o.screenshotPath, "Write a PNG of one frame to FILE and exit")
+                            ->type_name("FILE")
+                            ->excludes(headlessOpt);
+  cli.add_option("--screenshot-frame", o.screenshotFrame, "The frame --screenshot writes (default 120)")
+      ->check(PositiveWholeNumber())
+      ->needs(screenshotOpt);
   cli.add_option("--log-level", logLevel, "debug, info, warning or error")
       ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
 

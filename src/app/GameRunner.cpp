@@ -1,6 +1,7 @@
 // GameRunner.cpp: the main loop of the executable.
 #include "app/GameRunner.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -19,7 +20,12 @@
 #include "engine/FixedStepDriver.h"
 #include "engine/Log.h"
 #include "persistence/DataManager.h"
+#include "platform/GlRenderer.h"
 #include "platform/OpenPreferencesStore.h"
+#include "platform/Screenshot.h"
+#include "platform/SdlAudioDevice.h"
+#include "platform/SdlHaptics.h"
+#include "platform/SdlWindow.h"
 #include "scenes/SceneRegistry.h"
 
 namespace nibblewick::app {
@@ -83,6 +89,88 @@ bool LimitReached(const Options& options, const engine::GameTime& time, int star
   return stopRequested;
 }
 
+// [SECTION] Window front end
+
+constexpr float kLongestFrame = 0.1f;  // seconds; a longer stall (a drag of the window) is not replayed
+// At most 60 frames a second, also where swaps do not wait for the display (Xvfb, offscreen).
+constexpr auto kFrameBudget = std::chrono::microseconds(16667);
+
+// The window and its renderer; the renderer goes first, while its GL context still exists.
+struct FrontEnd {
+  std::unique_ptr<platform::SdlWindow> window;
+  std::unique_ptr<platform::GlRenderer> renderer;
+};
+
+// Null after printing the one line that says why nothing can be shown.
+std::unique_ptr<FrontEnd> OpenFrontEnd() {
+  auto front = std::make_unique<FrontEnd>();
+  std::string error;
+  front->window = platform::SdlWindow::Open("Nibblewick", error);
+  if (!front->window) {
+    fmt::print(stderr, "nibblewick: no display ({}); to play without a window, try: nibblewick --headless --autoplay\n",
+               error);
+    return nullptr;
+  }
+  try {
+    front->renderer =
+        std::make_unique<platform::GlRenderer>(front->window->Dialect(), platform::GlTextCache::FindDefaultFont());
+  } catch (const engine::Error& e) {
+    fmt::print(stderr, "nibblewick: cannot draw in the window ({}); try: nibblewick --headless --autoplay\n", e.what());
+    return nullptr;
+  }
+  return front;
+}
+
+// Real devices go in before the first scene loads, so no source starts on the null ones.
+void InstallDevices(engine::Engine& engine, const FrontEnd& front) {
+  front.window->SyncScreenSize(engine);
+  engine.SetAudioDevice(platform::SdlAudioDevice::Open(engine.Time()));
+  engine.SetHaptics(std::make_unique<platform::SdlHaptics>());
+}
+
+int WriteScreenshot(const Options& options, const engine::Engine& engine) {
+  const engine::Screen& screen = engine.GetScreen();
+  if (!platform::Screenshot::FromFramebuffer(screen.width, screen.height).WritePng(options.screenshotPath)) {
+    fmt::print(stderr, "nibblewick: cannot write the screenshot {}\n", options.screenshotPath);
+    return 2;
+  }
+  engine::Log::Info(
+      fmt::format("screenshot of frame {} written to {}", options.screenshotFrame, options.screenshotPath));
+  return 0;
+}
+
+// Real frame times drive the engine; returns the exit code.
+int RunWindowed(const Options& options, engine::Engine& engine, FrontEnd& front, int startLevel) {
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  std::int64_t drawn = 0;
+  Clock::duration busy{};  // time spent on frames, without the pacing sleeps
+  while (!LimitReached(options, engine.Time(), startLevel)) {
+    const auto frameStart = Clock::now();
+    const float dt = std::min(std::chrono::duration<float>(frameStart - last).count(), kLongestFrame);
+    last = frameStart;
+    if (!front.window->PumpEvents(engine)) break;
+    engine.Step(dt);
+    front.renderer->Draw(engine, engine.GetScreen().width, engine.GetScreen().height);
+    ++drawn;
+    if (!options.screenshotPath.empty() && drawn == options.screenshotFrame) return WriteScreenshot(options, engine);
+    front.window->Present();
+    busy += Clock::now() - frameStart;
+    std::this_thread::sleep_until(frameStart + kFrameBudget);
+  }
+  if (drawn > 0) {
+    engine::Log::Info(
+        fmt::format("{} frames drawn, {:.2f} ms of work per frame", drawn,
+                    std::chrono::duration<double, std::milli>(busy).count() / static_cast<double>(drawn)));
+  }
+  if (!options.screenshotPath.empty()) {
+    fmt::print(stderr, "nibblewick: no screenshot written: the game stopped before frame {}\n",
+               options.screenshotFrame);
+    return 2;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int RunGame(const Options& options) {
@@ -91,33 +179,30 @@ int RunGame(const Options& options) {
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
 
+  std::unique_ptr<FrontEnd> front;
+  if (!options.headless && !(front = OpenFrontEnd())) return 2;
   if (!LoadGameData()) return 2;
   DataManager::InstallStore(platform::OpenPreferencesStore(options.dataDir));
   const std::uint64_t seed = ChooseSeed(options);
   engine::Engine engine(seed);
+  if (front) InstallDevices(engine, *front);
   scenes::RegisterGameScenes(engine.Scenes(), options.autoplay);
   engine.Scenes().LoadScene(scenes::kFirstSceneIndex);
   const int startLevel = GameManager::Instance() != nullptr ? GameManager::Instance()->levelNum().Value() : 0;
   engine::Log::Info(fmt::format("nibblewick {} started, seed {}, data dir {}", NIBBLEWICK_VERSION, seed, options.dataDir));
 
-  constexpr float step = engine::FixedStepDriver::kDefaultStep;
-  if (options.headless) {
-    while (!LimitReached(options, engine.Time(), startLevel)) engine.Step(step);
+  int exitCode = 0;
+  if (front) {
+    exitCode = RunWindowed(options, engine, *front, startLevel);
   } else {
-    engine::Log::Info("no window front end yet: running the game loop without a window in real time");
-    auto next = std::chrono::steady_clock::now();
-    while (!LimitReached(options, engine.Time(), startLevel)) {
-      engine.Step(step);
-      next += std::chrono::microseconds(16667);
-      std::this_thread::sleep_until(next);
-    }
+    while (!LimitReached(options, engine.Time(), startLevel)) engine.Step(engine::FixedStepDriver::kDefaultStep);
   }
   // Leaving is a pause the game never returns from: everything saves as it does on pause.
   engine.SetApplicationPaused(true);
   DataManager::Save();
-  engine::Log::Info(fmt::format("stopped after {} frames ({:.2f} s of game time)", engine.Time().frameCount,
-                                engine.Time().time));
-  return 0;
+  engine::Log::Info(
+      fmt::format("stopped after {} frames ({:.2f} s of game time)", engine.Time().frameCount, engine.Time().time));
+  return exitCode;
 }
 
 }  // namespace nibblewick::app

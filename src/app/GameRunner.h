@@ -7,8 +7,9 @@
 
 namespace nibblewick::app {
 
-// Returns the process exit code: 0 after a normal stop, 2 when the data dir is unusable or the
-// game data is broken.
+// Returns the process exit code: 0 after a normal stop (and after writing a screenshot), 2 when
+// the data dir is unusable, the game data is broken, no display can be opened or the screenshot
+// cannot be written.
 int RunGame(const Options& options);
 
 }  // namespace nibblewick::app

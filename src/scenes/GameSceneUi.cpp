@@ -213,9 +213,9 @@ void BuildUpgradeRow(GameObject& panel, GameplayScreen& screen) {
 }
 
 void BuildTutorialHint(GameObject& panel, GameplayScreen& screen) {
-  GameObject& hint = Element(panel, "TutorialHint", kBottom, {130, 480}, {360, 130});
+  GameObject& hint = Element(panel, "TutorialHint", kBottom, {130, 480}, {420, 110});
   AddImage(hint, Shape("bubble", Sprite::Shape::RoundedRectangle), kCard, false);
-  AddText(hint, "Text", kCentre, {0, 15}, {340, 60}, "Tap to hire more!", {40, kInk});
+  AddText(hint, "Text", kCentre, {0, 10}, {400, 60}, "Tap to hire more!", {40, kInk});
   AddImage(Element(hint, "Pointer", kBottom, {0, -20}, {50, 50}), Shape("pointer", Sprite::Shape::Circle), kCard,
            false);
   screen.tutorialObject = hint;

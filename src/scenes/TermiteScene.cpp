@@ -32,7 +32,7 @@ using engine::Vector3;
 
 constexpr Color kWood{0.62f, 0.42f, 0.24f};
 constexpr Color kDarkWood{0.48f, 0.31f, 0.17f};
-constexpr Color kFloor{0.86f, 0.8f, 0.7f};
+constexpr Color kFloor{0.74f, 0.66f, 0.55f};
 constexpr Color kTermite{0.93f, 0.86f, 0.7f};
 
 struct Piece {
@@ -178,8 +178,8 @@ void BuildFloorAndCamera(engine::Scene& scene) {
   GameObject& camera = scene.CreateObject("Main Camera");
   camera.SetTag(Tags::MainCamera);
   camera.AddComponent<engine::Camera>().SetFieldOfView(45);
-  camera.transform().SetPosition({0, 0.62f, -1.95f});
-  camera.transform().LookAt({0, 0.4f, 0});
+  camera.transform().SetPosition({0, 0.75f, -2.3f});
+  camera.transform().LookAt({0, 0.33f, 0});
 }
 
 }  // namespace

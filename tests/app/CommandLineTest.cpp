@@ -40,6 +40,10 @@ TEST(CommandLine, BadInputGivesOneErrorLineAndExitCode2) {
       {"--bogus"},         {"--frames", "x"},       {"--frames", "-3"},  {"--frames", "2.5"},
       {"--frames"},        {"--seconds", "0"},      {"--seconds", "nan"}, {"--seed", "abc"},
       {"--log-level", "loud"}, {"stray"},
+      {"--screenshot", "a.png", "--headless"},  // a headless run has no frame to picture
+      {"--screenshot-frame", "5"},              // without --screenshot
+      {"--screenshot", "a.png", "--screenshot-frame", "0"},
+      {"--screenshot"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));
@@ -49,6 +53,17 @@ TEST(CommandLine, BadInputGivesOneErrorLineAndExitCode2) {
     EXPECT_FALSE(r.error.empty());
     EXPECT_EQ(r.error.find('\n'), std::string::npos);
   }
+}
+
+TEST(CommandLine, ScreenshotTakesAFileAndAFrameThatDefaultsTo120) {
+  ParseResult chosen = Parse({"--screenshot", "/tmp/shot.png", "--screenshot-frame", "7"});
+  ASSERT_EQ(chosen.action, ParseResult::Action::Run) << chosen.error;
+  EXPECT_EQ(chosen.options.screenshotPath, "/tmp/shot.png");
+  EXPECT_EQ(chosen.options.screenshotFrame, 7);
+  ParseResult byDefault = Parse({"--screenshot", "shot.png"});
+  ASSERT_EQ(byDefault.action, ParseResult::Action::Run) << byDefault.error;
+  EXPECT_EQ(byDefault.options.screenshotFrame, 120);
+  EXPECT_TRUE(Parse({}).options.screenshotPath.empty());
 }
 
 TEST(CommandLine, HelpAndVersionExitWith0) {

@@ -1,0 +1,62 @@
+// GlTextCache.h: UI texts rendered with SDL2_ttf in DejaVu Sans and kept as GL textures. Texts
+// are rendered white and tinted when drawn, so colour tweens cost no new texture; a texture that
+// is not drawn for a second is freed. Owned by GlRenderer; needs its GL context.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include <SDL_ttf.h>
+#include <epoxy/gl.h>
+
+#include "engine/ui/Text.h"
+
+namespace nibblewick::platform {
+
+class GlTextCache {
+ public:
+  struct Texture {
+    GLuint id = 0;
+    int width = 0, height = 0;  // pixels
+    int pixelSize = 0;          // the font size rendered at; below the asked one for huge texts
+  };
+
+  // Without a usable font (empty path, unreadable file) one error is logged and nothing is drawn.
+  explicit GlTextCache(const std::string& fontPath);
+  ~GlTextCache();
+  GlTextCache(const GlTextCache&) = delete;
+  GlTextCache& operator=(const GlTextCache&) = delete;
+
+  // DejaVuSans.ttf from the system's fonts; empty when it is not installed.
+  static std::string FindDefaultFont();
+
+  // The text at pixelSize, wrapped at boxWidth pixels when one line does not fit, its lines
+  // aligned as asked; null for empty text or without a font.
+  const Texture* Get(const std::string& text, int pixelSize, int boxWidth, engine::Text::Alignment alignment);
+  // Called once per drawn frame: frees the textures no Get asked for lately.
+  void EndFrame();
+
+ private:
+  struct Key {
+    std::string text;
+    int pixelSize;
+    int boxWidth;
+    engine::Text::Alignment alignment;
+    auto operator<=>(const Key&) const = default;
+  };
+  struct Entry {
+    Texture texture;
+    std::uint64_t lastUsedFrame;
+  };
+
+  Texture Render(const Key& key);
+
+  bool ttfUp_ = false;        // TTF_Init succeeded; undone in the destructor
+  TTF_Font* font_ = nullptr;  // owned; null without a font
+  std::map<Key, Entry> entries_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace nibblewick::platform

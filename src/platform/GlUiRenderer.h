@@ -1,0 +1,60 @@
+// GlUiRenderer.h: draws every active Canvas over the world, lowest sorting order first, and in
+// each its images and texts in hierarchy order (later siblings on top), each faded by its
+// transparency groups. Shapes come from a signed-distance fragment shader, so rounded
+// rectangles and circles stay sharp at any size. Owned by GlRenderer; needs its GL context.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include "engine/Math.h"
+#include "platform/GlProgram.h"
+#include "platform/GlTextCache.h"
+
+namespace nibblewick::engine {
+class Canvas;
+class Engine;
+class Image;
+class Text;
+}  // namespace nibblewick::engine
+
+namespace nibblewick::platform {
+
+class GlUiRenderer {
+ public:
+  GlUiRenderer(GlDialect dialect, GlTextCache& texts);
+  ~GlUiRenderer();
+  GlUiRenderer(const GlUiRenderer&) = delete;
+  GlUiRenderer& operator=(const GlUiRenderer&) = delete;
+
+  void Draw(const engine::Engine& engine, engine::Vector2 screenSize);
+
+ private:
+  // A rectangle on the screen in pixels from the top-left corner.
+  struct PixelRect {
+    float x, y, width, height;
+  };
+  struct Quad {
+    PixelRect rect;
+    engine::Color color;
+    int shape = 0;     // 0 plain, 1 rounded, 2 circle (pill when not square), 3 texture
+    float radius = 0;  // pixels, for rounded rectangles
+    float fill = 1;    // part of the width shown, from the left
+    GLuint texture = 0;
+  };
+
+  void DrawCanvas(const engine::Canvas& canvas, engine::Vector2 screenSize);
+  void DrawImage(const engine::Image& image, const PixelRect& rect, float pixelsPerUnit, float alpha);
+  void DrawText(const engine::Text& text, const PixelRect& rect, float pixelsPerUnit, float alpha);
+  void DrawQuad(const Quad& quad);
+
+  struct Uniforms {
+    GLint rect, color, shape, radius, fill;
+  };
+
+  GlProgram program_;
+  Uniforms uniforms_;  // locations in program_, set on every quad
+  GlTextCache& texts_;
+  GLuint vao_ = 0, corners_ = 0;
+};
+
+}  // namespace nibblewick::platform
