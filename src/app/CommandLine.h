@@ -14,6 +14,7 @@ namespace nibblewick::app {
 struct Options {
   bool headless = false;                 // fixed 1/60 s step, no window, no audio
   bool autoplay = false;                 // a bot plays through the real screens
+  bool dev = false;                      // developer keys in the window (C: coins, N: next game)
   std::optional<int> levels;             // stop after this many completed levels
   std::optional<std::int64_t> frames;    // stop after this many frames
   std::optional<double> seconds;         // stop after this much game time, in seconds

@@ -139,8 +139,17 @@ int WriteScreenshot(const Options& options, const engine::Engine& engine) {
   return 0;
 }
 
+// The manager's debug actions, for developers only (--dev).
+void HandleDeveloperKey(int key) {
+  GameManager* manager = GameManager::Instance();
+  if (manager == nullptr || manager->IsLoading()) return;
+  if (key == 'c') manager->AddCoin();
+  if (key == 'n') manager->NextGame();
+}
+
 // Real frame times drive the engine; returns the exit code.
 int RunWindowed(const Options& options, engine::Engine& engine, FrontEnd& front, int startLevel) {
+  if (options.dev) front.window->SetKeyHandler(HandleDeveloperKey);
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   std::int64_t drawn = 0;

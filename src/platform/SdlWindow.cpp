@@ -146,6 +146,7 @@ bool SdlWindow::PumpEvents(engine::Engine& engine) {
   while (SDL_PollEvent(&event) != 0) {
     if (event.type == SDL_QUIT) open = false;
     if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window, engine);
+    if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && onKey_) onKey_(event.key.keysym.sym);
     if (auto pointer = input_.Translate(event, windowSize, drawableSize)) engine.Pointers().Push(*pointer);
   }
   SyncScreenSize(engine);

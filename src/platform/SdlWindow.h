@@ -4,6 +4,7 @@
 // focus changes and the screen size. One per process, owned by the app's frame loop.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,9 @@ class SdlWindow {
   void Present() { SDL_GL_SwapWindow(window_); }
 
   GlDialect Dialect() const { return dialect_; }
+  // Called from PumpEvents for each key pressed (not for auto-repeat), with its SDL key code
+  // (letters are their lower-case ASCII codes).
+  void SetKeyHandler(std::function<void(int)> handler) { onKey_ = std::move(handler); }
 
  private:
   void HandleWindowEvent(const SDL_WindowEvent& event, engine::Engine& engine);
@@ -48,6 +52,7 @@ class SdlWindow {
   SDL_GLContext context_;  // owned
   GlDialect dialect_;
   SdlInputTranslator input_;
+  std::function<void(int)> onKey_;
 };
 
 }  // namespace nibblewick::platform

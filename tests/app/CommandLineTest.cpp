@@ -16,9 +16,12 @@ ParseResult Parse(std::vector<std::string> args) {
 
 TEST(CommandLine, AcceptsEveryFlag) {
   ParseResult r = Parse({"--headless", "--frames", "600", "--seconds", "2.5", "--seed", "1", "--data-dir", "/tmp/x",
-                         "--log-level", "warning"});
+                         "--log-level", "warning", "--autoplay", "--levels", "3", "--dev"});
   ASSERT_EQ(r.action, ParseResult::Action::Run) << r.error;
   EXPECT_TRUE(r.options.headless);
+  EXPECT_TRUE(r.options.autoplay);
+  EXPECT_EQ(r.options.levels, 3);
+  EXPECT_TRUE(r.options.dev);
   EXPECT_EQ(r.options.frames, 600);
   EXPECT_EQ(r.options.seconds, 2.5);
   EXPECT_EQ(r.options.seed, 1u);

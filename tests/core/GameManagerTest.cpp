@@ -139,6 +139,18 @@ TEST_F(GameTest, DamagedSavedCoinsAreKeptAsideAndTheGameStarts) {
   EXPECT_TRUE(log.Sink().HasContaining(engine::LogLevel::Error, "Bug_gametotalGameCoin"));
 }
 
+TEST_F(GameTest, DebugActionsAddCoinsAndSkipToTheNextGame) {
+  Launch();
+  const IdleCurrency before = Coins();
+  Manager().AddCoin();
+  EXPECT_TRUE(Coins() == before + IdleCurrency(10000, 10));
+  Manager().NextGame();
+  WaitForLoad();
+  EXPECT_EQ(Manager().currentGameInfo()->gameType, GameType::Termite_game);
+  EXPECT_EQ(Manager().levelIndex().Value(), 1);
+  EXPECT_EQ(Manager().levelNum().Value(), 2);
+}
+
 TEST_F(GameTest, ASecondManagerRefusesToRun) {
   Launch();
   engine::ScopedLogCapture log;
