@@ -14,7 +14,8 @@ void AutoplayBot::Start() { InvokeRepeating("Think", kThinkSeconds, kThinkSecond
 
 void AutoplayBot::Think() {
   GameManager* manager = GameManager::Instance();
-  if (manager == nullptr || manager->IsLoading() || !manager->UIHandler) return;
+  // Nothing to play yet: before the first load, or when no mini-game could be loaded at all.
+  if (manager == nullptr || manager->IsLoading() || !manager->UIHandler || manager->totalGameCoin() == nullptr) return;
   GameplayScreen& screen = *manager->UIHandler->gameplayScreen;
   if (screen.levelCompletedScreen && screen.levelCompletedScreen->ActiveInHierarchy()) {
     if (screen.nextLevelBtn) Tap(*screen.nextLevelBtn);
