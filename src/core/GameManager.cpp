@@ -236,7 +236,7 @@ void GameManager::OnCoinAdded(engine::Vector3 pos, IdleCurrency idleCurrency) {
   auto& rect = static_cast<engine::RectTransform&>(copy.transform());
   rect.SetAnchoredPosition(WorldToCanvasPosition(*UIHandler->canvasRT, *gameCamera, pos));
   copy.SetActive(true);
-  if (auto* text = copy.GetComponentInChildren<engine::Text>()) text->SetText("+" + idleCurrency.ToStringInCurrency());
+  if (auto* text = copy.GetComponentInChildren<engine::Text>()) text->SetText(fmt::format("+{}", idleCurrency.ToStringInCurrency()));
   const engine::Vector3 target = UIHandler->gameplayScreen->coinAnimationTarget->LocalPosition();
   engine::Ref<engine::GameObject> copyRef(&copy);
   engine().Tweens().LocalMove(rect, target, 0.8f).OnComplete([this, copyRef, idleCurrency] {
