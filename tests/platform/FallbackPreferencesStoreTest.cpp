@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <iterator>
 #include <memory>
 
@@ -39,6 +40,7 @@ int ErrorLines(const engine::CaptureLogSink& sink) {
 struct UnusableCase {
   const char* name;
   std::function<std::filesystem::path(const std::filesystem::path& root, std::shared_ptr<void>& holder)> prepare;
+  friend void PrintTo(const UnusableCase& c, std::ostream* os) { *os << c.name; }
 };
 
 std::filesystem::path GarbageFile(const std::filesystem::path& root, std::shared_ptr<void>&) {

@@ -2,6 +2,7 @@
 // in-memory store and the SQLite store alike.
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <limits>
 #include <memory>
 
@@ -21,6 +22,7 @@ using engine::PrefKind;
 struct StoreFactory {
   const char* name;
   std::function<std::unique_ptr<PreferencesStore>(const std::filesystem::path&)> make;
+  friend void PrintTo(const StoreFactory& f, std::ostream* os) { *os << f.name; }
 };
 
 class PreferencesStoreContract : public ::testing::TestWithParam<StoreFactory> {
