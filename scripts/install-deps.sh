@@ -11,6 +11,7 @@ packages=(
   libicu-dev libcurl4-openssl-dev libcli11-dev libfmt-dev libstb-dev fonts-dejavu-core
   # tests, benchmarks, fuzzing and headless screenshots
   libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb xauth
+  libgl1-mesa-dri libegl-mesa0
   sqlite3
 )
 
