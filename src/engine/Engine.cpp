@@ -73,8 +73,7 @@ void Engine::CollectActiveComponents(Fn&& keep) {
 // collected pointers stay valid; each is re-checked because an earlier hook may disable it.
 void Engine::RunUpdatePhase() {
   CollectActiveComponents([](Component& c) { return Lifecycle::NeedsStart(c); });
-  std::vector<Component*> starting = phaseScratch_;
-  for (Component* c : starting) {
+  for (Component* c : phaseScratch_) {  // Start hooks never collect, so the list stays put
     if (c->IsActiveAndEnabled() && Lifecycle::NeedsStart(*c)) Lifecycle::RunStart(*c);
   }
   CollectActiveComponents([](Component& c) { return !Lifecycle::NeedsStart(c); });
