@@ -1,5 +1,6 @@
 // Frame cost of the termite game with 10, 100 and 1000 termites on a chair grown to match (one
 // chair's worth of parts per ten termites), reported as time per frame and per termite.
+#include "BuildInfo.h"
 #include <benchmark/benchmark.h>
 
 #include <cmath>

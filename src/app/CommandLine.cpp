@@ -1,6 +1,8 @@
 // CommandLine.cpp: flag definitions and validation.
 #include "app/CommandLine.h"
 
+#include "BuildInfo.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>

@@ -1,6 +1,8 @@
 // GameRunner.cpp: the main loop of the executable.
 #include "app/GameRunner.h"
 
+#include "BuildInfo.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildInfo.h"
 #include "app/CommandLine.h"
 
 namespace nibblewick::app {

@@ -2,6 +2,7 @@
 // manager), ticked once per frame by a small driver, over an in-memory store.
 #pragma once
 
+#include "BuildInfo.h"
 #include <gtest/gtest.h>
 
 #include <memory>
