@@ -31,16 +31,26 @@ void LevelModel::Init() {
     partList.push_back(std::move(part));
   }
   totalPartEaten_ = 0;
+  startPoses_.clear();
+  for (const auto& t : targetObjectView->otherObjectsInLevel) {
+    startPoses_.push_back(t ? TransformData::From(*t) : TransformData{});
+  }
 }
 
 LevelProgressData LevelModel::GenerateDataForSaveProgress() const {
   LevelProgressData record;
   record.levelId = levelID;
   for (const auto& part : partList) record.progressArray.push_back(part->progress);
-  for (const auto& t : targetObjectView->otherObjectsInLevel) {
-    if (!t) continue;
-    engine::Log::Info("Progress save : Position -> " + t->gameObject().Name());
-    record.transformDatas.push_back(TransformData::From(*t));
+  // NOTE: entry i belongs to object i: an object gone from the world keeps its slot with the
+  // pose it had when the level loaded, so the objects after it keep their own poses.
+  const auto& others = targetObjectView->otherObjectsInLevel;
+  for (std::size_t i = 0; i < others.size(); ++i) {
+    if (!others[i]) {
+      record.transformDatas.push_back(i < startPoses_.size() ? startPoses_[i] : TransformData{});
+      continue;
+    }
+    engine::Log::Info("Progress save : Position -> " + others[i]->gameObject().Name());
+    record.transformDatas.push_back(TransformData::From(*others[i]));
   }
   return record;
 }
@@ -84,6 +94,7 @@ void LevelModel::UpdateProgress(const LevelProgressData& record) {
     }
     engine::Log::Info("Progress load : Position -> " + others[i]->gameObject().Name());
     record.transformDatas[i].ApplyTo(*others[i]);
+    if (i < startPoses_.size()) startPoses_[i] = record.transformDatas[i];
   }
 }
 

@@ -35,6 +35,7 @@ class LevelModel {
   std::vector<std::unique_ptr<TermiteController>> termiteControllers;  // every termite ever added
 
   void Init();
+  // One pose entry per other object of the level, in their order.
   LevelProgressData GenerateDataForSaveProgress() const;
   // Values no eating produces (NaN, negative, infinite) are repaired and logged; a pose that is
   // not finite is not applied.
@@ -49,6 +50,7 @@ class LevelModel {
   // The saved progress of a part, in [0, just above eatTime].
   float RepairedProgress(float saved, std::size_t part) const;
 
+  std::vector<TransformData> startPoses_;  // per other object: its pose when the level loaded
   int totalPart_ = 0;
   int totalPartEaten_ = 0;
 };

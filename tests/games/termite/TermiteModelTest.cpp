@@ -37,6 +37,28 @@ TEST_F(TermiteTest, SavedRecordCoversEveryPartAndTheOtherObjects) {
   EXPECT_TRUE(model.GenerateDataForSaveProgress().transformDatas.empty());
 }
 
+TEST_F(TermiteTest, APoseEntryBelongsToItsObjectWhenAnEarlierObjectIsGone) {
+  data->numberData.value = 0;
+  Start();
+  LevelModel& model = *logic->levelModel;
+  auto& others = model.targetObjectView->otherObjectsInLevel;
+  ASSERT_EQ(others.size(), 1u);
+  engine::Transform& block = *others[0];
+  const engine::Vector3 blockStart = block.Position();
+  engine::GameObject& ball = engine_->CreateObject("Ball");
+  ball.transform().SetPosition({3, 0, 1});
+  others.emplace_back(&ball.transform());
+  block.SetPosition({9, 9, 9});
+  engine_->Destroy(block.gameObject());
+  Driver().RunFrames(1);
+
+  const LevelProgressData record = model.GenerateDataForSaveProgress();
+
+  ASSERT_EQ(record.transformDatas.size(), 2u);
+  EXPECT_EQ(record.transformDatas[0].position, blockStart);
+  EXPECT_EQ(record.transformDatas[1].position, (engine::Vector3{3, 0, 1}));
+}
+
 TEST_F(TermiteTest, LooseOnlyWhenEverySupportIsGoneThenDropsToTheFloor) {
   data->numberData.value = 0;
   Start();
