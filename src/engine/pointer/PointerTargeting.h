@@ -21,17 +21,24 @@ struct PointerTarget {
 // uiHit: the graphic already found under the pointer, or null.
 PointerTarget FindPointerTarget(const Engine& engine, Graphic* uiHit, Vector2 screenPosition);
 
-// Calls (handler.*method)(eventData) on every active and enabled component implementing
-// Handler on the nearest object from `object` up its parents that has one.
+// The active and enabled components of object that implement Handler.
+template <class Handler>
+std::vector<Handler*> ActiveHandlersOn(const GameObject& object) {
+  std::vector<Handler*> handlers = object.GetComponents<Handler>();
+  std::erase_if(handlers, [](Handler* h) {
+    const auto* c = dynamic_cast<const Component*>(h);
+    return c == nullptr || !c->IsActiveAndEnabled();
+  });
+  return handlers;
+}
+
+// Calls (handler.*method)(eventData) on the active handlers of the nearest object from
+// `object` up its parents that has any.
 template <class Handler>
 void ExecuteOnHierarchy(GameObject* object, void (Handler::*method)(const PointerEventData&),
                         const PointerEventData& eventData) {
   for (GameObject* o = object; o != nullptr; o = o->Parent()) {
-    std::vector<Handler*> handlers = o->GetComponents<Handler>();
-    std::erase_if(handlers, [](Handler* h) {
-      const auto* c = dynamic_cast<const Component*>(h);
-      return c == nullptr || !c->IsActiveAndEnabled();
-    });
+    const std::vector<Handler*> handlers = ActiveHandlersOn<Handler>(*o);
     if (handlers.empty()) continue;
     for (Handler* h : handlers) (h->*method)(eventData);
     return;
