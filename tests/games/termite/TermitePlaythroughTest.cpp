@@ -1,7 +1,7 @@
 // The whole game from a fresh data dir: the real scenes, game data and SQLite store, played
 // by the autoplay bot through the real screens until the chair is eaten; then a restart.
-#include "BuildInfo.h"
 #include <gtest/gtest.h>
+#include "BuildInfo.h"
 
 #include <unistd.h>
 
