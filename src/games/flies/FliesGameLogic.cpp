@@ -9,7 +9,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "games/flies/FlyProgressRepair.h"
 #include "persistence/DataManager.h"
 #include "ui/FxManager.h"
 
@@ -48,7 +47,6 @@ void FliesGameLogic::LoadLevelData() {
     progressData = LevelProgressData{};
     return;
   }
-  RepairFlyProgress(ProgressKey(), *record, cakeGameLevelView->cakePartViews.size());
   progressData = *record;
   UpdateSound();
   engine::Log::Info("Progress Load and updated");
@@ -64,7 +62,8 @@ void FliesGameLogic::ApplyRecord(const LevelProgressData& record) {
   for (std::size_t i = 0; i < count; ++i) {
     CakePartView* part = parts[i].Get();
     if (part == nullptr) continue;
-    part->time = record.progressArray[i];
+    // Mended as the termite record is: damaged times start again, surplus times are ignored.
+    part->time = RepairedProgress(record.progressArray[i], biteTime, i);
     if (part->time > biteTime) {
       part->isCompleted = true;
       part->gameObject().SetActive(false);

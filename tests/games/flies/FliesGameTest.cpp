@@ -98,16 +98,15 @@ TEST_F(FliesTest, RestoredTimesBeyondTheBiteTimeAreEatenAndOthersStartAgain) {
   StoreRecordText(RecordOfTimes({bite, bite + 0.01f, 1.0f, 0, 50}));
   logic->LoadGame();
   logic->LoadLevelData();
-  struct Expect {
-    std::size_t part;
-    bool eaten;
-    float time;
-  };
-  for (const Expect& e : {Expect{0, false, 0}, Expect{1, true, bite + 0.01f}, Expect{2, false, 0}, Expect{3, false, 0},
-                          Expect{4, true, 50}}) {
-    EXPECT_EQ(Part(e.part).isCompleted, e.eaten) << e.part;
-    EXPECT_EQ(Part(e.part).gameObject().ActiveSelf(), !e.eaten) << e.part;
-    EXPECT_FLOAT_EQ(Part(e.part).time, e.time) << e.part;
+  for (const auto& [part, eaten] :
+       std::vector<std::pair<std::size_t, bool>>{{0, false}, {1, true}, {2, false}, {3, false}, {4, true}}) {
+    EXPECT_EQ(Part(part).isCompleted, eaten) << part;
+    EXPECT_EQ(Part(part).gameObject().ActiveSelf(), !eaten) << part;
+    if (eaten) {
+      EXPECT_GT(Part(part).time, bite) << part;
+    } else {
+      EXPECT_EQ(Part(part).time, 0) << part;
+    }
   }
   EXPECT_EQ(logic->partsEatenByFlies.size(), 2u);
   EXPECT_EQ(logic->remainingParts.size(), PartCount() - 2);
@@ -115,18 +114,19 @@ TEST_F(FliesTest, RestoredTimesBeyondTheBiteTimeAreEatenAndOthersStartAgain) {
   EXPECT_FLOAT_EQ(logic->gameProgress(), 2.0f / static_cast<float>(PartCount()));
 }
 
-TEST_F(FliesTest, ADamagedRecordIsKeptAsideAndMendedIntoAPlayableLevel) {
+TEST_F(FliesTest, ADamagedRecordIsMendedIntoAPlayableLevel) {
   struct Case {
     const char* what;
     std::string text;
-    bool kept;  // the text is kept under ".corrupt"
     std::size_t eaten;
+    bool keptAside;  // unreadable text is kept under ".corrupt"
   };
   const std::vector<Case> cases = {
-      {"negative time", RecordOfTimes({-3, 100, 0.5f}), true, 1},
-      {"more times than pieces", RecordOfTimes(std::vector<float>(40, 0)), true, 0},
-      {"not a record", "{\"levelId\":\"cake\",\"progressArray\":\"lots\"}", false, 0},
-      {"not JSON", "][", false, 0},
+      {"negative time", RecordOfTimes({-3, 100, 0.5f}), 1, false},
+      {"number beyond range", R"({"levelId":"cake","progressArray":[1e999,0],"transformDatas":[]})", 0, true},
+      {"more times than pieces", RecordOfTimes(std::vector<float>(40, 0)), 0, false},
+      {"not a record", R"({"levelId":"cake","progressArray":"lots"})", 0, true},
+      {"not JSON", "][", 0, true},
   };
   for (const Case& c : cases) {
     Build();
@@ -134,15 +134,18 @@ TEST_F(FliesTest, ADamagedRecordIsKeptAsideAndMendedIntoAPlayableLevel) {
     StoreRecordText(c.text);
     logic->LoadGame();
     logic->LoadLevelData();
-    EXPECT_EQ(DataManager::HasKey("fly_progress_cake.corrupt"), c.kept) << c.what;
     EXPECT_EQ(logic->partsEatenByFlies.size(), c.eaten) << c.what;
     EXPECT_EQ(logic->remainingParts.size() + c.eaten, PartCount()) << c.what;
     EXPECT_FALSE(logic->isGameOver) << c.what;
-    if (!c.kept) continue;
-    const auto mended = DataManager::GetObject<LevelProgressData>("fly_progress_cake");
-    ASSERT_TRUE(mended) << c.what;
-    EXPECT_LE(mended->progressArray.size(), PartCount()) << c.what;
-    for (float t : mended->progressArray) EXPECT_GE(t, 0) << c.what;
+    EXPECT_EQ(DataManager::HasKey("fly_progress_cake.corrupt"), c.keptAside) << c.what;
+    for (std::size_t i = 0; i < PartCount(); ++i) {
+      EXPECT_TRUE(Part(i).time >= 0 && Part(i).time <= BiteTime() + 1e-3f) << c.what << " " << i;
+    }
+    // What is saved next reads back whole.
+    logic->SaveGameProgress();
+    const auto saved = DataManager::GetObject<LevelProgressData>("fly_progress_cake");
+    ASSERT_TRUE(saved) << c.what;
+    EXPECT_EQ(saved->progressArray.size(), PartCount()) << c.what;
   }
 }
 

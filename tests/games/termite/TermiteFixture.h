@@ -42,7 +42,7 @@ class TermiteTest : public ::testing::Test {
 
   // Builds the scene and binds its logic; Start() then loads the level as the manager would.
   TermiteGameLogic& Build() {
-    engine_ = std::make_unique<engine::Engine>(3);
+    engine_ = std::make_unique<engine::Engine>(seed);
     logic = &LoadBoundScene<TermiteGameLogic>(*engine_, scenes::BuildTermiteScene, data);
     engine_->CreateObject("Ticker").AddComponent<Ticker>().logic = engine::Ref<BaseGameLogic>(logic);
     return *logic;
@@ -55,6 +55,7 @@ class TermiteTest : public ::testing::Test {
   }
   engine::FixedStepDriver Driver() { return engine::FixedStepDriver(*engine_); }
 
+  std::uint64_t seed = 3;  // of the engine Build() makes
   std::shared_ptr<GameDataWrapper> data;
   std::unique_ptr<engine::Engine> engine_;
   TermiteGameLogic* logic = nullptr;
