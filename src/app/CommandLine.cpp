@@ -112,8 +112,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   auto* levelsOpt = cli.add_option("--levels", levels, "Stop after N completed levels")->check(PositiveWholeNumber());
   auto* framesOpt = cli.add_option("--frames", frames, "Stop after N frames")->check(PositiveWholeNumber());
   auto* secondsOpt = cli.add_option("--seconds", seconds, "Stop after S seconds of game time")->check(PositiveNumber());
-  auto* seedOpt = cli.add_option("--seed", seed, "Seed every random draw, for reproducible runs")
-                      ->check(UnsignedWholeNumber());
+  auto* seedOpt =
+      cli.add_option("--seed", seed, "Seed every random draw, for reproducible runs")->check(UnsignedWholeNumber());
   cli.add_option("--data-dir", o.dataDir, "Where saves and logs live")->check(DataDirPath());
   // A screenshot needs the window: asked for in a headless run it could only fail silently.
   auto* screenshotOpt = cli.add_option("--screenshot", o.screenshotPath, "Write a PNG of one frame to FILE and exit")

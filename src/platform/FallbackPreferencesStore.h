@@ -63,8 +63,8 @@ class FallbackPreferencesStore final : public engine::PreferencesStore {
   engine::MemoryPreferencesStore memory_;              // used once primary_ is gone
   Reopen reopen_;                                      // empty: memory for good
   Clock clock_;
-  bool memoryIsComplete_ = false;  // memory_ holds every saved value, so writing it back loses nothing
-  std::chrono::steady_clock::time_point nextTry_;      // no try of reopen_ before this
+  bool memoryIsComplete_ = false;                  // memory_ holds every saved value, so writing it back loses nothing
+  std::chrono::steady_clock::time_point nextTry_;  // no try of reopen_ before this
   std::chrono::steady_clock::duration pause_ = kFirstPause;
 };
 

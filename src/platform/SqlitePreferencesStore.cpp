@@ -64,7 +64,8 @@ struct SqlitePreferencesStore::Impl {
   }
   // A damaged or foreign file raises its own error type, so the caller can tell them apart.
   [[noreturn]] void ThrowSqlite(std::string_view action) const {
-    const std::string message = fmt::format("preferences store {}: {} failed: {}", path, action, sqlite3_errmsg(db.get()));
+    const std::string message =
+        fmt::format("preferences store {}: {} failed: {}", path, action, sqlite3_errmsg(db.get()));
     switch (sqlite3_errcode(db.get())) {
       case SQLITE_CORRUPT: throw DamagedStoreError(message);
       case SQLITE_NOTADB: throw ForeignFileError(message);
@@ -183,8 +184,8 @@ void SqlitePreferencesStore::Impl::CheckOwnership() const {
   bool ours = id.Int(0) == kApplicationId;
   bool empty = id.Int(0) == 0 && count.Int(0) == 0;
   if (!ours && !empty) {
-    throw ForeignFileError(
-        fmt::format("preferences store {}: the file is not a Nibblewick preferences store; it is left untouched", path));
+    throw ForeignFileError(fmt::format(
+        "preferences store {}: the file is not a Nibblewick preferences store; it is left untouched", path));
   }
 }
 

@@ -7,9 +7,9 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
-#include <ostream>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include <fmt/format.h>
