@@ -65,19 +65,21 @@ CLI::Validator UnsignedWholeNumber() {
 constexpr std::size_t kLongestStorePath = 512;
 constexpr std::string_view kStoreFileWithLog = "/prefs.sqlite3-wal";
 
+// Why SQLite could never open the save inside dir; empty when it can.
+std::string StorePathProblem(const std::string& dir) {
+  std::error_code ec;
+  const std::size_t length = std::filesystem::absolute(dir, ec).string().size() + kStoreFileWithLog.size();
+  if (length < kLongestStorePath) return {};
+  return fmt::format("is too long: the save inside it would need a path of {} bytes, at most {} work", length,
+                     kLongestStorePath - 1);
+}
+
 // Empty text would silently mean the default (the real save); a path SQLite cannot open
 // would never save.
 CLI::Validator DataDirPath() {
   return CLI::Validator(
       [](std::string& text) -> std::string {
-        if (text.empty()) return "must name a folder, not the empty text";
-        std::error_code ec;
-        const std::size_t length = std::filesystem::absolute(text, ec).string().size() + kStoreFileWithLog.size();
-        if (length >= kLongestStorePath) {
-          return fmt::format("is too long: the save inside it would need a path of {} bytes, at most {} work", length,
-                             kLongestStorePath - 1);
-        }
-        return {};
+        return text.empty() ? "must name a folder, not the empty text" : StorePathProblem(text);
       },
       "DIR");
 }
@@ -148,6 +150,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (*seedOpt) o.seed = seed;
   engine::ParseLogLevel(logLevel, o.logLevel);
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+  if (std::string problem = StorePathProblem(o.dataDir); !problem.empty()) {
+    result.action = ParseResult::Action::Exit;
+    result.exitCode = 2;
+    result.error = fmt::format("nibblewick: the data dir {} {}; choose another with --data-dir", o.dataDir, problem);
+  }
   return result;
 }
 

@@ -1,6 +1,7 @@
 // Flags of the executable: accepted values, and one clear error with exit code 2 otherwise.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,21 @@ TEST(CommandLine, BadInputGivesOneErrorLineAndExitCode2) {
     EXPECT_FALSE(r.error.empty());
     EXPECT_EQ(r.error.find('\n'), std::string::npos);
   }
+}
+
+TEST(CommandLine, ADefaultDataDirTooLongForTheStoreIsRefused) {
+  const char* before = std::getenv("XDG_DATA_HOME");
+  const std::string saved = before != nullptr ? before : "";
+  setenv("XDG_DATA_HOME", ("/tmp/" + std::string(600, 'x')).c_str(), 1);
+  ParseResult r = Parse({"--headless"});
+  if (before != nullptr) {
+    setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  } else {
+    unsetenv("XDG_DATA_HOME");
+  }
+  EXPECT_EQ(r.action, ParseResult::Action::Exit);
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.error.find("too long"), std::string::npos) << r.error;
 }
 
 TEST(CommandLine, SeedsSpanTheWholeUnsignedRange) {
