@@ -73,10 +73,12 @@ std::unique_ptr<FallbackPreferencesStore> OpenPreferencesStore(const fs::path& d
     } catch (const ForeignFileError& e) {
       FallbackPreferencesStore::LogGoingOnInMemory(e.what());
       return std::make_unique<FallbackPreferencesStore>(nullptr);
-    } catch (const engine::Error& e) {
+    } catch (const StoreBusyError& e) {
       problem = e.what();
       if (attempt < retry.attempts) std::this_thread::sleep_for(pause);
       pause *= 2;
+    } catch (const engine::Error& e) {  // read-only, full disk: waiting would not help
+      return InMemoryWithWhatReads(file, e.what());
     }
   }
   return InMemoryWithWhatReads(file, problem);

@@ -69,6 +69,8 @@ struct SqlitePreferencesStore::Impl {
     switch (sqlite3_errcode(db.get())) {
       case SQLITE_CORRUPT: throw DamagedStoreError(message);
       case SQLITE_NOTADB: throw ForeignFileError(message);
+      case SQLITE_BUSY:
+      case SQLITE_LOCKED: throw StoreBusyError(message);
       default: throw engine::Error(message);
     }
   }
