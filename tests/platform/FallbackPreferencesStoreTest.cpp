@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <thread>
 #include <ostream>
 #include <vector>
 
@@ -159,6 +160,27 @@ TEST(OpenPreferencesStore, ASaveThatCannotBeWrittenIsPlayedInMemoryFromWhatItHol
   EXPECT_EQ(store->GetString("key199", ""), std::string(100, 'v'));
   EXPECT_EQ(ErrorLines(log.Sink()), 1);
   EXPECT_TRUE(log.Sink().HasContaining(LogLevel::Error, "the game goes on in memory"));
+}
+
+// A lock longer than SQLite's own wait but shorter than the tries: the save stays in use.
+TEST(OpenPreferencesStore, ALockThatEndsDuringTheTriesCostsNothing) {
+  testing::TempDir dir;
+  const auto file = dir.Path() / SqlitePreferencesStore::kFileName;
+  WriteSave(file);
+  testing::SqliteConnection writer(file);
+  writer.Exec("BEGIN IMMEDIATE");
+  std::thread release([&writer] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2300));  // past the first try's 2 s wait
+    writer.Exec("COMMIT");
+  });
+  engine::ScopedLogCapture log;
+
+  auto store = OpenPreferencesStore(dir.Path(), OpenRetry{3, std::chrono::milliseconds(500)});
+  release.join();
+
+  EXPECT_FALSE(store->IsInMemory());
+  EXPECT_EQ(store->GetInt("level_number", 1), 7);
+  EXPECT_EQ(ErrorLines(log.Sink()), 0);
 }
 
 TEST(OpenPreferencesStore, UsesTheFileInTheDataDir) {
