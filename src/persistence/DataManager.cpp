@@ -224,4 +224,26 @@ void DataManager::WarnUnreadable(std::string_view key, std::string_view reason) 
   engine::Log::Warning(fmt::format("saved value under key \"{}\" is unreadable ({}); using the default", key, reason));
 }
 
+// [SECTION] Transactions
+
+namespace {
+int openTransactions = 0;  // Transaction scopes alive now
+}  // namespace
+
+DataManager::Transaction::Transaction() {
+  if (openTransactions == 0) Store().BeginTransaction();
+  ++openTransactions;
+}
+
+// A failed commit is the store's to report (the app's store falls back to memory and logs it);
+// a destructor must not throw.
+DataManager::Transaction::~Transaction() {
+  if (--openTransactions > 0) return;
+  try {
+    Store().CommitTransaction();
+  } catch (const std::exception& e) {
+    engine::Log::Error(fmt::format("the store could not commit a game action: {}", e.what()));
+  }
+}
+
 }  // namespace nibblewick

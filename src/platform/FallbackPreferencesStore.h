@@ -28,6 +28,8 @@ class FallbackPreferencesStore final : public engine::PreferencesStore {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   void Save() override;
+  void BeginTransaction() override;
+  void CommitTransaction() override;
   std::vector<engine::PrefKey> ListKeys() override;
 
   // The one error line logged when the game has to go on without a persistent store.

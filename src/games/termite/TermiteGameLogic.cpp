@@ -175,7 +175,10 @@ void TermiteGameLogic::LowerOutOfReach(PartModel& part) {
   UpdateSortingList();
 }
 
+// NOTE(#9): the coin and the eaten part are one game action: both are stored in one commit, so a
+// kill can neither lose a paid part's coin nor bring back a paid part to pay again.
 void TermiteGameLogic::OnPartFinished(TermiteController& t) {
+  DataManager::Transaction action;
   PartModel& part = *t.targetPart;
   const engine::Vector3 position = part.transform ? part.transform->Position() : engine::Vector3{};
   GiveCoinToPlayer(position, coinRewardPerBite() * profitMultiplier);
@@ -189,11 +192,7 @@ void TermiteGameLogic::OnPartFinished(TermiteController& t) {
   levelModel->CompletePart(part);
   UpdateGameProgress();
   t.totalPartAteOnRound += 1;
-  const double now = engine().Time().realtimeSinceStartup;
-  if (now > lastSaveDataTime + kSaveInterval) {
-    lastSaveDataTime = now;
-    StoreLevelData();
-  }
+  StoreLevelData();
   CheckPhysics();
   UpdateSortingList();
   onPartFinishEvent.Raise(t);
@@ -230,6 +229,8 @@ void TermiteGameLogic::OnIdlePointReached(TermiteController& t) {
     engine::Log::Error("Game Finished");
     // NOTE(#6): a finished chair must not come back eaten four levels later, when it could
     // never complete again; its record goes with the level.
+    // One commit with the manager's completion, which listens to the event.
+    DataManager::Transaction completion;
     DataManager::DeleteKey(ProgressKey());
     isGameOver = true;
     onGameLevelCompleted.Raise();

@@ -2,6 +2,7 @@
 // completion.
 #include <gtest/gtest.h>
 
+#include "../../persistence/CommitLogStore.h"
 #include "TermiteFixture.h"
 #include "engine/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -86,23 +87,29 @@ TEST_F(TermiteTest, APartOutOfReachThatNothingWillLowerDropsOrIsGivenUp) {
   }
 }
 
-TEST_F(TermiteTest, TwoFinishesWithinFiveSecondsStoreOnce) {
-  data->numberData.value = 1;
+// A paid part and its coin are one commit, at every finish (no throttle): a kill after it can
+// neither lose the coin nor bring the part back to pay again.
+TEST_F(TermiteTest, EveryFinishedPartIsStoredEatenInTheCommitOfItsCoin) {
+  auto* store = new CommitLogStore();
+  DataManager::InstallStore(std::unique_ptr<engine::PreferencesStore>(store));
+  data->numberData.value = 0;
   Start();
-  engine::ScopedLogCapture log;
+  logic->onCoinRewardReceived.Add([](engine::Vector3, IdleCurrency) { DataManager::SetString("coins", "paid"); });
   auto& t = *logic->levelModel->termiteControllers.emplace_back(std::make_unique<TermiteController>(99));
   t.gameLogic = logic;
-  engine_->Step(1.0f / 60);
-  for (int i = 0; i < 2; ++i) {
-    PartModel& part = *logic->levelModel->partList[static_cast<std::size_t>(i)];
+  for (std::size_t i = 0; i < 2; ++i) {
+    PartModel& part = *logic->levelModel->partList[i];
+    part.progress = 5;
     t.targetPart = &part;
     part.AddTermite(&t);
-    logic->lastSaveDataTime = i == 0 ? -10 : logic->lastSaveDataTime;
     logic->OnPartFinished(t);
+    const auto commits = store->CommitsOf("coins");
+    ASSERT_EQ(commits.size(), i + 1);
+    EXPECT_NE(std::find(commits.back().begin(), commits.back().end(), "progress_chair"), commits.back().end());
+    const auto record = DataManager::GetObject<LevelProgressData>("progress_chair");
+    ASSERT_TRUE(record.has_value());
+    EXPECT_GT(record->progressArray[i], logic->levelModel->eatTime);
   }
-  const auto stores = std::count_if(log.Sink().Lines().begin(), log.Sink().Lines().end(),
-                                    [](const auto& l) { return l.message == "Progress stored"; });
-  EXPECT_EQ(stores, 1);
 }
 
 TEST_F(TermiteTest, RestoredProgressEatsPartsAboveTheEatTimeAndRespawns) {
