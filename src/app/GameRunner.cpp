@@ -14,9 +14,11 @@
 
 #include <fmt/format.h>
 
+#include "core/CrashReporter.h"
 #include "core/GameDataJson.h"
 #include "core/GameManager.h"
 #include "core/StaticData.h"
+#include "engine/CallbackFailure.h"
 #include "engine/Engine.h"
 #include "engine/Errors.h"
 #include "engine/FixedStepDriver.h"
@@ -187,6 +189,7 @@ int RunWindowed(const Options& options, engine::Engine& engine, FrontEnd& front,
 int RunGame(const Options& options) {
   if (!PrepareDataDir(options.dataDir)) return 2;
   InstallLogSinks(options);
+  engine::SetFailureReporter([](const std::string& message) { CrashReporter::RecordException(message); });
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
 
