@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "games/termite/PhysicsObject.h"
 #include "games/termite/TermiteController.h"
 #include "games/termite/TermiteView.h"
 
@@ -26,6 +27,9 @@ void LevelModel::Init() {
     partViewList.emplace_back(views[i]);
     partList.push_back(std::move(part));
   }
+  for (const auto& piece : targetObjectView->physicsObjects) {
+    if (piece) loosePieces.emplace_back(&piece->transform());
+  }
   totalPartEaten_ = 0;
 }
 
@@ -38,6 +42,9 @@ LevelProgressData LevelModel::GenerateDataForSaveProgress() const {
     engine::Log::Info("Progress save : Position -> " + t->gameObject().Name());
     record.transformDatas.push_back(TransformData::From(*t));
   }
+  // NOTE(#9): without these a fallen piece came back in its authored pose after a restart (a
+  // lying post stood upright again). An eaten piece keeps its place with an empty pose.
+  for (const auto& piece : loosePieces) record.transformDatas.push_back(piece ? TransformData::From(*piece) : TransformData{});
   return record;
 }
 
@@ -65,6 +72,9 @@ void LevelModel::UpdateProgress(const LevelProgressData& record) {
     if (!others[i]) continue;
     engine::Log::Info("Progress load : Position -> " + others[i]->gameObject().Name());
     record.transformDatas[i].ApplyTo(*others[i]);
+  }
+  for (std::size_t i = 0; i < loosePieces.size() && others.size() + i < record.transformDatas.size(); ++i) {
+    if (loosePieces[i]) record.transformDatas[others.size() + i].ApplyTo(*loosePieces[i]);
   }
 }
 
