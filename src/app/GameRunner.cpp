@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include "app/KillDrillStore.h"
 #include "core/CrashReporter.h"
 #include "core/GameDataJson.h"
 #include "core/GameManager.h"
@@ -196,7 +197,7 @@ int RunGame(const Options& options) {
   std::unique_ptr<FrontEnd> front;
   if (!options.headless && !(front = OpenFrontEnd())) return 2;
   if (!LoadGameData()) return 2;
-  DataManager::InstallStore(platform::OpenPreferencesStore(options.dataDir));
+  DataManager::InstallStore(KillDrillStore::WrapIfRequested(platform::OpenPreferencesStore(options.dataDir)));
   const std::uint64_t seed = ChooseSeed(options);
   engine::Engine engine(seed);
   if (front) InstallDevices(engine, *front);
