@@ -241,7 +241,7 @@ void TermiteGameLogic::CheckPhysics() {
   auto& pieces = levelViewInstance->physicsObjects;
   const auto copy = pieces;
   for (const auto& piece : copy) {
-    if (piece && piece->IsAllSupportRemoved()) {
+    if (piece && piece->IsUnsupported()) {
       piece->ApplyPhysics();
       std::erase(pieces, piece);
     }

@@ -88,6 +88,28 @@ TEST_F(TermiteTest, LooseOnlyWhenEverySupportIsGoneThenDropsToTheFloor) {
   EXPECT_LT(rest, 0.3f);
 }
 
+// A rail or slat held at both ends drops when one end's leg is eaten, instead of hanging off the
+// other; a post on its one leg stays.
+TEST_F(TermiteTest, APieceHeldAtSeveralPointsDropsWhenDownToOne) {
+  data->numberData.value = 0;
+  LevelProgressData eatenLeg;
+  eatenLeg.levelId = "chair";
+  eatenLeg.progressArray = {50};  // the front left leg
+  DataManager::SetObject("progress_chair", eatenLeg);
+  Start();
+  Driver().RunSeconds(2);
+  auto heightOf = [&](const std::string& name) {
+    for (const auto& t : logic->levelModel->loosePieces) {
+      if (t && t->gameObject().Name() == name) return t->Position().y;
+    }
+    return -1.0f;
+  };
+  for (const char* fell : {"RailFront", "RailLeft", "SeatSlatLeft"}) EXPECT_LT(heightOf(fell), 0.3f) << fell;
+  for (const char* stays : {"RailBack", "RailRight", "SeatSlatMiddle", "BackPostLeft"}) {
+    EXPECT_GT(heightOf(stays), 0.33f) << stays;
+  }
+}
+
 // One termite walking towards a rest point at goal.
 class StepTest : public TermiteTest {
  protected:
