@@ -2,6 +2,10 @@
 // completion.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <fmt/format.h>
+
 #include "../../persistence/CommitLogStore.h"
 #include "TermiteFixture.h"
 #include "engine/Log.h"
@@ -134,6 +138,31 @@ TEST_F(TermiteTest, RestoredProgressEatsPartsAboveTheEatTimeAndRespawns) {
   DataManager::SetString("progress_chair", "{not json");
   Start();
   EXPECT_EQ(logic->levelModel->totalPartEaten(), 0);
+}
+
+TEST_F(TermiteTest, SavedProgressNoEatingProducesIsRepairedAndSavedFinite) {
+  data->numberData.value = 1;
+  Start();
+  const float eatTime = logic->levelModel->eatTime;
+  struct Case {
+    const char* saved;  // the JSON number in the record
+    bool eaten;         // the part counts as eaten after the load
+    float progress;     // the progress it loads with
+  };
+  const Case cases[] = {{"-1e30", false, 0.0f}, {"1e39", true, std::nextafter(eatTime, 1e9f)},
+                        {"-1e39", false, 0.0f}, {"1e30", true, std::nextafter(eatTime, 1e9f)},
+                        {"1.5", false, 1.5f}};
+  for (const Case& c : cases) {
+    DataManager::SetString("progress_chair",
+                           fmt::format(R"({{"levelId":"chair","progressArray":[{}],"transformDatas":[]}})", c.saved));
+    Start();
+    const PartModel& part = *logic->levelModel->partList[0];
+    EXPECT_EQ(part.isCompleted, c.eaten) << c.saved;
+    EXPECT_EQ(part.progress, c.progress) << c.saved;
+    for (float value : logic->levelModel->GenerateDataForSaveProgress().progressArray) {
+      EXPECT_TRUE(std::isfinite(value)) << c.saved;
+    }
+  }
 }
 
 TEST_F(TermiteTest, UpgradesReachEveryTermiteAndAHungerUpgradeLasts) {
