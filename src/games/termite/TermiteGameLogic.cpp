@@ -147,7 +147,9 @@ void TermiteGameLogic::LeftPart(TermiteController& t, PartModel& part) {
   t.targetPart = nullptr;
   part.RemoveTermite(&t);
   if (!part.isTermiteActive()) levelModel->nearrestPart.push_back(&part);
-  t.SwitchState(TermiteState::Idle_No_Target);
+  // NOTE(#9): asking again at once sent it straight back to the same part, so it hovered up there
+  // until the part came down; it walks off to a rest point first and asks from there.
+  MoveTermiteToWardsRestPoint(t);
   if (!part.isTermiteActive()) LowerOutOfReach(part);
 }
 

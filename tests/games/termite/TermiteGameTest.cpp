@@ -91,6 +91,29 @@ TEST_F(TermiteTest, APartOutOfReachThatNothingWillLowerDropsOrIsGivenUp) {
   }
 }
 
+// A termite sent to a part still out of reach (a post waiting for its leg) gives it up and walks
+// off to rest instead of hovering up there.
+TEST_F(TermiteTest, ATermiteGivingUpAPartOutOfReachDoesNotHoverThere) {
+  data->numberData.value = 1;
+  Start();
+  auto& parts = logic->levelModel->partList;
+  TermiteController blocker(99);  // holds every low part, so only the high ones are free
+  for (auto& part : parts) {
+    if (part->GetHeight() <= TermiteController::Y_HEIGHT_FOR_PART) part->AddTermite(&blocker);
+  }
+  int framesUp = 0;
+  constexpr int kFrames = 30 * 60;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    Driver().RunFrames(1);
+    if (logic->levelModel->termiteControllers.empty()) continue;
+    framesUp += logic->levelModel->termiteControllers.front()->view()->myTransform->Position().y >
+                TermiteController::Y_HEIGHT_FOR_PART;
+  }
+  EXPECT_GT(framesUp, 0);  // it did go up
+  EXPECT_LT(framesUp, kFrames / 4) << "frames spent up among parts it cannot eat";
+  for (auto& part : parts) part->RemoveTermite(&blocker);
+}
+
 // A paid part and its coin are one commit, at every finish (no throttle): a kill after it can
 // neither lose the coin nor bring the part back to pay again.
 TEST_F(TermiteTest, EveryFinishedPartIsStoredEatenInTheCommitOfItsCoin) {
