@@ -118,8 +118,8 @@ void AddTurning(engine::Animator& animator, PersonPoseView& view, AnimationData&
     float roll;      // degrees; positive lies on the left side
     float headTurn;  // of the second variant
   } kinds[] = {{StateType::Center_L, "CenterL", 0, -25},
-               {StateType::Left, "Left", 65, 20},
-               {StateType::Right, "Right", -65, -20},
+               {StateType::Left, "Left", 45, 20},
+               {StateType::Right, "Right", -45, -20},
                {StateType::Center_R, "CenterR", 0, 25}};
   for (const auto& k : kinds) {
     const std::string name = k.name;
@@ -195,8 +195,8 @@ Bedroom BuildBedroom(engine::Scene& scene) {
   GameObject& camera = scene.CreateObject("Main Camera");
   camera.SetTag(Tags::MainCamera);
   camera.AddComponent<engine::Camera>().SetFieldOfView(45);
-  camera.transform().SetPosition({0, 2.7f, -2.1f});
-  camera.transform().LookAt({0, 0.45f, 0.1f});
+  camera.transform().SetPosition({0, 3.6f, -1.6f});
+  camera.transform().LookAt({0, 0.5f, 0.15f});
   return {Ref<GameObject>(&room), Ref<Person>(&person)};
 }
 

@@ -24,6 +24,8 @@ using engine::MeshShape;
 using engine::Ref;
 using engine::Vector3;
 
+// Drawn larger than life so that one reads at a glance on a phone.
+constexpr float kLookScale = 1.8f;
 constexpr Color kShell{0.45f, 0.16f, 0.1f};
 constexpr Color kDark{0.12f, 0.08f, 0.06f};
 
@@ -37,7 +39,8 @@ GameObject& BuildBugTemplate(GameObject& parent) {
   traveler.SetWaypoints(&waypoints);
   traveler.SetPlaceOnStart(true);  // a trip begins on its first (off-screen) point
   GameObject& look = body.CreateChild("Look");
-  look.transform().SetLocalPosition({0, 0.02f, 0});
+  look.transform().SetLocalPosition({0, 0.03f, 0});
+  look.transform().SetLocalScale(Vector3::One() * kLookScale);
   look.CreateChild("Shell").AddComponent<MeshShape>(MeshShape::Kind::Sphere, Vector3{0.06f, 0.035f, 0.08f}, kShell);
   GameObject& head = look.CreateChild("Head");
   head.transform().SetLocalPosition({0, -0.003f, 0.047f});

@@ -26,6 +26,8 @@ using engine::MeshShape;
 using engine::Ref;
 using engine::Vector3;
 
+// Drawn larger than life so that one reads at a glance on a phone.
+constexpr float kLookScale = 1.8f;
 constexpr Color kMosquito{0.18f, 0.17f, 0.2f};
 constexpr Color kWing{0.85f, 0.9f, 0.95f, 0.7f};
 
@@ -39,6 +41,7 @@ GameObject& BuildMosquitoTemplate(GameObject& parent) {
   // The look hovers a little above the body's point, so a biting mosquito sits on the skin.
   GameObject& look = body.CreateChild("Look");
   look.transform().SetLocalPosition({0, 0.03f, 0});
+  look.transform().SetLocalScale(Vector3::One() * kLookScale);
   auto& bob = look.AddComponent<WaveFunction>();
   bob.speed = {9, 13};
   bob.offset = {0.006f, 0.01f};
