@@ -38,17 +38,15 @@ std::string BugGameProgressKey(std::string_view levelId) { return "progress_" + 
 
 BugGameProgressData LoadBugGameProgress(std::string_view levelId, int spots) {
   const std::string key = BugGameProgressKey(levelId);
-  const std::string text = DataManager::GetString(key);
-  if (text.empty()) return {std::string(levelId), 0, 0};
+  const BugGameProgressData fresh{std::string(levelId), 0, 0};
+  if (!DataManager::HasKey(key)) return fresh;
   try {
-    return ParseChecked(text, levelId, spots);
+    if (DataManager::KindOf(key) != engine::PrefKind::String) throw std::invalid_argument("a number where a record belongs");
+    return ParseChecked(DataManager::GetString(key), levelId, spots);
   } catch (const std::exception& e) {  // the parser's, the record's and the range check's errors
     engine::Log::Error(std::string("Data load error ") + e.what());
-    engine::Log::Error(fmt::format("saved value of {} is damaged (\"{}\"); kept as {}.corrupt, starting the level afresh",
-                                   key, text, key));
-    DataManager::SetString(key + ".corrupt", text);
-    DataManager::DeleteKey(key);
-    return {std::string(levelId), 0, 0};
+    DataManager::SalvageDamaged(key, e.what());
+    return fresh;
   }
 }
 

@@ -21,8 +21,8 @@ void from_json(const nlohmann::json& j, BugGameProgressData& d);
 std::string BugGameProgressKey(std::string_view levelId);
 // The stored record of levelId for a person with `spots` spots; a fresh one (all counts 0) when
 // there is none. A record that does not read logs "Data load error " with the failure; one
-// whose counts no level of `spots` spots can hold is logged too. Either is kept under the key
-// followed by ".corrupt" and replaced by a fresh one, so the level can always complete.
+// whose counts no level of `spots` spots can hold too. Either is salvaged (kept under the key
+// followed by ".corrupt") and replaced by a fresh one, so the level can always complete.
 BugGameProgressData LoadBugGameProgress(std::string_view levelId, int spots);
 // Logs "Progress stored" and writes record, with its levelId set, under its key.
 void StoreBugGameProgress(BugGameProgressData& record, std::string_view levelId);
