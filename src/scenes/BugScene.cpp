@@ -92,7 +92,7 @@ void BuildBugScene(engine::Scene& scene) {
   auto& logic = game.AddComponent<BugGameLogic>();
   logic.person = bedroom.person;
   logic.Room = bedroom.room;
-  logic.speedMultiplier = 5;  // 1 m/s at the first speed level: in within 3 s, out within 1.5 s
+  logic.speedMultiplier = 7;  // 1.4 m/s at the first speed level: in within 2 s, out within 1 s
   AddPoints(game.CreateChild("Points"), logic);
   logic.bugTemplate = Ref<Bug>(BuildBugTemplate(game.CreateChild("Bugs")).GetComponent<Bug>());
   for (std::uint64_t seed : {41u, 42u}) {
