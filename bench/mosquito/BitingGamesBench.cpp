@@ -26,7 +26,8 @@ void RunFrames(benchmark::State& state, const char* dataFile, void (*build)(engi
   const int insects = static_cast<int>(state.range(0));
   engine::Log::SetLevel(engine::LogLevel::Error);
   DataManager::InstallStore(std::make_unique<engine::MemoryPreferencesStore>());
-  auto data = std::make_shared<GameDataWrapper>(LoadGameDataFile(std::string(NIBBLEWICK_ASSET_DIR) + "/data/" + dataFile));
+  auto data =
+      std::make_shared<GameDataWrapper>(LoadGameDataFile(std::string(NIBBLEWICK_ASSET_DIR) + "/data/" + dataFile));
   data->Init();
   data->numberData.value = static_cast<float>(insects);
   {

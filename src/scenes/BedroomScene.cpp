@@ -40,7 +40,8 @@ constexpr Color kWindow{0.68f, 0.84f, 0.96f};
 
 constexpr float kMattressTop = 0.54f;  // world y of the sheet
 
-GameObject& AddShape(GameObject& parent, const char* name, MeshShape::Kind kind, Vector3 position, Vector3 size, Color color) {
+GameObject& AddShape(GameObject& parent, const char* name, MeshShape::Kind kind, Vector3 position, Vector3 size,
+                     Color color) {
   GameObject& o = parent.CreateChild(name);
   o.transform().SetLocalPosition(position);
   o.AddComponent<MeshShape>(kind, size, color);
@@ -88,12 +89,37 @@ const std::vector<Limb>& Limbs() {
       {"Shorts", MeshShape::Kind::Box, {0, 0, -0.26f}, {0.38f, 0.19f, 0.24f}, kShorts, {}},
       {"UpperArmLeft", MeshShape::Kind::Capsule, {-0.27f, 0, 0.3f}, {0.09f, 0.09f, 0.32f}, kSkin, {{0, 0.045f, 0}}},
       {"UpperArmRight", MeshShape::Kind::Capsule, {0.27f, 0, 0.3f}, {0.09f, 0.09f, 0.32f}, kSkin, {{0, 0.045f, 0.04f}}},
-      {"ForearmLeft", MeshShape::Kind::Capsule, {-0.28f, -0.01f, -0.03f}, {0.08f, 0.08f, 0.32f}, kSkin, {{0, 0.04f, 0.03f}, {0, 0.04f, -0.13f}}},
-      {"ForearmRight", MeshShape::Kind::Capsule, {0.28f, -0.01f, -0.03f}, {0.08f, 0.08f, 0.32f}, kSkin, {{0, 0.04f, -0.05f}, {0, 0.04f, -0.14f}}},
-      {"ThighLeft", MeshShape::Kind::Capsule, {-0.1f, -0.01f, -0.52f}, {0.15f, 0.14f, 0.42f}, kSkin, {{0, 0.07f, 0.02f}}},
-      {"ThighRight", MeshShape::Kind::Capsule, {0.1f, -0.01f, -0.52f}, {0.15f, 0.14f, 0.42f}, kSkin, {{0, 0.07f, -0.06f}}},
+      {"ForearmLeft",
+       MeshShape::Kind::Capsule,
+       {-0.28f, -0.01f, -0.03f},
+       {0.08f, 0.08f, 0.32f},
+       kSkin,
+       {{0, 0.04f, 0.03f}, {0, 0.04f, -0.13f}}},
+      {"ForearmRight",
+       MeshShape::Kind::Capsule,
+       {0.28f, -0.01f, -0.03f},
+       {0.08f, 0.08f, 0.32f},
+       kSkin,
+       {{0, 0.04f, -0.05f}, {0, 0.04f, -0.14f}}},
+      {"ThighLeft",
+       MeshShape::Kind::Capsule,
+       {-0.1f, -0.01f, -0.52f},
+       {0.15f, 0.14f, 0.42f},
+       kSkin,
+       {{0, 0.07f, 0.02f}}},
+      {"ThighRight",
+       MeshShape::Kind::Capsule,
+       {0.1f, -0.01f, -0.52f},
+       {0.15f, 0.14f, 0.42f},
+       kSkin,
+       {{0, 0.07f, -0.06f}}},
       {"ShinLeft", MeshShape::Kind::Capsule, {-0.1f, -0.02f, -0.9f}, {0.11f, 0.11f, 0.4f}, kSkin, {{0, 0.055f, 0.04f}}},
-      {"ShinRight", MeshShape::Kind::Capsule, {0.1f, -0.02f, -0.9f}, {0.11f, 0.11f, 0.4f}, kSkin, {{0, 0.055f, -0.02f}}},
+      {"ShinRight",
+       MeshShape::Kind::Capsule,
+       {0.1f, -0.02f, -0.9f},
+       {0.11f, 0.11f, 0.4f},
+       kSkin,
+       {{0, 0.055f, -0.02f}}},
       {"Neck", MeshShape::Kind::Cylinder, {0, 0, 0.49f}, {0.1f, 0.1f, 0.1f}, kSkin, {}},
   };
   return limbs;
@@ -128,8 +154,10 @@ void AddTurning(engine::Animator& animator, PersonPoseView& view, AnimationData&
     animator.AddInteger(state.parameterName);
     for (int i = 0; i < 2; ++i) {
       animator.AddState(state.animations[static_cast<std::size_t>(i)], 3.0f, true);
-      engine::Animator::Transition settle{state.startingAnimation, state.animations[static_cast<std::size_t>(i)],
-                                          {{state.parameterName, engine::Animator::ConditionMode::Equals, i}}, 1.0f};
+      engine::Animator::Transition settle{state.startingAnimation,
+                                          state.animations[static_cast<std::size_t>(i)],
+                                          {{state.parameterName, engine::Animator::ConditionMode::Equals, i}},
+                                          1.0f};
       animator.AddTransition(settle);
       view.poses.push_back({state.animations[static_cast<std::size_t>(i)], k.roll, i == 0 ? 0 : k.headTurn});
     }
@@ -157,10 +185,10 @@ std::vector<Vector3> Mirrored(std::vector<Vector3> positions) {
 }
 
 std::vector<Ref<engine::AudioSource>> AddReactionSounds(GameObject& game) {
-  return {Ref<engine::AudioSource>(&AddSound(game, "ReactionSound",
-                                             Synthesise("sleeper_grumble", {{0, 0.35f, 150}, {0.3f, 0.4f, 120}}, 0.5f))),
-          Ref<engine::AudioSource>(&AddSound(game, "ReactionSound",
-                                             Synthesise("sleeper_sigh", {{0, 0.5f, 180, 0.8f}}, 0.45f)))};
+  return {Ref<engine::AudioSource>(&AddSound(
+              game, "ReactionSound", Synthesise("sleeper_grumble", {{0, 0.35f, 150}, {0.3f, 0.4f, 120}}, 0.5f))),
+          Ref<engine::AudioSource>(
+              &AddSound(game, "ReactionSound", Synthesise("sleeper_sigh", {{0, 0.5f, 180, 0.8f}}, 0.45f)))};
 }
 
 Bedroom BuildBedroom(engine::Scene& scene) {

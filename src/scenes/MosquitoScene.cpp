@@ -46,7 +46,8 @@ GameObject& BuildMosquitoTemplate(GameObject& parent) {
   bob.speed = {9, 13};
   bob.offset = {0.006f, 0.01f};
   bob.randomInStart = true;
-  look.CreateChild("Abdomen").AddComponent<MeshShape>(MeshShape::Kind::Capsule, Vector3{0.03f, 0.03f, 0.09f}, kMosquito);
+  look.CreateChild("Abdomen").AddComponent<MeshShape>(MeshShape::Kind::Capsule, Vector3{0.03f, 0.03f, 0.09f},
+                                                      kMosquito);
   GameObject& head = look.CreateChild("Head");
   head.transform().SetLocalPosition({0, 0.005f, 0.055f});
   head.AddComponent<MeshShape>(MeshShape::Kind::Sphere, Vector3{0.028f, 0.028f, 0.028f}, kMosquito);
@@ -114,8 +115,10 @@ void BuildMosquitoScene(engine::Scene& scene) {
   logic.Room = bedroom.room;
   logic.speedMultiplier = 1.5f;  // m/s at the first speed level: a trip in takes about 2 s
   AddPoints(game.CreateChild("Points"), logic);
-  logic.mosquitoTemplate = Ref<Mosquito>(BuildMosquitoTemplate(game.CreateChild("Mosquitoes")).GetComponent<Mosquito>());
-  logic.flyingSound = Ref<engine::AudioSource>(&AddSound(game, "FlyingSound", Synthesise("mosquito_buzz", Buzz(), 0.12f), true));
+  logic.mosquitoTemplate =
+      Ref<Mosquito>(BuildMosquitoTemplate(game.CreateChild("Mosquitoes")).GetComponent<Mosquito>());
+  logic.flyingSound =
+      Ref<engine::AudioSource>(&AddSound(game, "FlyingSound", Synthesise("mosquito_buzz", Buzz(), 0.12f), true));
   for (std::uint64_t seed : {31u, 32u}) {
     logic.biteSounds.emplace_back(&AddSound(game, "BiteSound", SynthesiseNoise("mosquito_bite", 0.12f, 0.5f, seed)));
   }

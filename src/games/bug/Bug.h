@@ -28,21 +28,21 @@ class Bug : public engine::Component, public engine::WaypointTravelerListener {
   };
 
   static constexpr float kWalkAnimationSpeed = 5;
-  static constexpr float kTrackFirstSeconds = 1;    // spot tracking: first move of the last waypoint
+  static constexpr float kTrackFirstSeconds = 1;     // spot tracking: first move of the last waypoint
   static constexpr float kTrackEverySeconds = 0.5f;  // and every move after it
 
   Bug() = default;
   Bug(const Bug& other);
 
   State state = State::idle_no_target;
-  engine::Ref<BugGameLogic> bugGameLogic;               // set by the game
-  engine::Ref<engine::WaypointTraveler> traveler;       // authored: on the walking body, a child
-  engine::Ref<engine::WaypointsGroup> waypointsGroup;   // authored: the points the traveller walks
-  bool isGoingTowardsPlayer = false;                    // the walk ends at a spot, not at rest
-  engine::Ref<engine::Animator> animationInstancing;    // authored: states "Walk" and "Bite"
-  engine::Ref<Pimple> pimple;                           // the spot it heads for or bites
-  int biteCount = 0;                                    // bites since its last start from rest
-  bool IsOffline = false;                               // restored: the next start is at a random waypoint
+  engine::Ref<BugGameLogic> bugGameLogic;              // set by the game
+  engine::Ref<engine::WaypointTraveler> traveler;      // authored: on the walking body, a child
+  engine::Ref<engine::WaypointsGroup> waypointsGroup;  // authored: the points the traveller walks
+  bool isGoingTowardsPlayer = false;                   // the walk ends at a spot, not at rest
+  engine::Ref<engine::Animator> animationInstancing;   // authored: states "Walk" and "Bite"
+  engine::Ref<Pimple> pimple;                          // the spot it heads for or bites
+  int biteCount = 0;                                   // bites since its last start from rest
+  bool IsOffline = false;                              // restored: the next start is at a random waypoint
 
   // A new trip from rest to the person's next spot.
   void StartMove();

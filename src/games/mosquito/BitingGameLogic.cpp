@@ -26,7 +26,9 @@ void BitingGameLogic::StartPersonLevel() {
 // NOTE: the extra track shortens the wait with every purchase; below the time a bite takes, no
 // bite could finish between two turns and the level could never end. The wait is therefore at
 // least two bite times (the track's first value in both games).
-float BitingGameLogic::PoseWaitSeconds() const { return std::max(additionGameData->value, kBiteTimesPerPose * BiteTime()); }
+float BitingGameLogic::PoseWaitSeconds() const {
+  return std::max(additionGameData->value, kBiteTimesPerPose * BiteTime());
+}
 
 void BitingGameLogic::StartPoseTimer() {
   const engine::Ref<Person> who = person;
@@ -51,10 +53,13 @@ void BitingGameLogic::OnDisable() {
 void BitingGameLogic::RestoreRecord() { bugGameProgressData = LoadBugGameProgress(LevelId(), totalBite); }
 
 void BitingGameLogic::ReportProgress() {
-  OnProgressUpdate(totalBite > 0 ? static_cast<float>(bugGameProgressData.totalBite) / static_cast<float>(totalBite) : 0.0f);
+  OnProgressUpdate(totalBite > 0 ? static_cast<float>(bugGameProgressData.totalBite) / static_cast<float>(totalBite)
+                                 : 0.0f);
 }
 
-void BitingGameLogic::PayForBite(engine::Vector3 where) { GiveCoinToPlayer(where, coinRewardPerBite() * profitMultiplier); }
+void BitingGameLogic::PayForBite(engine::Vector3 where) {
+  GiveCoinToPlayer(where, coinRewardPerBite() * profitMultiplier);
+}
 
 bool BitingGameLogic::CompleteIfAllBitten() {
   if (bugGameProgressData.totalBite <= totalBite) return false;

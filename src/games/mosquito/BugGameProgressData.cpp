@@ -41,7 +41,8 @@ BugGameProgressData LoadBugGameProgress(std::string_view levelId, int spots) {
   const BugGameProgressData fresh{std::string(levelId), 0, 0};
   if (!DataManager::HasKey(key)) return fresh;
   try {
-    if (DataManager::KindOf(key) != engine::PrefKind::String) throw std::invalid_argument("a number where a record belongs");
+    if (DataManager::KindOf(key) != engine::PrefKind::String)
+      throw std::invalid_argument("a number where a record belongs");
     return ParseChecked(DataManager::GetString(key), levelId, spots);
   } catch (const std::exception& e) {  // the parser's, the record's and the range check's errors
     engine::Log::Error(std::string("Data load error ") + e.what());

@@ -105,7 +105,8 @@ void Mosquito::SetOutOfBed() {
   isGoingTowardsPlayer = false;
   BodyBackHome();
   const std::vector<engine::Vector3> out = gameLogic->GetMosHitReturnPoint();
-  for (std::size_t i = 0; i < wayPoints.size() && out.size() >= 2; ++i) wayPoints[i]->SetPosition(i == 0 ? out[0] : out[1]);
+  for (std::size_t i = 0; i < wayPoints.size() && out.size() >= 2; ++i)
+    wayPoints[i]->SetPosition(i == 0 ? out[0] : out[1]);
   mosquito->SetMoveToPathStart(true);
   pathManager->Rebuild(wayPoints);
   state = State::movint_towords_rest;

@@ -34,15 +34,15 @@ class Mosquito : public engine::Component {
   Mosquito(const Mosquito& other);
 
   State state = State::idle_no_target;
-  engine::Ref<engine::SplinePathFollower> mosquito;    // authored: on the flying body, a child
-  engine::Ref<engine::PathContainer> pathManager;      // authored: built from wayPoints
+  engine::Ref<engine::SplinePathFollower> mosquito;       // authored: on the flying body, a child
+  engine::Ref<engine::PathContainer> pathManager;         // authored: built from wayPoints
   std::vector<engine::Ref<engine::Transform>> wayPoints;  // authored: the 4 path points
-  engine::Ref<Pimple> pimple;                          // the spot it heads for or bites
-  bool isGoingTowardsPlayer = false;                   // the path ends at a spot, not at rest
-  int biteCount = 0;                                   // bites since its last start from rest
-  engine::Ref<MosquitoGameLogic> gameLogic;            // set by Init
-  engine::Ref<engine::Animator> animator;              // authored: states "Fly" and "Bite"
-  bool IsOffline = false;                              // restored: the next start is at a random point
+  engine::Ref<Pimple> pimple;                             // the spot it heads for or bites
+  bool isGoingTowardsPlayer = false;                      // the path ends at a spot, not at rest
+  int biteCount = 0;                                      // bites since its last start from rest
+  engine::Ref<MosquitoGameLogic> gameLogic;               // set by Init
+  engine::Ref<engine::Animator> animator;                 // authored: states "Fly" and "Bite"
+  bool IsOffline = false;                                 // restored: the next start is at a random point
 
   void Init(MosquitoGameLogic& logic) { gameLogic = engine::Ref<MosquitoGameLogic>(&logic); }
   // A new trip from rest to the person's next spot.

@@ -26,7 +26,7 @@ class MosquitoGameLogic : public BitingGameLogic {
   std::vector<engine::Ref<MyPoints>> Mos_ReturnPoint_L;  // the left way out: the first two sets
   std::vector<engine::Ref<MyPoints>> Mos_ReturnPoint_R;  // the right way out
   engine::Ref<Mosquito> mosquitoTemplate;
-  engine::Ref<engine::AudioSource> flyingSound;          // buzzing while mosquitoes are about
+  engine::Ref<engine::AudioSource> flyingSound;  // buzzing while mosquitoes are about
 
   GameType LogicGameType() const override { return GameType::Mosquito_game; }
   void LoadGame() override;

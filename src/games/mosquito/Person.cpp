@@ -17,7 +17,8 @@ void Person::Start() {
   Shuffle();
   if (AnimationData* data = animationHandler.Get()) {
     data->animationHandler.RandomPlay();
-    playToken_ = data->animationHandler.onAnimationPlay.Add([this](const AnimationHandler::State& s) { OnAnimationPlay(s); });
+    playToken_ =
+        data->animationHandler.onAnimationPlay.Add([this](const AnimationHandler::State& s) { OnAnimationPlay(s); });
   }
 }
 

@@ -20,14 +20,14 @@ class Person : public engine::Component {
   Person() = default;
   Person(const Person&) = default;
 
-  static constexpr float kSlideSeconds = 4;  // duration of the sideways slide of a turn
+  static constexpr float kSlideSeconds = 4;   // duration of the sideways slide of a turn
   static constexpr float kSideOffset = 0.3f;  // local x of MainT on either side, units
 
-  engine::Ref<AnimationData> animationHandler;     // authored: holds the turning
-  std::vector<engine::Ref<Pimple>> list_Pimples;   // authored spots; shuffled at the first start
-  engine::Ref<engine::Animator> anim;              // the person's controller, found at start
-  int pCount = -1;                                 // index of the last spot handed out
-  engine::Ref<engine::Transform> MainT;            // authored: slides sideways with each turn
+  engine::Ref<AnimationData> animationHandler;    // authored: holds the turning
+  std::vector<engine::Ref<Pimple>> list_Pimples;  // authored spots; shuffled at the first start
+  engine::Ref<engine::Animator> anim;             // the person's controller, found at start
+  int pCount = -1;                                // index of the last spot handed out
+  engine::Ref<engine::Transform> MainT;           // authored: slides sideways with each turn
 
   // The next spot of the shuffled order, cyclically; null when the person has none.
   Pimple* GetPimplePosition();

@@ -14,7 +14,7 @@ class Pimple : public engine::Component {
   Pimple(const Pimple&) = default;
 
   static constexpr float kGrowSeconds = 1;
-  static constexpr float kMinSwell = 1;     // uniform scale factors of a grown swelling
+  static constexpr float kMinSwell = 1;  // uniform scale factors of a grown swelling
   static constexpr float kMaxSwell = 1.75f;
 
   engine::Ref<engine::GameObject> PimpleGO;  // the swelling: the first child, found at Awake

@@ -54,7 +54,8 @@ TEST_F(BugGameTest, TheRoundListGrowsByOneWaypointPerSpot) {
 TEST_F(BugGameTest, AShooedBugWalksOutFromWhereItStandsToTheLastWayOutPoint) {
   Start(1, 3, -1, true);
   Bug& bug = First();
-  ASSERT_TRUE(RunUntil([&] { return bug.state == Bug::State::moving_towords_target && bug.traveler->CurrentIndex() >= 2; }, 600));
+  ASSERT_TRUE(RunUntil(
+      [&] { return bug.state == Bug::State::moving_towords_target && bug.traveler->CurrentIndex() >= 2; }, 600));
   const engine::Vector3 standing = Feet(bug);
   const engine::Vector3 spot = bug.pimple->transform().Position();
   bug.FlyAwayFromTarget();
