@@ -139,6 +139,15 @@ TEST_F(BugGameTest, ASavedCountIsRestoredAndADamagedOneIsSetAside) {
   }
 }
 
+TEST_F(BugGameTest, ANumberWhereTheRecordBelongsIsSetAside) {
+  DataManager::SetInt("progress_bugGame", 5);
+  engine::ScopedLogCapture log;
+  Start(0);
+  EXPECT_EQ(logic->bugGameProgressData.totalBite, 0);
+  EXPECT_TRUE(log.Sink().HasContaining(engine::LogLevel::Error, "Data load error "));
+  EXPECT_EQ(DataManager::GetString("progress_bugGame.corrupt"), "5");
+}
+
 TEST_F(BugGameTest, LeavingTheLevelEndsThePoseTimerChain) {
   Start(2);
   data->additionGameData.value = 0.5f;  // below two bite times: the wait stays at 8 s
@@ -148,6 +157,16 @@ TEST_F(BugGameTest, LeavingTheLevelEndsThePoseTimerChain) {
   Driver().RunFrames(2);
   EXPECT_EQ(engine_->Tweens().Count(), 0u);
   Driver().RunFrames(60 * 20);
+}
+
+TEST_F(BugGameTest, TheLevelEndsUnderEverySeedWhileThePersonTurnsAsOftenAsItCan) {
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    Build(2, seed);
+    data->additionGameData.value = 0.1f;  // the shortest wait the game allows
+    logic->LoadGame();
+    logic->LoadLevelData();
+    EXPECT_TRUE(RunUntil([&] { return logic->isGameOver; }, 60 * 60 * 15)) << "seed " << seed;
+  }
 }
 
 }  // namespace
