@@ -52,7 +52,7 @@ TEST(LevelCycleTest, EveryGamePlaysInTheConfiguredOrderAndTheCycleWraps) {
     for (const GameInfo& info : manager->gameInfos) expected.push_back(info.gameType);
     expected.push_back(expected.front());
     EXPECT_EQ(played, expected);
-    EXPECT_GE(manager->gameInfos.size(), 3u);
+    EXPECT_EQ(manager->gameInfos.size(), 4u);  // termite, bug, mosquito, flies
     EXPECT_EQ(manager->levelNum().Value(), static_cast<int>(expected.size()));
   }
   DataManager::InstallStore(nullptr);

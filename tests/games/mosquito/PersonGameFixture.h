@@ -2,14 +2,14 @@
 // data by hand (no game manager), over an in-memory store, stepped at a fixed 1/60 s.
 #pragma once
 
-#include "BuildInfo.h"
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "core/GameDataJson.h"
+#include "../MiniGameScene.h"
 #include "engine/Engine.h"
 #include "engine/FixedStepDriver.h"
 #include "engine/MemoryPreferencesStore.h"
@@ -22,10 +22,9 @@ namespace nibblewick::testing {
 template <class Logic>
 class PersonGameTest : public ::testing::Test {
  protected:
-  PersonGameTest(std::string dataFile, std::function<void(engine::Scene&)> build) : build_(std::move(build)) {
+  PersonGameTest(const std::string& dataFile, engine::SceneBuilder build) : build_(std::move(build)) {
     DataManager::InstallStore(std::make_unique<engine::MemoryPreferencesStore>());
-    data = std::make_shared<GameDataWrapper>(LoadGameDataFile(std::string(NIBBLEWICK_ASSET_DIR) + "/data/" + dataFile));
-    data->Init();
+    data = LoadAuthoredGameData(dataFile);
   }
   ~PersonGameTest() override {
     engine_.reset();
@@ -35,15 +34,7 @@ class PersonGameTest : public ::testing::Test {
   // Builds the scene and binds its logic, with `insects` insects; nothing is loaded yet.
   Logic& Build(int insects = 1, std::uint64_t seed = 3) {
     engine_ = std::make_unique<engine::Engine>(seed);
-    engine_->Scenes().Register(0, "Bedroom", build_);
-    engine_->Scenes().LoadScene(0);
-    logic = engine_->FindObjectOfType<Logic>();
-    logic->gameDataWrapper = data;
-    logic->speedData = &data->speedData;
-    logic->numberData = &data->numberData;
-    logic->hungerData = &data->hungerData;
-    logic->additionGameData = &data->additionGameData;
-    logic->SetcoinRewardPerBite(MyCurrency::IdleCurrency(10));
+    logic = &LoadBoundScene<Logic>(*engine_, build_, data);
     data->numberData.value = static_cast<float>(insects);
     logic->onCoinRewardReceived.Add([this](engine::Vector3, MyCurrency::IdleCurrency) { ++payments; });
     logic->onGameLevelCompleted.Add([this] { ++completions; });
@@ -72,7 +63,7 @@ class PersonGameTest : public ::testing::Test {
   std::vector<float> progress;
 
  private:
-  std::function<void(engine::Scene&)> build_;
+  engine::SceneBuilder build_;
 };
 
 }  // namespace nibblewick::testing

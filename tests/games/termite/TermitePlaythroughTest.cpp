@@ -1,8 +1,8 @@
 // The whole game from a fresh data dir: the real scenes, game data and SQLite store, played
 // by the autoplay bot through the real screens until the chair is eaten; then the next game of
 // the cycle and a restart.
-#include "BuildInfo.h"
 #include <gtest/gtest.h>
+#include "BuildInfo.h"
 
 #include <unistd.h>
 
