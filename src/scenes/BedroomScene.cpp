@@ -30,6 +30,7 @@ constexpr Color kFloor{0.71f, 0.6f, 0.5f};
 constexpr Color kWall{0.86f, 0.83f, 0.76f};
 constexpr Color kWood{0.52f, 0.34f, 0.2f};
 constexpr Color kSheet{0.93f, 0.94f, 0.97f};
+constexpr Color kPillow{0.99f, 0.92f, 0.72f};
 constexpr Color kBlanket{0.45f, 0.62f, 0.8f};
 constexpr Color kSkin{0.96f, 0.78f, 0.64f};
 constexpr Color kShirt{0.95f, 0.55f, 0.3f};
@@ -58,7 +59,7 @@ GameObject& BuildRoom(engine::Scene& scene) {
   AddShape(room, "BedFrame", MeshShape::Kind::Box, {0, 0.2f, 0.2f}, {1.2f, 0.4f, 2.2f}, kWood);
   AddShape(room, "Headboard", MeshShape::Kind::Box, {0, 0.75f, 1.3f}, {1.24f, 1.1f, 0.08f}, kWood);
   AddShape(room, "Mattress", MeshShape::Kind::Box, {0, 0.47f, 0.2f}, {1.1f, 0.14f, 2.1f}, kSheet);
-  AddShape(room, "Pillow", MeshShape::Kind::Box, {0, 0.6f, 1.0f}, {0.6f, 0.1f, 0.32f}, kSheet);
+  AddShape(room, "Pillow", MeshShape::Kind::Capsule, {0, 0.6f, 1.02f}, {0.72f, 0.12f, 0.34f}, kPillow);
   AddShape(room, "Blanket", MeshShape::Kind::Box, {0, 0.555f, -0.72f}, {1.12f, 0.03f, 0.5f}, kBlanket);
   AddShape(room, "Nightstand", MeshShape::Kind::Box, {0.9f, 0.25f, 1.05f}, {0.4f, 0.5f, 0.4f}, kWood);
   AddShape(room, "Lamp", MeshShape::Kind::Cylinder, {0.9f, 0.65f, 1.05f}, {0.18f, 0.3f, 0.18f}, {1, 0.9f, 0.6f});

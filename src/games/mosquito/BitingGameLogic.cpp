@@ -37,8 +37,7 @@ void BitingGameLogic::StartPoseTimer() {
   });
 }
 
-void BitingGameLogic::DoFlyAwayMosquitos(const AnimationHandler::State& state) {
-  (void)state;
+void BitingGameLogic::DoFlyAwayMosquitos(const AnimationHandler::State& /*state*/) {
   FleeAll();
   StartPoseTimer();
   PlayOneOf(reactionSounds);
