@@ -160,13 +160,7 @@ TEST_F(BugGameTest, LeavingTheLevelEndsThePoseTimerChain) {
 }
 
 TEST_F(BugGameTest, TheLevelEndsUnderEverySeedWhileThePersonTurnsAsOftenAsItCan) {
-  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
-    Build(2, seed);
-    data->additionGameData.value = 0.1f;  // the shortest wait the game allows
-    logic->LoadGame();
-    logic->LoadLevelData();
-    EXPECT_TRUE(RunUntil([&] { return logic->isGameOver; }, 60 * 60 * 15)) << "seed " << seed;
-  }
+  ExpectTheLevelToEndUnderSeeds(8);
 }
 
 }  // namespace

@@ -52,6 +52,16 @@ class PersonGameTest : public ::testing::Test {
     logic->LoadLevelData();
     return *logic;
   }
+  // Plays the level with two insects and the shortest pose wait the game allows, once per seed.
+  void ExpectTheLevelToEndUnderSeeds(std::uint64_t seeds) {
+    for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+      Build(2, seed);
+      data->additionGameData.value = 0.1f;
+      logic->LoadGame();
+      logic->LoadLevelData();
+      EXPECT_TRUE(RunUntil([&] { return logic->isGameOver; }, 60 * 60 * 15)) << "seed " << seed;
+    }
+  }
   engine::FixedStepDriver Driver() { return engine::FixedStepDriver(*engine_); }
   bool RunUntil(const std::function<bool()>& done, int frames) { return Driver().RunUntil(done, frames); }
 
