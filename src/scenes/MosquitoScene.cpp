@@ -38,6 +38,7 @@ GameObject& BuildMosquitoTemplate(GameObject& parent) {
   GameObject& body = root.CreateChild("Body");
   auto& follower = body.AddComponent<engine::SplinePathFollower>();
   auto& path = root.AddComponent<engine::PathContainer>();
+  follower.SetPath(&path);
   // The look hovers a little above the body's point, so a biting mosquito sits on the skin.
   GameObject& look = body.CreateChild("Look");
   look.transform().SetLocalPosition({0, 0.03f, 0});

@@ -21,7 +21,6 @@ Mosquito::Mosquito(const Mosquito& other)
 
 void Mosquito::Awake() {
   if (!mosquito) return;
-  mosquito->SetPath(pathManager.Get());
   pathEndToken_ = mosquito->onPathEnd.Add([self = engine::Ref<Mosquito>(this)] {
     if (self) self->OnPathEnd();
   });

@@ -80,7 +80,11 @@ TEST_F(MosquitoGameTest, RestoredMosquitoesStartAtAnyOfTheirFourPathPoints) {
   std::set<int> starts;
   for (std::uint64_t seed = 1; seed <= 40 && starts.size() < 4; ++seed) {
     Start(1, seed);
-    starts.insert(First().mosquito->StartIndex());
+    const int start = First().mosquito->StartIndex();
+    starts.insert(start);
+    // Placed on that point of its path, not wherever the template stood.
+    const engine::Vector3 point = First().wayPoints[static_cast<std::size_t>(start)]->Position();
+    EXPECT_LT(engine::Vector3::Distance(First().mosquito->transform().Position(), point), 1e-4f) << seed;
   }
   EXPECT_EQ(starts, (std::set<int>{0, 1, 2, 3}));
   // Starting on the spot itself means biting at once.
