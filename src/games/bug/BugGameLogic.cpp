@@ -76,7 +76,6 @@ void BugGameLogic::OnPimpleHungerTimeFinished(Bug& bug) {
 }
 
 void BugGameLogic::OnBugReachedRestPoint(Bug& bug) {
-  ThrottledSave();
   ReportProgress();
   if (HasSpotsLeft()) {
     bug.StartMove();

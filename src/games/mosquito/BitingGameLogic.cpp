@@ -56,8 +56,12 @@ void BitingGameLogic::ReportProgress() {
                                  : 0.0f);
 }
 
+// NOTE(#9): the coin and the bite count that paid it are one commit, unthrottled: a kill between
+// them lost the coin, or brought the bite back to pay again.
 void BitingGameLogic::PayForBite(engine::Vector3 where) {
+  DataManager::Transaction bite;
   GiveCoinToPlayer(where, coinRewardPerBite() * profitMultiplier);
+  StoreLevelData();
 }
 
 bool BitingGameLogic::CompleteIfAllBitten() {
@@ -72,13 +76,6 @@ void BitingGameLogic::CompleteLevel() {
   DataManager::DeleteKey(ProgressKey());
   isGameOver = true;
   onGameLevelCompleted.Raise();
-}
-
-void BitingGameLogic::ThrottledSave() {
-  const double now = engine().Time().realtimeSinceStartup;
-  if (now <= lastSaveDataTime + kSaveInterval) return;
-  lastSaveDataTime = now;
-  StoreLevelData();
 }
 
 void BitingGameLogic::StoreLevelData() {

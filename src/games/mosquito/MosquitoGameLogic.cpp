@@ -69,7 +69,6 @@ void MosquitoGameLogic::OnPimpleHungerTimeFinished(Mosquito& bug) {
   PayForBite(bug.mosquito->transform().Position());
   CompleteIfAllBitten();
   PlayBiteSound();
-  ThrottledSave();
   if (bug.biteCount < BitesPerRound()) {
     bug.GoToOtherPimple();
   } else {
