@@ -47,7 +47,7 @@ class FliesGameLogic : public BaseGameLogic {
   std::vector<engine::Ref<FlyBehaviour>> flies;
   LevelProgressData progressData;
   bool isCakeFirstPartFinished = false;
-  double lastSaveDataTime = -kSaveInterval;  // app time of the last save
+  double lastSaveDataTime = 0;  // app time of the last save
 
   GameType LogicGameType() const override { return GameType::FliesGame; }
   void LoadGame() override;

@@ -257,25 +257,33 @@ TEST_F(FliesTest, TheLastPartCompletesTheLevelAndTheRecordGoes) {
 
 TEST_F(FliesTest, PartsFinishedSaveAtMostEveryFiveSecondsAndUpgradesAlways) {
   Start();
+  FlyBehaviour& early = NewFly();
+  early.SetbiteTime(0.1f);
+  EatHere(early);
+  Frames(10);
+  ASSERT_EQ(logic->partsEatenByFlies.size(), 1u);
+  EXPECT_FALSE(DataManager::HasKey("fly_progress_cake"));  // the first 5 s of the app count as just saved
+  early.pathFollower->Stop();
+  early.SetState(FlyState::idle);
+  Frames(300);
   FlyBehaviour& fly = NewFly();
   fly.SetbiteTime(0.1f);
   EatHere(fly);
   Frames(10);
-  ASSERT_EQ(logic->partsEatenByFlies.size(), 1u);
+  ASSERT_EQ(logic->partsEatenByFlies.size(), 2u);
   EXPECT_TRUE(DataManager::HasKey("fly_progress_cake"));
   DataManager::DeleteKey("fly_progress_cake");
   FlyBehaviour& second = NewFly();
   second.SetbiteTime(0.1f);
   EatHere(second);
   Frames(10);
-  ASSERT_EQ(logic->partsEatenByFlies.size(), 2u);
+  ASSERT_EQ(logic->partsEatenByFlies.size(), 3u);
   EXPECT_FALSE(DataManager::HasKey("fly_progress_cake"));  // within 5 s of the last save
   logic->OnHungerDataUpdated();
   const auto record = DataManager::GetObject<LevelProgressData>("fly_progress_cake");
   ASSERT_TRUE(record);
   EXPECT_EQ(record->progressArray.size(), PartCount());
-  EXPECT_GT(record->progressArray[0], 0.1f);
-  EXPECT_GT(record->progressArray[1], 0.1f);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_GT(record->progressArray[i], 0.1f) << i;
 }
 
 TEST_F(FliesTest, TheShooTimerEndsWithTheScene) {
