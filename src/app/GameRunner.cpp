@@ -211,6 +211,11 @@ int RunGame(const Options& options) {
   if (front) InstallDevices(engine, *front);
   scenes::RegisterGameScenes(engine.Scenes(), options.autoplay);
   engine.Scenes().LoadScene(scenes::kFirstSceneIndex);
+  // Without one game to play the loop would run for ever; the errors above say what is missing.
+  if (GameManager* manager = GameManager::Instance(); manager != nullptr && manager->gameInfos.empty()) {
+    fmt::print(stderr, "nibblewick: broken game data: no mini-game can be played from {}/data\n", NIBBLEWICK_ASSET_DIR);
+    return 2;
+  }
   const int startLevel = GameManager::Instance() != nullptr ? GameManager::Instance()->levelNum().Value() : 0;
   engine::Log::Info(fmt::format("nibblewick {} started, seed {}, data dir {}", NIBBLEWICK_VERSION, seed, options.dataDir));
 
