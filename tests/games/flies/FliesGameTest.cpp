@@ -267,35 +267,29 @@ TEST_F(FliesTest, TheLastPartCompletesTheLevelAndTheRecordGoes) {
   EXPECT_EQ(fly.flyState(), FlyState::idle);
 }
 
-TEST_F(FliesTest, PartsFinishedSaveAtMostEveryFiveSecondsAndUpgradesAlways) {
+// Each finished part is stored with its coin, unthrottled; so is each upgrade.
+TEST_F(FliesTest, EveryFinishedPartAndEveryUpgradeSaves) {
   Start();
-  FlyBehaviour& early = NewFly();
-  early.SetbiteTime(0.1f);
-  EatHere(early);
-  Frames(10);
-  ASSERT_EQ(logic->partsEatenByFlies.size(), 1u);
-  EXPECT_FALSE(DataManager::HasKey("fly_progress_cake"));  // the first 5 s of the app count as just saved
-  early.pathFollower->Stop();
-  early.SetState(FlyState::idle);
-  Frames(300);
   FlyBehaviour& fly = NewFly();
   fly.SetbiteTime(0.1f);
   EatHere(fly);
   Frames(10);
-  ASSERT_EQ(logic->partsEatenByFlies.size(), 2u);
+  ASSERT_EQ(logic->partsEatenByFlies.size(), 1u);
   EXPECT_TRUE(DataManager::HasKey("fly_progress_cake"));
   DataManager::DeleteKey("fly_progress_cake");
   FlyBehaviour& second = NewFly();
   second.SetbiteTime(0.1f);
   EatHere(second);
   Frames(10);
-  ASSERT_EQ(logic->partsEatenByFlies.size(), 3u);
-  EXPECT_FALSE(DataManager::HasKey("fly_progress_cake"));  // within 5 s of the last save
+  ASSERT_EQ(logic->partsEatenByFlies.size(), 2u);
+  EXPECT_TRUE(DataManager::HasKey("fly_progress_cake"));
+  DataManager::DeleteKey("fly_progress_cake");
   logic->OnHungerDataUpdated();
   const auto record = DataManager::GetObject<LevelProgressData>("fly_progress_cake");
   ASSERT_TRUE(record);
   EXPECT_EQ(record->progressArray.size(), PartCount());
-  for (std::size_t i = 0; i < 3; ++i) EXPECT_GT(record->progressArray[i], 0.1f) << i;
+  EXPECT_GT(record->progressArray[0], 0.1f);
+  EXPECT_GT(record->progressArray[1], 0.1f);
 }
 
 TEST_F(FliesTest, TheShooTimerEndsWithTheScene) {
