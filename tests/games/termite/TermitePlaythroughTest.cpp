@@ -41,10 +41,10 @@ class PlaythroughTest : public ::testing::Test {
     std::filesystem::remove_all(dataDir_);
   }
 
-  void Launch() {
+  void Launch(std::uint64_t seed = 5) {
     engine_.reset();
     DataManager::InstallStore(platform::OpenPreferencesStore(dataDir_));
-    engine_ = std::make_unique<engine::Engine>(5);
+    engine_ = std::make_unique<engine::Engine>(seed);
     scenes::RegisterGameScenes(engine_->Scenes(), true);
     engine_->Scenes().LoadScene(scenes::kFirstSceneIndex);
   }
@@ -84,6 +84,16 @@ TEST_F(PlaythroughTest, TheBotBuysUpgradesAndEatsTheWholeChair) {
   ASSERT_TRUE(Driver().RunUntil([&] { return bugLevel() != nullptr && !GameManager::Instance()->IsLoading(); }, 600));
   EXPECT_EQ(GameManager::Instance()->levelNum().Value(), 2);
   EXPECT_EQ(bugLevel()->bugGameProgressData.totalBite, bites);
+}
+
+// Under these seeds a tumble of pieces once flung one off the floor, and the level never ended.
+TEST_F(PlaythroughTest, TheBotFinishesTheChairUnderSeedsThatOnceLostAPiece) {
+  for (std::uint64_t seed : {10u, 23u}) {
+    SCOPED_TRACE(seed);
+    std::filesystem::remove_all(dataDir_);
+    Launch(seed);
+    ASSERT_TRUE(Driver().RunUntil([&] { return DataManager::GetInt("level_number", 0) == 2; }, 60 * 60 * 10));
+  }
 }
 
 }  // namespace
