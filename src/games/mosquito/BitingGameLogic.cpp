@@ -73,6 +73,7 @@ bool BitingGameLogic::CompleteIfAllBitten() {
 // NOTE: the record goes with the completed level: read back at this game's next visit, a count
 // past the spots would end that level at its first bite.
 void BitingGameLogic::CompleteLevel() {
+  DataManager::Transaction completion;  // one commit with the manager's completion, a listener
   DataManager::DeleteKey(ProgressKey());
   isGameOver = true;
   onGameLevelCompleted.Raise();
