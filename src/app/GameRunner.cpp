@@ -29,6 +29,8 @@
 #include "platform/SdlHaptics.h"
 #include "platform/SdlWindow.h"
 #include "scenes/SceneRegistry.h"
+#include "ui/ProgressReset.h"
+#include "ui/QuitPrompt.h"
 
 namespace nibblewick::app {
 namespace {
@@ -151,7 +153,14 @@ void HandleDeveloperKey(int key) {
 
 // Real frame times drive the engine; returns the exit code.
 int RunWindowed(const Options& options, engine::Engine& engine, FrontEnd& front, int startLevel) {
-  if (options.dev) front.window->SetKeyHandler(HandleDeveloperKey);
+  QuitPrompt quitPrompt([] { stopRequested = true; });
+  front.window->SetKeyHandler([&](int key) {
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+      quitPrompt.OnBackPressed(engine);
+    } else if (options.dev) {
+      HandleDeveloperKey(key);
+    }
+  });
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   std::int64_t drawn = 0;
@@ -194,6 +203,7 @@ int RunGame(const Options& options) {
   if (!options.headless && !(front = OpenFrontEnd())) return 2;
   if (!LoadGameData()) return 2;
   DataManager::InstallStore(platform::OpenPreferencesStore(options.dataDir));
+  ResetProgressIfRequested();  // the loading scene's job once it exists
   const std::uint64_t seed = ChooseSeed(options);
   engine::Engine engine(seed);
   if (front) InstallDevices(engine, *front);

@@ -20,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "scenes/SoundSynth.h"
 #include "ui/DonotDestroy.h"
@@ -27,6 +28,10 @@
 #include "ui/GameBtn.h"
 #include "ui/GameplayScreen.h"
 #include "ui/LoadingScreen.h"
+#include "ui/MyPopUP.h"
+#include "ui/MyPopupButtonExtend.h"
+#include "ui/PopupExtensions.h"
+#include "ui/PopupLayer.h"
 #include "ui/SettingView.h"
 #include "ui/UIHandler.h"
 
@@ -57,6 +62,8 @@ constexpr Color kAlert{0.90f, 0.30f, 0.28f};           // no-cash pop-up
 constexpr Color kLoadingBack{0.16f, 0.12f, 0.28f};     // loading overlay
 constexpr Color kToggleOn{0.35f, 0.80f, 0.45f};
 constexpr Color kToggleOff{0.62f, 0.62f, 0.66f};
+constexpr Color kAnswer{0.10f, 0.45f, 0.22f};          // popup buttons, under light text
+constexpr Color kDanger{0.70f, 0.16f, 0.16f};          // buttons that lose something, under light text
 
 Sprite Shape(std::string name, Sprite::Shape shape, Color color = Color::White()) {
   return Sprite{std::move(name), shape, color};
@@ -308,13 +315,16 @@ SettingView::Data BuildToggleRow(GameObject& card, const char* label, float y) {
 SettingView& BuildSettingView(GameObject& canvas) {
   GameObject& panel = Stretched(canvas, "SettingView");
   auto& view = panel.AddComponent<SettingView>();
-  GameObject& card = ModalCard(panel, {760, 760});
+  GameObject& card = ModalCard(panel, {760, 900});
   AddText(card, "Title", kTop, {0, -90}, {700, 100}, "Settings", {72, kInk});
-  view.soundData = BuildToggleRow(card, "Sound", 140);
-  view.musicData = BuildToggleRow(card, "Music", 20);
-  view.hapticData = BuildToggleRow(card, "Vibration", -100);
+  view.soundData = BuildToggleRow(card, "Sound", 220);
+  view.musicData = BuildToggleRow(card, "Music", 100);
+  view.hapticData = BuildToggleRow(card, "Vibration", -20);
+  GameObject& reset = Element(card, "ResetButton", kCentre, {0, -150}, {460, 100});
+  view.resetBtn = AddButton(reset, Shape("button", Sprite::Shape::RoundedRectangle), kDanger);
+  AddText(reset, "Text", kCentre, {0, 0}, {440, 90}, "Reset progress", {48, kPaper});
   GameObject& close = Element(card, "CloseButton", kBottom, {0, 100}, {360, 120});
-  engine::Button& closeButton = AddButton(close, Shape("button", Sprite::Shape::RoundedRectangle), kAlert);
+  engine::Button& closeButton = AddButton(close, Shape("button", Sprite::Shape::RoundedRectangle), kAnswer);
   AddText(close, "Text", kCentre, {0, 0}, {340, 100}, "Close", {52, kPaper});
   const engine::Ref<SettingView> self(view);
   closeButton.onClick.Add([self] {
@@ -332,6 +342,41 @@ LoadingScreen& BuildLoadingScreen(GameObject& canvas) {
   AddText(panel, "Caption", kCentre, {0, -60}, {900, 80}, "Loading...", {52, kPaper});
   loading.progressImage = AddFilledBar(panel, "LoadingBar", kCentre, {0, -160}, {760, 50}, kGold);
   return loading;
+}
+
+// [SECTION] Popups
+
+// The "general" popup: a message over a row of buttons made from one inactive button template.
+MyPopupUtility::MyPopUP& BuildGeneralPopup(GameObject& holder) {
+  GameObject& root = Stretched(holder, "GeneralPopup");
+  auto& popup = root.AddComponent<MyPopupUtility::MyPopUP>();
+  AddImage(Stretched(root, "Dim"), Shape("dim", Sprite::Shape::Rectangle), kDim);
+  GameObject& panel = Element(root, "Panel", kCentre, {0, 0}, {800, 560});
+  AddImage(panel, Shape("card", Sprite::Shape::RoundedRectangle), kCard);
+  popup.target = Rt(panel);
+  popup.mesagText = AddText(panel, "Message", kCentre, {0, 90}, {700, 280}, "", {54, kInk});
+  GameObject& row = Element(panel, "Buttons", kBottom, {0, 110}, {720, 130});
+  row.AddComponent<engine::LayoutGroup>().SetSpacing(40);
+  popup.buttonsParent = Rt(row);
+  GameObject& button = Element(row, "ButtonTemplate", kCentre, {0, 0}, {300, 120});
+  auto& buttonTemplate = button.AddComponent<MyPopupButtonExtend>();
+  buttonTemplate.button = AddButton(button, Shape("button", Sprite::Shape::RoundedRectangle), kAnswer);
+  buttonTemplate.text = AddText(button, "Text", kCentre, {0, 0}, {280, 100}, "", {52, kPaper});
+  button.SetActive(false);
+  popup.buttonTemplate = buttonTemplate;
+  root.SetActive(false);
+  return popup;
+}
+
+// Templates wait in an inactive holder; live popups go to the layer over everything else.
+void BuildPopupLayer(GameObject& canvas) {
+  GameObject& holder = Stretched(canvas, "PopupTemplates");
+  holder.SetActive(false);
+  MyPopupUtility::MyPopUP& general = BuildGeneralPopup(holder);
+  GameObject& layer = Stretched(canvas, "PopupLayer");
+  layer.SetActive(false);  // it registers its templates as it wakes
+  layer.AddComponent<PopupLayer>().templates = {{PopupExtensions::kGeneralTemplate, general}};
+  layer.SetActive(true);
 }
 
 // [SECTION] Sounds
@@ -374,6 +419,7 @@ GameSceneUi BuildGameSceneUi(engine::Scene& scene) {
   handler.gameplayScreen = gameplay;
   handler.settingView = BuildSettingView(canvas);
   handler.loadingScreen = BuildLoadingScreen(canvas);
+  BuildPopupLayer(canvas);
   handler.canvasRT = Rt(canvas);
   return {handler, BuildFxManager(scene), coin, Rt(canvas)};
 }

@@ -2,7 +2,10 @@
 #include "ui/SettingView.h"
 
 #include "core/StaticData.h"
+#include "engine/Engine.h"
 #include "ui/FxManager.h"
+#include "ui/PopupExtensions.h"
+#include "ui/ProgressReset.h"
 
 namespace nibblewick {
 
@@ -21,6 +24,16 @@ void SettingView::OnClose() {
   Hide();
 }
 
+void SettingView::OnResetClicked() {
+  if (FxManager* fx = FxManager::Find(engine())) fx->PlayBtnClickedSound();
+  PopupExtensions::DisplayAutoDestroyPopupYN(
+      "Reset progress?\nCoins, upgrades and levels start over when the game starts next.",
+      [](bool yes) {
+        if (yes) RequestProgressReset();
+      },
+      engine().GetRandom());
+}
+
 void SettingView::UpdateState(Data& data) {
   data.ToggleState();
   data.Update();
@@ -37,6 +50,11 @@ void SettingView::Start() {
         if (self) self->UpdateState(self.Get()->*member);
       });
     }
+  }
+  if (auto* reset = resetBtn.Get()) {
+    reset->onClick.Add([self] {
+      if (self) self->OnResetClicked();
+    });
   }
   RefreshPictures();
   isInitialized = true;

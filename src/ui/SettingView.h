@@ -1,5 +1,6 @@
 // SettingView.h: the settings panel: one toggle button per feedback switch (sound, music,
-// vibration), each showing an on or off picture. Hidden until the gameplay screen opens it.
+// vibration), each showing an on or off picture, and the reset of the saved progress, asked
+// through a Yes/No popup. Hidden until the gameplay screen opens it.
 #pragma once
 
 #include "engine/ui/Button.h"
@@ -28,11 +29,14 @@ class SettingView : public BaseScreenUI {
   Data soundData;
   Data musicData;
   Data hapticData;
+  engine::Ref<engine::Button> resetBtn;
   bool isInitialized = false;
 
   // Bound to the panel's close button: click sound, then Hide().
   void OnClose();
   void UpdateState(Data& data);
+  // Bound to the reset button: asks whether to reset; on Yes the next start wipes the save.
+  void OnResetClicked();
 
  protected:
   // First start: binds the switches, wires the toggles, shows the stored states.
