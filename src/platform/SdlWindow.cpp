@@ -148,6 +148,7 @@ bool SdlWindow::PumpEvents(engine::Engine& engine) {
     if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window, engine);
     if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && onKey_) onKey_(event.key.keysym.sym);
     if (auto pointer = input_.Translate(event, windowSize, drawableSize)) engine.Pointers().Push(*pointer);
+    if (auto notches = SdlInputTranslator::WheelNotches(event)) engine.Pointers().PushScroll(*notches);
   }
   SyncScreenSize(engine);
   return open;

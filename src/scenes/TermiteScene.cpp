@@ -8,6 +8,7 @@
 
 #include "core/Tags.h"
 #include "engine/Camera.h"
+#include "input/PanZoom1.h"
 #include "engine/GameObject.h"
 #include "engine/MeshShape.h"
 #include "engine/Scene.h"
@@ -177,9 +178,15 @@ void BuildFloorAndCamera(engine::Scene& scene) {
 
   GameObject& camera = scene.CreateObject("Main Camera");
   camera.SetTag(Tags::MainCamera);
-  camera.AddComponent<engine::Camera>().SetFieldOfView(45);
+  auto& lens = camera.AddComponent<engine::Camera>();
+  lens.SetFieldOfView(45);
   camera.transform().SetPosition({0, 0.75f, -2.3f});
   camera.transform().LookAt({0, 0.33f, 0});
+  // From the whole chair in view down to a close look at one leg, degrees.
+  auto& zoom = camera.AddComponent<PanZoom1>();
+  zoom.zoomOutMin = 20;
+  zoom.zoomOutMax = 45;
+  zoom.cam1 = lens;
 }
 
 }  // namespace

@@ -48,7 +48,26 @@ Button* PointerInput::ButtonAt(Vector2 screenPosition) const {
   return hit != nullptr ? hit->gameObject().GetComponentInParent<Button>() : nullptr;
 }
 
+void PointerInput::TrackTouch(const PointerEvent& event) {
+  if (event.pointerId == 0) return;  // the mouse
+  auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.pointerId == event.pointerId; });
+  if (event.phase == PointerEvent::Phase::Down) {
+    if (it == touches_.end()) touches_.push_back({event.pointerId, event.screenPosition, {0, 0}});
+    return;
+  }
+  if (it == touches_.end()) return;
+  if (event.phase == PointerEvent::Phase::Up) {
+    touches_.erase(it);
+    return;
+  }
+  it->deltaPosition = it->deltaPosition + (event.screenPosition - it->position);
+  it->position = event.screenPosition;
+}
+
 void PointerInput::Dispatch() {
+  for (Touch& touch : touches_) touch.deltaPosition = {0, 0};
+  scroll_ = pendingScroll_;
+  pendingScroll_ = 0;
   while (!queue_.empty()) {
     const PointerEvent event = queue_.front();
     queue_.pop_front();
@@ -61,6 +80,7 @@ void PointerInput::Dispatch() {
       if (it != down_.end()) down_.erase(it);
       if (pressed && pressed.Get() == ButtonAt(event.screenPosition)) pressed->Click();
     }
+    TrackTouch(event);
     onPointer.Raise(event, overUI);
   }
 }
