@@ -106,10 +106,10 @@ struct FrontEnd {
 };
 
 // Null after printing the one line that says why nothing can be shown.
-std::unique_ptr<FrontEnd> OpenFrontEnd() {
+std::unique_ptr<FrontEnd> OpenFrontEnd(const Options& options) {
   auto front = std::make_unique<FrontEnd>();
   std::string error;
-  front->window = platform::SdlWindow::Open("Nibblewick", error);
+  front->window = platform::SdlWindow::Open("Nibblewick", options.windowWidth, options.windowHeight, error);
   if (!front->window) {
     fmt::print(stderr, "nibblewick: no display ({}); to play without a window, try: nibblewick --headless --autoplay\n",
                error);
@@ -200,7 +200,7 @@ int RunGame(const Options& options) {
   std::signal(SIGTERM, RequestStop);
 
   std::unique_ptr<FrontEnd> front;
-  if (!options.headless && !(front = OpenFrontEnd())) return 2;
+  if (!options.headless && !(front = OpenFrontEnd(options))) return 2;
   if (!LoadGameData()) return 2;
   DataManager::InstallStore(platform::OpenPreferencesStore(options.dataDir));
   ResetProgressIfRequested();  // the loading scene's job once it exists

@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/SoundSynth.h"
 #include "ui/DonotDestroy.h"
+#include "ui/FollowRect.h"
 #include "ui/FxManager.h"
 #include "ui/GameBtn.h"
 #include "ui/GameplayScreen.h"
@@ -142,7 +143,6 @@ GameObject& ModalCard(GameObject& panel, Vector2 size) {
 constexpr Vector2 kTop{0.5f, 1.0f};
 constexpr Vector2 kBottom{0.5f, 0.0f};
 constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kCashIconCentre{-460, 860};  // the cash icon, from the canvas centre
 
 void BuildTopBar(GameObject& panel, GameplayScreen& screen) {
   GameObject& bar = Element(panel, "TopBar", kTop, {0, -140}, {1080, 280});
@@ -288,10 +288,13 @@ GameplayScreen& BuildGameplayScreen(GameObject& canvas) {
 }
 
 // Flying coins live in a layer over the whole canvas, anchored at its centre, so that their
-// anchored positions are canvas positions from the centre; the target sits on the cash icon.
+// anchored positions are canvas positions from the centre; the target follows the cash icon,
+// which sits at the top edge of whatever shape the screen has.
 engine::Ref<RectTransform> BuildCoinLayer(GameObject& canvas, GameplayScreen& screen) {
   GameObject& layer = Stretched(canvas, "CoinLayer");
-  screen.coinAnimationTarget = Rt(Element(layer, "CoinTarget", kCentre, kCashIconCentre, {90, 90}));
+  GameObject& target = Element(layer, "CoinTarget", kCentre, {0, 0}, {90, 90});
+  target.AddComponent<FollowRect>().followed = screen.cashIcon;
+  screen.coinAnimationTarget = Rt(target);
   GameObject& coin = Element(layer, "Coin", kCentre, {0, 0}, {80, 80});
   AddImage(coin, Shape("coin", Sprite::Shape::Circle, kGold), Color::White(), false);
   AddText(coin, "Amount", kCentre, {0, 70}, {300, 60}, "+0", {44, kGold});

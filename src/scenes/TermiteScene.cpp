@@ -8,6 +8,7 @@
 
 #include "core/Tags.h"
 #include "engine/Camera.h"
+#include "input/CameraFraming.h"
 #include "input/PanZoom1.h"
 #include "engine/GameObject.h"
 #include "engine/MeshShape.h"
@@ -178,15 +179,21 @@ void BuildFloorAndCamera(engine::Scene& scene) {
 
   GameObject& camera = scene.CreateObject("Main Camera");
   camera.SetTag(Tags::MainCamera);
+  // Degrees of vertical view that show the whole chair and the hiding spots on a 9:16 screen.
+  constexpr float kWholeScene = 45;
   auto& lens = camera.AddComponent<engine::Camera>();
-  lens.SetFieldOfView(45);
+  lens.SetFieldOfView(kWholeScene);
   camera.transform().SetPosition({0, 0.75f, -2.3f});
   camera.transform().LookAt({0, 0.33f, 0});
   // From the whole chair in view down to a close look at one leg, degrees.
   auto& zoom = camera.AddComponent<PanZoom1>();
   zoom.zoomOutMin = 20;
-  zoom.zoomOutMax = 45;
+  zoom.zoomOutMax = kWholeScene;
   zoom.cam1 = lens;
+  auto& framing = camera.AddComponent<CameraFraming>();
+  framing.referenceFieldOfView = kWholeScene;
+  framing.camera = lens;
+  framing.zoom = zoom;
 }
 
 }  // namespace
