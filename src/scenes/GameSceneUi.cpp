@@ -28,6 +28,7 @@
 #include "ui/FxManager.h"
 #include "ui/GameBtn.h"
 #include "ui/GameplayScreen.h"
+#include "ui/LevelCompleteSummary.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MyPopUP.h"
 #include "ui/MyPopupButtonExtend.h"
@@ -55,14 +56,15 @@ constexpr Color kBarBack{0.09f, 0.16f, 0.22f, 0.88f};  // top and bottom bars
 constexpr Color kTrack{0.20f, 0.27f, 0.33f};           // empty part of progress bars
 constexpr Color kProgress{0.45f, 0.85f, 0.40f};        // level progress
 constexpr Color kGold{1.0f, 0.78f, 0.20f};             // coins
-constexpr Color kDisabled{0.55f, 0.57f, 0.60f};        // unaffordable upgrade
+constexpr Color kDisabled{0.30f, 0.32f, 0.35f};        // unaffordable upgrade
 constexpr Color kPricePale{1.0f, 0.76f, 0.76f};        // price that cannot be paid
 constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};          // behind modal panels
 constexpr Color kCard{0.97f, 0.95f, 0.90f};            // modal panels
 constexpr Color kAlert{0.90f, 0.30f, 0.28f};           // no-cash pop-up
 constexpr Color kLoadingBack{0.16f, 0.12f, 0.28f};     // loading overlay
-constexpr Color kToggleOn{0.35f, 0.80f, 0.45f};
-constexpr Color kToggleOff{0.62f, 0.62f, 0.66f};
+constexpr Color kToggleOn{0.13f, 0.50f, 0.20f};   // switch faces, under light text
+constexpr Color kToggleOff{0.40f, 0.42f, 0.45f};
+constexpr Color kGear{0.62f, 0.62f, 0.66f};        // the settings button, under dark text
 constexpr Color kAnswer{0.10f, 0.45f, 0.22f};          // popup buttons, under light text
 constexpr Color kDanger{0.70f, 0.16f, 0.16f};          // buttons that lose something, under light text
 
@@ -159,7 +161,7 @@ void BuildTopBar(GameObject& panel, GameplayScreen& screen) {
       AddText(bar, "InsectCount", kCentre, {80, 40}, {140, 80}, "0", {56, kPaper, Text::Alignment::Left});
 
   GameObject& settings = Element(bar, "SettingsButton", {1, 0.5f}, {-70, 40}, {100, 100});
-  screen.settingBtn = AddButton(settings, Shape("gear", Sprite::Shape::Circle), kToggleOff);
+  screen.settingBtn = AddButton(settings, Shape("gear", Sprite::Shape::Circle), kGear);
   AddText(settings, "Glyph", kCentre, {0, 0}, {100, 100}, "=", {60, kInk});
 
   screen.levelNumberText =
@@ -185,13 +187,13 @@ StateChangeSystemUtility::StateEffectInfo ButtonLook(std::string title, Color fa
 }
 
 // An upgrade button with its texts, sign, particle spot and "enable" / "disable" looks.
-GameBtn& BuildUpgradeButton(GameObject& row, const UpgradeLook& look, float x) {
-  GameObject& object = Element(row, look.name, kCentre, {x, 0}, {240, 300});
+GameBtn& BuildUpgradeButton(GameObject& row, const UpgradeLook& look) {
+  GameObject& object = Element(row, look.name, kCentre, {0, 0}, {240, 300});
   Image& face = AddImage(object, Shape("upgrade", Sprite::Shape::RoundedRectangle), look.color);
   GameBtn& btn = object.AddComponent<GameBtn>();
   btn.button = object.AddComponent<engine::Button>();
   btn.gameImage = AddImage(Element(object, "Icon", kTop, {0, -75}, {100, 100}), Sprite{}, Color::White(), false);
-  btn.titleText = AddText(object, "Title", kCentre, {0, 10}, {230, 60}, look.title, {42, kPaper});
+  btn.titleText = AddText(object, "Title", kCentre, {0, 10}, {236, 60}, look.title, {36, kPaper});
   btn.subtitleText = AddText(object, "Subtitle", kCentre, {0, -45}, {230, 50}, "Level 0", {36, kPaper});
   Text& cost = AddText(object, "Cost", kBottom, {0, 45}, {230, 60}, "0", {44, kPaper});
   btn.costText = cost;
@@ -211,16 +213,20 @@ GameBtn& BuildUpgradeButton(GameObject& row, const UpgradeLook& look, float x) {
 void BuildUpgradeRow(GameObject& panel, GameplayScreen& screen) {
   GameObject& row = Element(panel, "BottomBar", kBottom, {0, 200}, {1080, 400});
   AddImage(row, Shape("bottombar", Sprite::Shape::Rectangle), kBarBack, false);
-  screen.speedBtn = BuildUpgradeButton(row, {"SpeedButton", "Speed", {0.23f, 0.60f, 0.95f}}, -390);
-  screen.hungerBtn = BuildUpgradeButton(row, {"HungerButton", "Hunger", {0.98f, 0.55f, 0.20f}}, -130);
-  screen.numberBtn = BuildUpgradeButton(row, {"NumberButton", "Insects", {0.30f, 0.75f, 0.35f}}, 130);
-  screen.manBtn = BuildUpgradeButton(row, {"ExtraButton", "Extra", {0.62f, 0.40f, 0.90f}}, 390);
+  GameObject& buttons = Stretched(row, "Buttons");
+  buttons.AddComponent<engine::LayoutGroup>().SetSpacing(20);  // centres the buttons a game uses
+  // Faces dark enough for light text (contrast of 4.5:1 at least); titles say what a purchase does.
+  screen.speedBtn = BuildUpgradeButton(buttons, {"SpeedButton", "Run faster", {0.10f, 0.40f, 0.80f}});
+  screen.hungerBtn = BuildUpgradeButton(buttons, {"HungerButton", "Bite faster", {0.72f, 0.30f, 0.04f}});
+  screen.numberBtn = BuildUpgradeButton(buttons, {"NumberButton", "Hire more", {0.13f, 0.50f, 0.20f}});
+  screen.manBtn = BuildUpgradeButton(buttons, {"ExtraButton", "Extra", {0.45f, 0.25f, 0.75f}});
   screen.bugImageAtButton = screen.numberBtn->gameImage;
   screen.manProgress = AddFilledBar(screen.manBtn->gameObject(), "ExtraProgress", kTop, {0, -12}, {200, 14}, kGold);
 }
 
-void BuildTutorialHint(GameObject& panel, GameplayScreen& screen) {
-  GameObject& hint = Element(panel, "TutorialHint", kBottom, {130, 480}, {420, 110});
+// On the number button, so it points at it wherever the row's layout puts the button.
+void BuildTutorialHint(GameplayScreen& screen) {
+  GameObject& hint = Element(screen.numberBtn->gameObject(), "TutorialHint", kTop, {0, 95}, {420, 110});
   AddImage(hint, Shape("bubble", Sprite::Shape::RoundedRectangle), kCard, false);
   AddText(hint, "Text", kCentre, {0, 10}, {400, 60}, "Tap to hire more!", {40, kInk});
   AddImage(Element(hint, "Pointer", kBottom, {0, -20}, {50, 50}), Shape("pointer", Sprite::Shape::Circle), kCard,
@@ -259,13 +265,21 @@ void BuildPurchaseParticles(GameObject& panel, GameplayScreen& screen) {
 
 void BuildLevelCompletePanel(GameObject& root, GameplayScreen& screen) {
   GameObject& panel = Stretched(root, "LevelCompletePanel");
-  GameObject& card = ModalCard(panel, {760, 620});
+  GameObject& card = ModalCard(panel, {760, 780});
   AddText(card, "Title", kTop, {0, -110}, {700, 100}, "Level complete!", {72, kInk});
-  screen.levelTextOnLevelFinish = AddText(card, "LevelText", kCentre, {0, 30}, {700, 90}, "Level 1", {60, kInk});
+  screen.levelTextOnLevelFinish = AddText(card, "LevelText", kCentre, {0, 130}, {700, 90}, "Level 1", {60, kInk});
+  Text& coins = AddText(card, "CoinsEarned", kCentre, {0, 30}, {700, 70}, "", {48, kInk});
+  Text& time = AddText(card, "TimePlayed", kCentre, {0, -50}, {700, 70}, "", {48, kInk});
   GameObject& next = Element(card, "NextLevelButton", kBottom, {0, 120}, {460, 140});
-  screen.nextLevelBtn = AddButton(next, Shape("button", Sprite::Shape::RoundedRectangle), kProgress);
+  screen.nextLevelBtn = AddButton(next, Shape("button", Sprite::Shape::RoundedRectangle), kAnswer);
   AddText(next, "Text", kCentre, {0, 0}, {440, 120}, "Next level", {56, kPaper});
   panel.SetActive(false);
+  // Added while hidden: it celebrates each time the panel opens, not now.
+  auto& summary = panel.AddComponent<LevelCompleteSummary>();
+  summary.coinsText = coins;
+  summary.timeText = time;
+  summary.card = Rt(card);
+  screen.levelSummary = summary;
   screen.levelCompletedScreen = panel;
 }
 
@@ -276,7 +290,7 @@ GameplayScreen& BuildGameplayScreen(GameObject& canvas) {
   screen.gameplatScreen = panel;
   BuildTopBar(panel, screen);
   BuildUpgradeRow(panel, screen);
-  BuildTutorialHint(panel, screen);
+  BuildTutorialHint(screen);
   BuildNoCashPopup(panel, screen);
   BuildPurchaseParticles(panel, screen);
   BuildLevelCompletePanel(root, screen);
@@ -304,6 +318,7 @@ engine::Ref<RectTransform> BuildCoinLayer(GameObject& canvas, GameplayScreen& sc
 
 // [SECTION] Settings and loading
 
+// A switch: a coloured track with a white knob on the side of its state and ON or OFF on the other.
 SettingView::Data BuildToggleRow(GameObject& card, const char* label, float y) {
   AddText(card, std::string(label) + "Label", kCentre, {-110, y}, {360, 90}, label, {56, kInk, Text::Alignment::Left});
   GameObject& toggle = Element(card, std::string(label) + "Toggle", kCentre, {190, y}, {180, 90});
@@ -312,6 +327,10 @@ SettingView::Data BuildToggleRow(GameObject& card, const char* label, float y) {
   data.offSprite = Shape("toggle_off", Sprite::Shape::RoundedRectangle, kToggleOff);
   data.button = AddButton(toggle, data.onSprite, Color::White());
   data.image = *toggle.GetComponent<Image>();
+  GameObject& knob = Element(toggle, "Knob", kCentre, {0, 0}, {70, 70});
+  AddImage(knob, Shape("knob", Sprite::Shape::Circle), kPaper, false);
+  data.knob = Rt(knob);
+  data.stateText = AddText(toggle, "State", kCentre, {0, 0}, {90, 60}, "", {34, kPaper});
   return data;
 }
 

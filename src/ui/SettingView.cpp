@@ -16,7 +16,15 @@ void SettingView::Data::ToggleState() {
 void SettingView::Data::Update() {
   auto* picture = image.Get();
   if (picture == nullptr || boolDatabaseProperty == nullptr) return;
-  picture->SetSprite(boolDatabaseProperty->Value() ? onSprite : offSprite);
+  const bool on = boolDatabaseProperty->Value();
+  picture->SetSprite(on ? onSprite : offSprite);
+  // The knob rests at one end of the track and the word fills the other.
+  const float side = (picture->Rect().SizeDelta().x - picture->Rect().SizeDelta().y) / 2;
+  if (auto* k = knob.Get()) k->SetAnchoredPosition({on ? side : -side, 0});
+  if (auto* t = stateText.Get()) {
+    t->SetText(on ? "ON" : "OFF");
+    t->Rect().SetAnchoredPosition({on ? -side : side, 0});
+  }
 }
 
 void SettingView::OnClose() {

@@ -5,6 +5,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "persistence/BoolDatabaseProperty.h"
 #include "ui/BaseScreenUI.h"
 
@@ -16,13 +18,15 @@ class SettingView : public BaseScreenUI {
   struct Data {
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Image> image;
+    engine::Ref<engine::RectTransform> knob;  // right when on, left when off; may be absent
+    engine::Ref<engine::Text> stateText;      // "ON" or "OFF", beside the knob; may be absent
     engine::Sprite onSprite;
     engine::Sprite offSprite;
     BoolDatabaseProperty* boolDatabaseProperty = nullptr;  // one of StaticData's switches
 
     // Flips the stored switch (a store write that notifies its listeners).
     void ToggleState();
-    // Shows the picture of the switch's current state.
+    // Shows the picture, knob and text of the switch's current state.
     void Update();
   };
 

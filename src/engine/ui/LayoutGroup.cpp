@@ -8,13 +8,27 @@
 
 namespace nibblewick::engine {
 
+namespace {
+
+bool IsPlaced(const GameObject& child) {
+  return child.ActiveSelf() && !child.IsDestroyed() && dynamic_cast<const RectTransform*>(&child.transform()) != nullptr;
+}
+
+}  // namespace
+
+void LayoutGroup::LateUpdate() {
+  int placed = 0;
+  for (int i = 0; i < gameObject().ChildCount(); ++i) placed += IsPlaced(gameObject().Child(i)) ? 1 : 0;
+  if (placed != arrangedCount_) Arrange();
+}
+
 void LayoutGroup::Arrange() {
   std::vector<RectTransform*> items;
   for (int i = 0; i < gameObject().ChildCount(); ++i) {
     GameObject& child = gameObject().Child(i);
-    auto* rt = dynamic_cast<RectTransform*>(&child.transform());
-    if (child.ActiveSelf() && !child.IsDestroyed() && rt != nullptr) items.push_back(rt);
+    if (IsPlaced(child)) items.push_back(static_cast<RectTransform*>(&child.transform()));
   }
+  arrangedCount_ = static_cast<int>(items.size());
   const bool horizontal = axis_ == Axis::Horizontal;
   const auto length = [horizontal](const RectTransform& rt) {
     return horizontal ? rt.SizeDelta().x : rt.SizeDelta().y;

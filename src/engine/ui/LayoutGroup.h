@@ -1,6 +1,7 @@
 // LayoutGroup.h: lines up the active children of a UI element along one axis, centred, with a
-// gap between them. The layout is computed when the group is enabled, so code that adds or
-// removes children re-enables the group (disable, then enable) to have them placed again.
+// gap between them. The layout is computed when the group is enabled and after the frame's
+// updates whenever the number of active children changed; code that resizes children re-enables
+// the group (disable, then enable) to have them placed again.
 #pragma once
 
 #include <cstdint>
@@ -25,10 +26,12 @@ class LayoutGroup : public Component {
 
  protected:
   void OnEnable() override { Arrange(); }
+  void LateUpdate() override;
 
  private:
   Axis axis_ = Axis::Horizontal;
   float spacing_ = 20;  // local units between neighbouring children
+  int arrangedCount_ = -1;  // active children at the last Arrange
 };
 
 }  // namespace nibblewick::engine
