@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "scenes/IconArt.h"
 #include "scenes/SoundSynth.h"
 #include "ui/DonotDestroy.h"
 #include "ui/FollowRect.h"
@@ -152,11 +153,13 @@ void BuildTopBar(GameObject& panel, GameplayScreen& screen) {
   const Vector2 left{0, 0.5f};
   GameObject& icon = Element(bar, "CashIcon", left, {80, 40}, {90, 90});
   AddImage(icon, Shape("coin", Sprite::Shape::Circle, kGold), Color::White(), false);
+  DrawCoinIcon(icon);
   screen.cashIcon = Rt(icon);
   screen.cashText = AddText(bar, "CashText", left, {290, 40}, {300, 90}, "0", {64, kGold, Text::Alignment::Left});
 
   GameObject& insect = Element(bar, "InsectIcon", kCentre, {-40, 40}, {80, 80});
   screen.bugImageAtTopBar = AddImage(insect, Sprite{}, Color::White(), false);
+  DrawInsectIcon(insect);
   screen.numberOfBugs =
       AddText(bar, "InsectCount", kCentre, {80, 40}, {140, 80}, "0", {56, kPaper, Text::Alignment::Left});
 
@@ -174,6 +177,7 @@ struct UpgradeLook {
   const char* name;
   const char* title;
   Color color;
+  void (*drawIcon)(GameObject&);  // over the icon's picture; null for a picture alone
 };
 
 // A named look of an upgrade button: the colours of its face and of its price.
@@ -192,7 +196,9 @@ GameBtn& BuildUpgradeButton(GameObject& row, const UpgradeLook& look) {
   Image& face = AddImage(object, Shape("upgrade", Sprite::Shape::RoundedRectangle), look.color);
   GameBtn& btn = object.AddComponent<GameBtn>();
   btn.button = object.AddComponent<engine::Button>();
-  btn.gameImage = AddImage(Element(object, "Icon", kTop, {0, -75}, {100, 100}), Sprite{}, Color::White(), false);
+  GameObject& icon = Element(object, "Icon", kTop, {0, -75}, {100, 100});
+  btn.gameImage = AddImage(icon, Sprite{}, Color::White(), false);
+  if (look.drawIcon != nullptr) look.drawIcon(icon);
   btn.titleText = AddText(object, "Title", kCentre, {0, 10}, {236, 60}, look.title, {36, kPaper});
   btn.subtitleText = AddText(object, "Subtitle", kCentre, {0, -45}, {230, 50}, "Level 0", {36, kPaper});
   Text& cost = AddText(object, "Cost", kBottom, {0, 45}, {230, 60}, "0", {44, kPaper});
@@ -216,10 +222,10 @@ void BuildUpgradeRow(GameObject& panel, GameplayScreen& screen) {
   GameObject& buttons = Stretched(row, "Buttons");
   buttons.AddComponent<engine::LayoutGroup>().SetSpacing(20);  // centres the buttons a game uses
   // Faces dark enough for light text (contrast of 4.5:1 at least); titles say what a purchase does.
-  screen.speedBtn = BuildUpgradeButton(buttons, {"SpeedButton", "Run faster", {0.10f, 0.40f, 0.80f}});
-  screen.hungerBtn = BuildUpgradeButton(buttons, {"HungerButton", "Bite faster", {0.72f, 0.30f, 0.04f}});
-  screen.numberBtn = BuildUpgradeButton(buttons, {"NumberButton", "Hire more", {0.13f, 0.50f, 0.20f}});
-  screen.manBtn = BuildUpgradeButton(buttons, {"ExtraButton", "Extra", {0.45f, 0.25f, 0.75f}});
+  screen.speedBtn = BuildUpgradeButton(buttons, {"SpeedButton", "Run faster", {0.10f, 0.40f, 0.80f}, DrawSpeedIcon});
+  screen.hungerBtn = BuildUpgradeButton(buttons, {"HungerButton", "Bite faster", {0.72f, 0.30f, 0.04f}, DrawHungerIcon});
+  screen.numberBtn = BuildUpgradeButton(buttons, {"NumberButton", "Hire more", {0.13f, 0.50f, 0.20f}, DrawInsectIcon});
+  screen.manBtn = BuildUpgradeButton(buttons, {"ExtraButton", "Extra", {0.45f, 0.25f, 0.75f}, nullptr});
   screen.bugImageAtButton = screen.numberBtn->gameImage;
   screen.manProgress = AddFilledBar(screen.manBtn->gameObject(), "ExtraProgress", kTop, {0, -12}, {200, 14}, kGold);
 }
@@ -311,6 +317,7 @@ engine::Ref<RectTransform> BuildCoinLayer(GameObject& canvas, GameplayScreen& sc
   screen.coinAnimationTarget = Rt(target);
   GameObject& coin = Element(layer, "Coin", kCentre, {0, 0}, {80, 80});
   AddImage(coin, Shape("coin", Sprite::Shape::Circle, kGold), Color::White(), false);
+  DrawCoinIcon(coin);
   AddText(coin, "Amount", kCentre, {0, 70}, {300, 60}, "+0", {44, kGold});
   coin.SetActive(false);
   return Rt(coin);
