@@ -161,7 +161,7 @@ void BuildTopBar(GameObject& panel, GameplayScreen& screen) {
   screen.bugImageAtTopBar = AddImage(insect, Sprite{}, Color::White(), false);
   DrawInsectIcon(insect);
   screen.numberOfBugs =
-      AddText(bar, "InsectCount", kCentre, {80, 40}, {140, 80}, "0", {56, kPaper, Text::Alignment::Left});
+      AddText(bar, "InsectCount", kCentre, {130, 40}, {240, 80}, "0", {56, kPaper, Text::Alignment::Left});
 
   GameObject& settings = Element(bar, "SettingsButton", {1, 0.5f}, {-70, 40}, {100, 100});
   screen.settingBtn = AddButton(settings, Shape("gear", Sprite::Shape::Circle), kGear);
