@@ -110,13 +110,14 @@ Picture Load(const fs::path& path) {
 bool IsGold(int r, int g, int b) { return r >= 225 && g >= 165 && g <= 220 && b <= 100; }
 bool IsCream(int r, int g, int b) { return r >= 235 && g >= 225 && b >= 205 && b <= 240; }
 bool IsWood(int r, int g, int b) { return r > g && g > b && r - b > 60 && r < 200; }
+bool IsHireGreen(int r, int g, int b) { return r <= 50 && g >= 110 && g <= 145 && b >= 35 && b <= 70; }
 
 struct Display {
   const char* name;
   std::string launcher;
 };
 
-TEST(WindowExecutable, ScreenshotShowsTheChairAndTheScreens) {
+TEST(WindowExecutable, ScreenshotShowsTheChairTheScreensAndTheUpgradeButton) {
   const std::vector<Display> displays = {
       {"offscreen", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen"},
       {"Xvfb", "xvfb-run -a -s '-screen 0 1280x1024x24' env -u SDL_VIDEODRIVER"},
@@ -149,6 +150,7 @@ TEST(WindowExecutable, ScreenshotShowsTheChairAndTheScreens) {
     EXPECT_GT(picture.Count(IsGold), 100) << "coins and the cash text";
     EXPECT_GT(picture.Count(IsCream), 100) << "the tutorial bubble";
     EXPECT_GT(picture.Count(IsWood), 1000) << "the chair";
+    EXPECT_GT(picture.Count(IsHireGreen), 1000) << "the tutorial's upgrade button";
   }
   if (drawn == 0) GTEST_SKIP() << "no GL context on this machine:\n" << unavailable;
 }
