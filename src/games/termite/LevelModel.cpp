@@ -2,6 +2,10 @@
 #include "games/termite/LevelModel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -56,13 +60,18 @@ void LevelModel::UpdateProgress(const LevelProgressData& record) {
   const std::size_t parts = std::min(record.progressArray.size(), partList.size());
   for (std::size_t i = 0; i < parts; ++i) {
     PartModel& part = *partList[i];
-    part.progress = record.progressArray[i];
+    part.progress = RepairedProgress(record.progressArray[i], eatTime, i);
     if (part.progress > eatTime && !part.isCompleted) CompletePart(part);
   }
   const auto& others = targetObjectView->otherObjectsInLevel;
   const std::size_t poses = std::min(record.transformDatas.size(), others.size());
   for (std::size_t i = 0; i < poses; ++i) {
     if (!others[i]) continue;
+    if (!record.transformDatas[i].IsFinite()) {
+      engine::Log::Warning(
+          fmt::format("saved pose of {} is not finite; it keeps its place", others[i]->gameObject().Name()));
+      continue;
+    }
     engine::Log::Info("Progress load : Position -> " + others[i]->gameObject().Name());
     record.transformDatas[i].ApplyTo(*others[i]);
   }

@@ -21,8 +21,8 @@ class TermiteView;
 
 class LevelModel {
  public:
-  bool hasNewTarget = true;               // false once a request found no free part
-  std::vector<PartModel*> nearrestPart;   // free, unfinished parts ordered by height
+  bool hasNewTarget = true;              // false once a request found no free part
+  std::vector<PartModel*> nearrestPart;  // free, unfinished parts ordered by height
   engine::Ref<TargetObjectView> targetObjectView;
   std::vector<std::unique_ptr<PartModel>> partList;  // all parts, index = id
   std::vector<engine::Ref<PartTypeView>> partViewList;
@@ -36,6 +36,8 @@ class LevelModel {
 
   void Init();
   LevelProgressData GenerateDataForSaveProgress() const;
+  // Values no eating produces (NaN, negative, infinite) are repaired and logged; a pose that is
+  // not finite is not applied.
   void UpdateProgress(const LevelProgressData& levelProgressData);
   int totalPart() const { return totalPart_; }
   int totalPartEaten() const { return totalPartEaten_; }
