@@ -22,6 +22,7 @@
 #include "games/flies/FlyBehaviour.h"
 #include "games/flies/FlyWingsView.h"
 #include "input/WorldUIButton.h"
+#include "scenes/CameraRig.h"
 #include "scenes/SoundSynth.h"
 
 namespace nibblewick::scenes {
@@ -247,9 +248,11 @@ void BuildRoomAndCamera(engine::Scene& scene) {
 
   GameObject& camera = scene.CreateObject("Main Camera");
   camera.SetTag(Tags::MainCamera);
-  camera.AddComponent<engine::Camera>().SetFieldOfView(45);
+  auto& lens = camera.AddComponent<engine::Camera>();
+  lens.SetFieldOfView(45);
   camera.transform().SetPosition({0.01f, 0.42f, -1.3f});
   camera.transform().LookAt({0.01f, 0.19f, 0});
+  AddZoomAndFraming(lens, 20);  // from the whole cake down to a close look at its top
 }
 
 std::vector<Ref<engine::AudioSource>> AddNoises(GameObject& game, const char* name, float seconds, float volume,

@@ -8,8 +8,6 @@
 
 #include "core/Tags.h"
 #include "engine/Camera.h"
-#include "input/CameraFraming.h"
-#include "input/PanZoom1.h"
 #include "engine/GameObject.h"
 #include "engine/MeshShape.h"
 #include "engine/Scene.h"
@@ -22,6 +20,7 @@
 #include "games/termite/TargetObjectView.h"
 #include "games/termite/TermiteGameLogic.h"
 #include "games/termite/TermiteView.h"
+#include "scenes/CameraRig.h"
 #include "scenes/SoundSynth.h"
 
 namespace nibblewick::scenes {
@@ -200,21 +199,13 @@ void BuildFloorAndCamera(engine::Scene& scene) {
 
   GameObject& camera = scene.CreateObject("Main Camera");
   camera.SetTag(Tags::MainCamera);
-  // Degrees of vertical view that show the whole chair and the hiding spots on a 9:16 screen.
-  constexpr float kWholeScene = 45;
+  // 45 degrees of vertical view show the whole chair and the hiding spots on a 9:16 screen; the
+  // zoom goes down to a close look at one leg.
   auto& lens = camera.AddComponent<engine::Camera>();
-  lens.SetFieldOfView(kWholeScene);
+  lens.SetFieldOfView(45);
   camera.transform().SetPosition({0, 0.75f, -2.3f});
   camera.transform().LookAt({0, 0.33f, 0});
-  // From the whole chair in view down to a close look at one leg, degrees.
-  auto& zoom = camera.AddComponent<PanZoom1>();
-  zoom.zoomOutMin = 20;
-  zoom.zoomOutMax = kWholeScene;
-  zoom.cam1 = lens;
-  auto& framing = camera.AddComponent<CameraFraming>();
-  framing.referenceFieldOfView = kWholeScene;
-  framing.camera = lens;
-  framing.zoom = zoom;
+  AddZoomAndFraming(lens, 20);
 }
 
 }  // namespace
