@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "input/PointerOnObject.h"
 
 namespace nibblewick {
 namespace {
@@ -40,15 +39,15 @@ void PanZoom::OnDisable() {
   InitialEvent = false;
 }
 
+void PanZoom::OnPointerDown(const engine::PointerEventData& eventData) {
+  if (pressedPointer_) return;
+  pressedPointer_ = eventData.pointerId;
+  pressPosition_ = eventData.position;
+}
+
+// Moves and the release of the pressed finger, wherever they happen.
 void PanZoom::OnPointer(const PointerEvent& event) {
-  if (event.phase == PointerEvent::Phase::Down) {
-    if (!pressedPointer_ && IsPointerOnObject(engine().Pointers(), event.screenPosition, gameObject())) {
-      pressedPointer_ = event.pointerId;
-      pressPosition_ = event.screenPosition;
-    }
-    return;
-  }
-  if (pressedPointer_ != event.pointerId) return;
+  if (event.phase == PointerEvent::Phase::Down || pressedPointer_ != event.pointerId) return;
   if (event.phase == PointerEvent::Phase::Up) {
     if (InitialEvent) EndDrag(event.screenPosition);
     pressedPointer_.reset();

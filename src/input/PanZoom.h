@@ -1,8 +1,9 @@
-// PanZoom.h: a gesture source for one-finger drags that start on its object's UI. A drag begins
+// PanZoom.h: a gesture source for one-finger drags that start on its object (a UI element or a
+// world collider). A drag begins
 // once the pressed finger has moved kDragThreshold pixels; every later move reports the drag
 // with its main axis and direction (an exactly diagonal drag counts as horizontal), and the
-// lift ends it. Reports go to the events and, when set, to the callbacks for code. A component
-// on a UI object; runs in the pointer input's dispatch.
+// lift ends it. Reports go to the events and, when set, to the callbacks for code. Runs in the
+// pointer input's dispatch.
 #pragma once
 
 #include <functional>
@@ -10,12 +11,13 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/pointer/PointerHandlers.h"
 #include "engine/ui/PointerInput.h"
 #include "input/PanZoomData.h"
 
 namespace nibblewick {
 
-class PanZoom : public engine::Component {
+class PanZoom : public engine::Component, public engine::IPointerDownHandler {
  public:
   PanZoom() = default;
   PanZoom(const PanZoom&) = default;
@@ -30,6 +32,9 @@ class PanZoom : public engine::Component {
   std::function<void(const PanZoomData&)> onPanZoomNativeEvent;
   std::function<void(const PanZoomData&)> onPanZoomEndNativeEvent;
   std::function<void(const PanZoomData&)> onPanZoomStarNativeEvent;
+
+  // A press on the object: the finger that may start a drag.
+  void OnPointerDown(const engine::PointerEventData& eventData) override;
 
  protected:
   void OnEnable() override;

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "input/PointerOnObject.h"
+#include "input/PointerCounterEventData.h"
 
 namespace nibblewick {
 
@@ -13,7 +13,7 @@ using engine::PointerEvent;
 void PinchZoom::OnEnable() {
   const engine::Ref<PinchZoom> self(this);
   pointerToken_ = engine().Pointers().onPointer.Add([self](const PointerEvent& event, bool) {
-    if (self) self->OnPointer(event);
+    if (self) self->OnPointerMoved(event);
   });
 }
 
@@ -30,25 +30,33 @@ std::vector<PinchZoom::PressedPointer>::iterator PinchZoom::Find(int pointerId) 
   return std::find_if(map.begin(), map.end(), [pointerId](const PressedPointer& p) { return p.pointerId == pointerId; });
 }
 
-void PinchZoom::OnPointer(const PointerEvent& event) {
-  auto it = Find(event.pointerId);
-  switch (event.phase) {
-    case PointerEvent::Phase::Down:
-      if (it != map.end() || !IsPointerOnObject(engine().Pointers(), event.screenPosition, gameObject())) return;
-      map.push_back({event.pointerId, event.screenPosition, event.screenPosition});
-      if (map.size() == 2) onPinchZoomStarEvent.Raise(Data());
-      return;
-    case PointerEvent::Phase::Move:
-      if (it != map.end()) it->position = event.screenPosition;
-      return;
-    case PointerEvent::Phase::Up:
-      if (it == map.end()) return;
-      it->position = event.screenPosition;
-      if (map.size() == 2) onPinchZoomEndEvent.Raise(Data());
-      // Looked up again: a listener of the end may have changed the map.
-      if (auto lifted = Find(event.pointerId); lifted != map.end()) map.erase(lifted);
-      return;
+void PinchZoom::OnPointerDown(const engine::PointerEventData& eventData) {
+  PointerCounterEventData::notifyPointerDown(engine().Pointers(), eventData, gameObject());
+}
+
+void PinchZoom::OnPointerUp(const engine::PointerEventData& eventData) {
+  PointerCounterEventData::notifyPointerUp(engine().Pointers(), eventData, gameObject());
+}
+
+void PinchZoom::OnPointerCounterChanged(const PointerCounterEventData& touchCountData) {
+  const PointerCounterInfo& info = touchCountData.touchCountData;
+  auto it = Find(info.pointerId);
+  if (info.pointerState == PointerState::DOWN) {
+    if (it != map.end()) return;
+    map.push_back({info.pointerId, info.eventData.pressPosition, info.eventData.position});
+    if (map.size() == 2) onPinchZoomStarEvent.Raise(Data());
+  } else if (info.pointerState == PointerState::UP && it != map.end()) {
+    it->position = info.eventData.position;
+    if (map.size() == 2) onPinchZoomEndEvent.Raise(Data());
+    // Looked up again: a listener of the end may have changed the map.
+    if (auto lifted = Find(info.pointerId); lifted != map.end()) map.erase(lifted);
   }
+}
+
+// The counter reports presses and releases only; the fingers' moves come from the dispatch.
+void PinchZoom::OnPointerMoved(const PointerEvent& event) {
+  if (event.phase != PointerEvent::Phase::Move) return;
+  if (auto it = Find(event.pointerId); it != map.end()) it->position = event.screenPosition;
 }
 
 PinchZoomData PinchZoom::Data() const {

@@ -96,6 +96,7 @@ TEST_F(PinchZoomTest, AThirdFingerPausesTheReportsAndFingersOffTheSurfaceDoNotCo
   Frame({{3, Phase::Up, {300, 300}}});
   EXPECT_EQ(log.ends, 0) << "three were held";
   EXPECT_EQ(log.courses, courses + 1) << "two again: reported from that frame on";
+  Frame({{1, Phase::Up, {0, 0}}, {2, Phase::Up, {0, 0}}, {4, Phase::Up, {0, 0}}});  // the count is process-wide
 }
 
 struct DragCase {
