@@ -242,7 +242,8 @@ GameObject& BuildCook(engine::Scene& scene) {
 
 void BuildRoomAndCamera(engine::Scene& scene) {
   GameObject& table = scene.CreateObject("Table");
-  AddMesh(table, "Top", MeshShape::Kind::Box, {0, -0.02f, 0.1f}, {2.4f, 0.04f, 0.9f}, {0.86f, 0.7f, 0.52f});
+  // Reaches close to the camera, so a tall screen's wider view still ends on the table.
+  AddMesh(table, "Top", MeshShape::Kind::Box, {0, -0.02f, -0.3f}, {2.4f, 0.04f, 1.7f}, {0.86f, 0.7f, 0.52f});
   AddMesh(table, "Cloth", MeshShape::Kind::Box, {kCakeX, 0.001f, 0}, {0.6f, 0.002f, 0.5f}, {0.78f, 0.88f, 0.8f});
   AddMesh(table, "Wall", MeshShape::Kind::Box, {0, 0.5f, 0.7f}, {3, 1.6f, 0.05f}, {0.98f, 0.9f, 0.78f});
 
