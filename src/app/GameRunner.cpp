@@ -14,9 +14,12 @@
 
 #include <fmt/format.h>
 
+#include "app/KillDrillStore.h"
+#include "core/CrashReporter.h"
 #include "core/GameDataJson.h"
 #include "core/GameManager.h"
 #include "core/StaticData.h"
+#include "engine/CallbackFailure.h"
 #include "engine/Engine.h"
 #include "engine/Errors.h"
 #include "engine/FixedStepDriver.h"
@@ -197,6 +200,7 @@ int RunWindowed(const Options& options, engine::Engine& engine, FrontEnd& front,
 int RunGame(const Options& options) {
   engine::Log::SetLevel(options.logLevel);
   engine::Log::AddSink(std::make_shared<engine::ConsoleLogSink>());
+  engine::SetFailureReporter([](const std::string& message) { CrashReporter::RecordException(message); });
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
   // A closed console (the output piped into `head`) must not end the game.
@@ -214,7 +218,7 @@ int RunGame(const Options& options) {
   }
   InstallFileLog(options);
   if (!LoadGameData()) return 2;
-  DataManager::InstallStore(platform::OpenPreferencesStore(options.dataDir));
+  DataManager::InstallStore(KillDrillStore::WrapIfRequested(platform::OpenPreferencesStore(options.dataDir)));
   ResetProgressIfRequested();  // the loading scene's job once it exists
   const std::uint64_t seed = ChooseSeed(options);
   engine::Engine engine(seed);

@@ -133,7 +133,7 @@ TEST(WindowExecutable, ScreenshotOfEachGameShowsItsSceneTheScreensAndTheUpgradeB
       {"offscreen", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen"},
       {"Xvfb", "xvfb-run -a -s '-screen 0 1280x1024x24' env -u SDL_VIDEODRIVER"},
   };
-  const std::vector<Game> games = {{"termite", 0, "the chair", IsWood}, {"flies", 1, "the cake", IsPink}};
+  const std::vector<Game> games = {{"termite", 0, "the chair", IsWood}, {"flies", 3, "the cake", IsPink}};
   std::string unavailable;
   int drawn = 0;
   for (const Display& display : displays) {
