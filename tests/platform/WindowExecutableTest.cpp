@@ -118,6 +118,7 @@ struct Display {
 };
 
 bool IsPink(int r, int g, int b) { return r >= 200 && g >= 120 && g <= 180 && b >= 150 && b <= 205; }
+bool IsShirt(int r, int g, int b) { return r >= 215 && g >= 115 && g <= 165 && b >= 45 && b <= 105; }
 
 // One mini-game as a fresh player meets it: the saved level index that starts it, and the
 // colour of its scene's main object.
@@ -133,7 +134,11 @@ TEST(WindowExecutable, ScreenshotOfEachGameShowsItsSceneTheScreensAndTheUpgradeB
       {"offscreen", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen"},
       {"Xvfb", "xvfb-run -a -s '-screen 0 1280x1024x24' env -u SDL_VIDEODRIVER"},
   };
-  const std::vector<Game> games = {{"termite", 0, "the chair", IsWood}, {"flies", 3, "the cake", IsPink}};
+  // Indexes in the configured order of the games.
+  const std::vector<Game> games = {{"termite", 0, "the chair", IsWood},
+                                   {"bug", 1, "the person's shirt", IsShirt},
+                                   {"mosquito", 2, "the person's shirt", IsShirt},
+                                   {"flies", 3, "the cake", IsPink}};
   std::string unavailable;
   int drawn = 0;
   for (const Display& display : displays) {
