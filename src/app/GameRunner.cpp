@@ -9,14 +9,17 @@
 #include <csignal>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <vector>
 #include <random>
 #include <thread>
 
 #include <fmt/format.h>
 
+#include "app/ServiceWiring.h"
+#include "config/ServicePlatform.h"
 #include "core/GameDataJson.h"
 #include "core/GameManager.h"
-#include "core/StaticData.h"
 #include "engine/Engine.h"
 #include "engine/Errors.h"
 #include "engine/FixedStepDriver.h"
@@ -28,6 +31,7 @@
 #include "platform/SdlAudioDevice.h"
 #include "platform/SdlHaptics.h"
 #include "platform/SdlWindow.h"
+#include "scenes/BootScenes.h"
 #include "scenes/SceneRegistry.h"
 
 namespace nibblewick::app {
@@ -58,17 +62,16 @@ void InstallLogSinks(const Options& options) {
   }
 }
 
-// Publishes the working copies of the authored game data (the loading scene's job once it exists).
-bool LoadGameData() {
+// The authored game data, for the loading scene to copy; empty after printing why it is broken.
+std::optional<std::vector<std::shared_ptr<GameDataWrapper>>> LoadGameData() {
   const std::string folder = std::string(NIBBLEWICK_ASSET_DIR) + "/data";
   try {
-    auto& copies = StaticData::gameDataWrappers();
-    copies.clear();
-    for (GameDataWrapper& d : LoadGameDataFolder(folder)) copies.push_back(std::make_shared<GameDataWrapper>(std::move(d)));
-    return true;
+    std::vector<std::shared_ptr<GameDataWrapper>> authored;
+    for (GameDataWrapper& d : LoadGameDataFolder(folder)) authored.push_back(std::make_shared<GameDataWrapper>(std::move(d)));
+    return authored;
   } catch (const engine::Error& e) {
     fmt::print(stderr, "nibblewick: broken game data: {}\n", e.what());
-    return false;
+    return std::nullopt;
   }
 }
 
@@ -78,16 +81,20 @@ std::uint64_t ChooseSeed(const Options& options) {
   return (static_cast<std::uint64_t>(device()) << 32) | device();
 }
 
-// Levels completed since start: the stored level number only grows, one per completion.
-int CompletedLevels(int startLevel) {
+// Levels completed since the game manager first appeared (after the splash and loading
+// scenes): the stored level number only grows, one per completion.
+int CompletedLevels() {
+  static std::optional<int> startLevel;
   GameManager* manager = GameManager::Instance();
-  return manager != nullptr ? manager->levelNum().Value() - startLevel : 0;
+  if (manager == nullptr) return 0;
+  if (!startLevel) startLevel = manager->levelNum().Value();
+  return manager->levelNum().Value() - *startLevel;
 }
 
-bool LimitReached(const Options& options, const engine::GameTime& time, int startLevel) {
+bool LimitReached(const Options& options, const engine::GameTime& time) {
   if (options.frames && time.frameCount >= *options.frames) return true;
   if (options.seconds && time.unscaledTime + 1e-4 >= *options.seconds) return true;
-  if (options.levels && CompletedLevels(startLevel) >= *options.levels) return true;
+  if (options.levels && CompletedLevels() >= *options.levels) return true;
   return stopRequested;
 }
 
@@ -150,18 +157,19 @@ void HandleDeveloperKey(int key) {
 }
 
 // Real frame times drive the engine; returns the exit code.
-int RunWindowed(const Options& options, engine::Engine& engine, FrontEnd& front, int startLevel) {
+int RunWindowed(const Options& options, engine::Engine& engine, FrontEnd& front) {
   if (options.dev) front.window->SetKeyHandler(HandleDeveloperKey);
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   std::int64_t drawn = 0;
   Clock::duration busy{};  // time spent on frames, without the pacing sleeps
-  while (!LimitReached(options, engine.Time(), startLevel)) {
+  while (!LimitReached(options, engine.Time())) {
     const auto frameStart = Clock::now();
     const float dt = std::min(std::chrono::duration<float>(frameStart - last).count(), kLongestFrame);
     last = frameStart;
     if (!front.window->PumpEvents(engine)) break;
     engine.Step(dt);
+    ServicePlatform::Current().Poll();
     front.renderer->Draw(engine, engine.GetScreen().width, engine.GetScreen().height);
     ++drawn;
     if (!options.screenshotPath.empty() && drawn == options.screenshotFrame) return WriteScreenshot(options, engine);
@@ -187,26 +195,31 @@ int RunWindowed(const Options& options, engine::Engine& engine, FrontEnd& front,
 int RunGame(const Options& options) {
   if (!PrepareDataDir(options.dataDir)) return 2;
   InstallLogSinks(options);
+  if (!InstallServices(options)) return 2;
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
 
   std::unique_ptr<FrontEnd> front;
   if (!options.headless && !(front = OpenFrontEnd())) return 2;
-  if (!LoadGameData()) return 2;
+  auto authored = LoadGameData();
+  if (!authored) return 2;
   DataManager::InstallStore(platform::OpenPreferencesStore(options.dataDir));
   const std::uint64_t seed = ChooseSeed(options);
   engine::Engine engine(seed);
   if (front) InstallDevices(engine, *front);
+  scenes::RegisterBootScenes(engine.Scenes(), std::move(*authored));
   scenes::RegisterGameScenes(engine.Scenes(), options.autoplay);
-  engine.Scenes().LoadScene(scenes::kFirstSceneIndex);
-  const int startLevel = GameManager::Instance() != nullptr ? GameManager::Instance()->levelNum().Value() : 0;
+  engine.Scenes().LoadScene(scenes::kSplashSceneIndex);
   engine::Log::Info(fmt::format("nibblewick {} started, seed {}, data dir {}", NIBBLEWICK_VERSION, seed, options.dataDir));
 
   int exitCode = 0;
   if (front) {
-    exitCode = RunWindowed(options, engine, *front, startLevel);
+    exitCode = RunWindowed(options, engine, *front);
   } else {
-    while (!LimitReached(options, engine.Time(), startLevel)) engine.Step(engine::FixedStepDriver::kDefaultStep);
+    while (!LimitReached(options, engine.Time())) {
+      engine.Step(engine::FixedStepDriver::kDefaultStep);
+      ServicePlatform::Current().Poll();
+    }
   }
   // Leaving is a pause the game never returns from: everything saves as it does on pause.
   engine.SetApplicationPaused(true);

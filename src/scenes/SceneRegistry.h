@@ -13,7 +13,7 @@ namespace nibblewick::scenes {
 
 inline constexpr int kGameSceneIndex = 2;
 inline constexpr int kTermiteSceneIndex = 3;
-// The scene the app opens first; the game scene until the splash and loading scenes exist.
+// Where a run that skips start-up begins (tests); the app itself opens the splash (BootScenes.h).
 inline constexpr int kFirstSceneIndex = kGameSceneIndex;
 
 // The mini-games whose scenes exist, in scene order (the game data decides the play order).

@@ -128,7 +128,7 @@ TEST(WindowExecutable, ScreenshotShowsTheChairAndTheScreens) {
     nibblewick::testing::TempDir dir;
     const fs::path png = dir.Path() / "frame.png";
     const GameRun run = RunGame(display.launcher,
-                                "--seed 1 --screenshot " + Quote(png.string()) + " --screenshot-frame 30 --data-dir " +
+                                "--seed 1 --screenshot " + Quote(png.string()) + " --screenshot-frame 150 --data-dir " +
                                     Quote((dir.Path() / "data").string()),
                                 dir.Path() / "stderr.txt");
     if (run.exitCode == 2 && run.error.find("no display") != std::string::npos) {
