@@ -95,19 +95,28 @@ engine::Routine LoadingScene::StartGameRoutine() {
 
 bool LoadingScene::IsActiveSceneTheGame() { return engine().Scenes().ActiveScene().BuildIndex() == sceneIndex; }
 
+float LoadingScene::LoadingFill(float currentFill, float loadProgress) {
+  return engine::Clamp01(std::max(engine::Lerp(kLoadStart, kLoadEnd, loadProgress), currentFill));
+}
+
+float LoadingScene::EasedFill(float currentFill, float target, float deltaTime) {
+  return engine::Clamp01(engine::Lerp(currentFill, target, deltaTime));
+}
+
+std::string LoadingScene::PercentText(float fill) { return std::to_string(RoundHalfEven(fill * 100)) + "%"; }
+
 void LoadingScene::LateUpdate() {
   auto* bar = progress.Get();
   if (bar == nullptr) return;
   float fill = 0;
   if (asyncOperation) {
-    fill = std::max(engine::Lerp(kLoadStart, kLoadEnd, asyncOperation->Progress()), bar->FillAmount());
+    fill = LoadingFill(bar->FillAmount(), asyncOperation->Progress());
     tempProgressForUI = fill;
   } else {
-    fill = engine::Lerp(bar->FillAmount(), tempProgressForUI, engine().Time().deltaTime);
+    fill = EasedFill(bar->FillAmount(), tempProgressForUI, engine().Time().deltaTime);
   }
-  fill = engine::Clamp01(fill);
   bar->SetFillAmount(fill);
-  if (auto* percent = text.Get()) percent->SetText(std::to_string(RoundHalfEven(fill * 100)) + "%");
+  if (auto* percent = text.Get()) percent->SetText(PercentText(fill));
 }
 
 }  // namespace nibblewick

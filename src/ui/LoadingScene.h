@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/GameDataWrapper.h"
@@ -32,6 +33,13 @@ class LoadingScene : public engine::Component {
 
   // Starts the start-game routine.
   void StartGame();
+
+  // The bar while the game scene loads: 20% to 99% with the load, never going back.
+  static float LoadingFill(float currentFill, float loadProgress);
+  // The bar otherwise: eased towards the target by the frame time, within [0, 1].
+  static float EasedFill(float currentFill, float target, float deltaTime);
+  // The fill as a whole percentage (halves to the even neighbour) followed by "%".
+  static std::string PercentText(float fill);
 
  protected:
   void Start() override;
