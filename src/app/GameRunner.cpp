@@ -16,6 +16,7 @@
 
 #include <fmt/format.h>
 
+#include "analytics/services/AnalyticsServices.h"
 #include "app/ServiceWiring.h"
 #include "config/ServicePlatform.h"
 #include "core/GameDataJson.h"
@@ -98,6 +99,12 @@ bool LimitReached(const Options& options, const engine::GameTime& time) {
   return stopRequested;
 }
 
+// The hosted-service clients move their network transfers on once per frame.
+void PollServices() {
+  ServicePlatform::Current().Poll();
+  analytics::AnalyticsServices::Current().Poll();
+}
+
 // [SECTION] Window front end
 
 constexpr float kLongestFrame = 0.1f;  // seconds; a longer stall (a drag of the window) is not replayed
@@ -169,7 +176,7 @@ int RunWindowed(const Options& options, engine::Engine& engine, FrontEnd& front)
     last = frameStart;
     if (!front.window->PumpEvents(engine)) break;
     engine.Step(dt);
-    ServicePlatform::Current().Poll();
+    PollServices();
     front.renderer->Draw(engine, engine.GetScreen().width, engine.GetScreen().height);
     ++drawn;
     if (!options.screenshotPath.empty() && drawn == options.screenshotFrame) return WriteScreenshot(options, engine);
@@ -207,6 +214,7 @@ int RunGame(const Options& options) {
   const std::uint64_t seed = ChooseSeed(options);
   engine::Engine engine(seed);
   if (front) InstallDevices(engine, *front);
+  AttachAnalyticsBackend(engine);
   scenes::RegisterBootScenes(engine.Scenes(), std::move(*authored));
   scenes::RegisterGameScenes(engine.Scenes(), options.autoplay);
   engine.Scenes().LoadScene(scenes::kSplashSceneIndex);
@@ -218,12 +226,14 @@ int RunGame(const Options& options) {
   } else {
     while (!LimitReached(options, engine.Time())) {
       engine.Step(engine::FixedStepDriver::kDefaultStep);
-      ServicePlatform::Current().Poll();
+      PollServices();
     }
   }
   // Leaving is a pause the game never returns from: everything saves as it does on pause.
   engine.SetApplicationPaused(true);
   DataManager::Save();
+  analytics::AnalyticsServices::Install(nullptr);  // before the platform whose HTTP client it uses
+  ServicePlatform::Install(nullptr);
   engine::Log::Info(
       fmt::format("stopped after {} frames ({:.2f} s of game time)", engine.Time().frameCount, engine.Time().time));
   return exitCode;

@@ -3,6 +3,7 @@
 #include "scenes/BootScenes.h"
 
 #include "analytics/TrackingConsentManager.h"
+#include "analytics/services/GameMetricsIntegration.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -92,6 +93,10 @@ void BuildLoadingScene(engine::Scene& scene, const std::vector<std::shared_ptr<G
   loading.progress = Bar(canvas);
   loading.text = Label(canvas, "Percent", {0, -250}, "0%", 48, kPaper);
   loading.debugText = Label(canvas, "DebugText", {0, -860}, "", 36, kPaper);
+  GameObject& gameMetrics = scene.CreateObject("GameMetrics");
+  gameMetrics.SetActive(false);
+  gameMetrics.AddComponent<GameMetricsIntegration>();
+  loading.plugins.emplace_back(gameMetrics);
   canvas.SetActive(true);
 
   GameObject& consent = scene.CreateObject("TrackingConsentManager");
