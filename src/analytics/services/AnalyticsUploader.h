@@ -38,6 +38,7 @@ class AnalyticsUploader {
 
   void Poll();
   bool IsPaused() const { return paused_; }
+  bool IsSending() const { return transfer_ != nullptr; }
   // Seconds from now until the next attempt (0 when one may start now).
   double SecondsUntilNextAttempt() const;
 
