@@ -26,6 +26,7 @@
 #include "engine/FixedStepDriver.h"
 #include "engine/Log.h"
 #include "persistence/DataManager.h"
+#include "platform/DataDirLock.h"
 #include "platform/GlRenderer.h"
 #include "platform/OpenPreferencesStore.h"
 #include "platform/Screenshot.h"
@@ -42,19 +43,19 @@ std::atomic<bool> stopRequested{false};
 
 extern "C" void RequestStop(int) { stopRequested = true; }
 
+// NOTE: a data dir that exists but cannot be written (read-only media) is played from: the
+// store reads the save and goes on in memory, the log goes to the console only.
 bool PrepareDataDir(const std::string& dir) {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(dir) / "logs", ec);
-  if (ec) {
+  if (ec && !std::filesystem::is_directory(dir)) {
     fmt::print(stderr, "nibblewick: cannot create data dir {}: {}\n", dir, ec.message());
     return false;
   }
   return true;
 }
 
-void InstallLogSinks(const Options& options) {
-  engine::Log::SetLevel(options.logLevel);
-  engine::Log::AddSink(std::make_shared<engine::ConsoleLogSink>());
+void InstallFileLog(const Options& options) {
   const std::string path = (std::filesystem::path(options.dataDir) / "logs" / "nibblewick.log").string();
   try {
     engine::Log::AddSink(std::make_shared<engine::FileLogSink>(path));
@@ -200,14 +201,25 @@ int RunWindowed(const Options& options, engine::Engine& engine, FrontEnd& front)
 }  // namespace
 
 int RunGame(const Options& options) {
-  if (!PrepareDataDir(options.dataDir)) return 2;
-  InstallLogSinks(options);
-  if (!InstallServices(options)) return 2;
+  engine::Log::SetLevel(options.logLevel);
+  engine::Log::AddSink(std::make_shared<engine::ConsoleLogSink>());
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
+  // A closed console (the output piped into `head`) must not end the game.
+  std::signal(SIGPIPE, SIG_IGN);
 
+  // The window comes first: a run that cannot show one leaves no data dir behind.
   std::unique_ptr<FrontEnd> front;
   if (!options.headless && !(front = OpenFrontEnd())) return 2;
+  if (!PrepareDataDir(options.dataDir)) return 2;
+  std::string lockError;
+  const std::unique_ptr<platform::DataDirLock> lock = platform::DataDirLock::Acquire(options.dataDir, lockError);
+  if (!lock) {
+    fmt::print(stderr, "nibblewick: {}\n", lockError);
+    return 2;
+  }
+  InstallFileLog(options);
+  if (!InstallServices(options)) return 2;
   auto authored = LoadGameData();
   if (!authored) return 2;
   DataManager::InstallStore(platform::OpenPreferencesStore(options.dataDir));

@@ -31,6 +31,9 @@ using MyCurrency::IdleCurrency;
 
 GameManager* instance = nullptr;
 
+// Far beyond any player's reach (a level lasts seconds at the least), far below int's end.
+constexpr int kHighestLevelNumber = 100'000'000;
+
 std::string EventName(const GameInfo& info, std::string_view suffix) {
   return AnalyticsManager::FormatText(info.gameName) + std::string(suffix);
 }
@@ -46,9 +49,12 @@ void GameManager::Awake() {
   }
   instance = this;
   isPrimary_ = true;
+  BindGameData();
+  // NOTE: a level number at the top of int would wrap after one more level.
+  SalvageWholeNumberOutside("level_number", 1, kHighestLevelNumber);
+  SalvageWholeNumberOutside("level_index", 0, std::max(0, static_cast<int>(gameInfos.size()) - 1));
   levelIndex_ = std::make_unique<IntDatabaseProperty>("level_index", 0);
   levelNum_ = std::make_unique<IntDatabaseProperty>("level_number", 1);
-  BindGameData();
   for (GameInfo& info : gameInfos) InitGameData(*info.gameDataWrapper);
 }
 
@@ -76,15 +82,7 @@ void GameManager::BindGameData() {
   std::erase_if(gameInfos, [](const GameInfo& info) { return !info.gameDataWrapper; });
 }
 
-void GameManager::InitGameData(GameDataWrapper& data) {
-  // NOTE(#5): a damaged saved amount would raise at every read and stop the game from ever
-  // starting again; its text is kept aside and the default is used.
-  for (const std::string& key : {data.TotalCoinKey(), data.speedData.CostKey(), data.numberData.CostKey(),
-                                 data.additionGameData.CostKey()}) {
-    SalvageUnreadableCoinAmount(key);
-  }
-  data.Init();
-}
+void GameManager::InitGameData(GameDataWrapper& data) { data.Init(); }
 
 void GameManager::Start() {
   if (!isPrimary_) return;

@@ -77,8 +77,11 @@ void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
   sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
 }
 
+// NOTE: written without fmt::print, which throws when the console is gone (a closed pipe);
+// a log line that cannot be shown must not end the game.
 void ConsoleLogSink::Write(LogLevel level, std::string_view message) {
-  fmt::print(stderr, "[{}] {}\n", LogLevelName(level), message);
+  const std::string line = fmt::format("[{}] {}\n", LogLevelName(level), message);
+  static_cast<void>(std::fwrite(line.data(), 1, line.size(), stderr));
 }
 
 struct FileLogSink::Impl {

@@ -36,6 +36,8 @@ void FallbackPreferencesStore::LogGoingOnInMemory(std::string_view reason) {
   engine::Log::Error(fmt::format("{}; the game goes on in memory and progress from now on will not be saved", reason));
 }
 
+void FallbackPreferencesStore::ReadFrom(PreferencesStore& source) { CopyReadable(source, memory_); }
+
 void FallbackPreferencesStore::SwitchToMemory(std::string_view reason) {
   LogGoingOnInMemory(reason);
   CopyReadable(*primary_, memory_);

@@ -76,17 +76,6 @@ TEST_F(GameDataTest, HungerTableOf31RowsPricesItsLastStepAndStopsThere) {
   EXPECT_THROW(h.FinalCost(), engine::ArgumentError);
 }
 
-TEST_F(GameDataTest, HungerRowOutsideTheTableIsClampedOnLoad) {
-  GamePredefineDataForHunger h;
-  h.name = "Bug_game_hunger";
-  h.raws.resize(3);
-  DataManager::SetInt("Bug_game_hunger_level", 9);
-  engine::ScopedLogCapture log;
-  h.Load();
-  EXPECT_EQ(h.level, 2);
-  EXPECT_FALSE(log.Sink().Lines().empty());
-}
-
 TEST_F(GameDataTest, KeysAndAuthoringActions) {
   GameDataWrapper d;
   d.gameType = GameType::Termite_game;
@@ -121,19 +110,6 @@ TEST_F(GameDataTest, InitCreatesTheCoinTotalAndDeleteAllDataClearsEverything) {
   d.Init();
   EXPECT_TRUE(d.totalGameCoin->Value() == IdleCurrency(500));
   EXPECT_EQ(d.speedData.level, 0);
-}
-
-TEST_F(GameDataTest, DamagedCoinTextIsKeptAsideAndTheDefaultApplies) {
-  DataManager::SetString("Termite_gametotalGameCoin", "12x-3");
-  engine::ScopedLogCapture log;
-  EXPECT_TRUE(SalvageUnreadableCoinAmount("Termite_gametotalGameCoin"));
-  EXPECT_FALSE(DataManager::HasKey("Termite_gametotalGameCoin"));
-  EXPECT_EQ(DataManager::GetString("Termite_gametotalGameCoin.corrupt", ""), "12x-3");
-  EXPECT_TRUE(log.Sink().HasContaining(engine::LogLevel::Error, "Termite_gametotalGameCoin"));
-  EXPECT_TRUE(log.Sink().HasContaining(engine::LogLevel::Error, "12x-3"));
-  DataManager::SetIdleCurrency("ok", IdleCurrency(0.5, 3));
-  EXPECT_FALSE(SalvageUnreadableCoinAmount("ok"));
-  EXPECT_FALSE(SalvageUnreadableCoinAmount("absent"));
 }
 
 nlohmann::json TrackJson(const char* name) {

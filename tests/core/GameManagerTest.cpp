@@ -30,12 +30,19 @@ TEST_F(GameTest, FirstRunLoadsTheLowestOrderWithLevel1AndAStartedEvent) {
   EXPECT_TRUE(HasEvent("bug_game_started"));
 }
 
-TEST_F(GameTest, StoredIndexPastTheEndIsRewrittenTo0) {
+TEST_F(GameTest, StoredIndexPastTheEndIsKeptAsideAndPlayStartsAt0) {
   DataManager::SetInt("level_index", 7);
   Launch();
   EXPECT_EQ(Manager().levelIndex().Value(), 0);
-  EXPECT_EQ(DataManager::GetInt("level_index", -1), 0);
+  EXPECT_EQ(DataManager::GetString("level_index.corrupt"), "7");
   EXPECT_EQ(Manager().currentGameInfo()->gameType, GameType::Bug_game);
+}
+
+TEST_F(GameTest, LevelNumberAtTheEndOfIntIsKeptAsideAndPlayStartsAtLevel1) {
+  DataManager::SetInt("level_number", 2147483647);
+  Launch();
+  EXPECT_EQ(Manager().levelNum().Value(), 1);
+  EXPECT_EQ(DataManager::GetString("level_number.corrupt"), "2147483647");
 }
 
 TEST_F(GameTest, TheManagerTicksTheLogicOncePerFrame) {

@@ -36,6 +36,8 @@ class LevelModel {
 
   void Init();
   LevelProgressData GenerateDataForSaveProgress() const;
+  // Values no eating produces (NaN, negative, infinite) are repaired and logged; a pose that is
+  // not finite is not applied.
   void UpdateProgress(const LevelProgressData& levelProgressData);
   int totalPart() const { return totalPart_; }
   int totalPartEaten() const { return totalPartEaten_; }
@@ -44,6 +46,9 @@ class LevelModel {
   void CompletePart(PartModel& part);
 
  private:
+  // The saved progress of a part, in [0, just above eatTime].
+  float RepairedProgress(float saved, std::size_t part) const;
+
   int totalPart_ = 0;
   int totalPartEaten_ = 0;
 };

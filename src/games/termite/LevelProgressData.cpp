@@ -3,13 +3,27 @@
 // mistyped member throws, and the reader treats the record as absent.
 #include "games/termite/LevelProgressData.h"
 
+#include <cmath>
+#include <limits>
+
 namespace nibblewick {
 namespace {
 
 nlohmann::json VectorJson(engine::Vector3 v) { return {{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
 
+// A saved double beyond float range becomes an infinity (which readers repair) instead of an
+// undefined conversion.
+float Narrowed(double wide) {
+  constexpr double kMax = std::numeric_limits<float>::max();
+  if (std::isnan(wide) || std::abs(wide) <= kMax) return static_cast<float>(wide);
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  return wide > 0 ? kInfinity : -kInfinity;
+}
+
+float FloatFrom(const nlohmann::json& j) { return Narrowed(j.get<double>()); }
+
 engine::Vector3 VectorFrom(const nlohmann::json& j) {
-  return {j.at("x").get<float>(), j.at("y").get<float>(), j.at("z").get<float>()};
+  return {FloatFrom(j.at("x")), FloatFrom(j.at("y")), FloatFrom(j.at("z"))};
 }
 
 }  // namespace
@@ -29,7 +43,9 @@ void to_json(nlohmann::json& j, const LevelProgressData& d) {
 
 void from_json(const nlohmann::json& j, LevelProgressData& d) {
   d.levelId = j.at("levelId").get<std::string>();
-  d.progressArray = j.at("progressArray").get<std::vector<float>>();
+  const auto progress = j.at("progressArray").get<std::vector<double>>();
+  d.progressArray.clear();
+  for (double value : progress) d.progressArray.push_back(Narrowed(value));
   d.transformDatas = j.at("transformDatas").get<std::vector<TransformData>>();
 }
 

@@ -2,6 +2,7 @@
 // progress and the world poses of the level's other movable objects, stored as JSON text.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@ struct TransformData {
   engine::Vector3 rotation;  // world Euler angles, degrees
 
   static TransformData From(const engine::Transform& t) { return {t.Position(), t.EulerAngles()}; }
+  bool IsFinite() const {
+    for (const engine::Vector3& v : {position, rotation}) {
+      if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return false;
+    }
+    return true;
+  }
   // Position first, then rotation.
   void ApplyTo(engine::Transform& t) const {
     t.SetPosition(position);

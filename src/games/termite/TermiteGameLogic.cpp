@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/physics/Rigidbody.h"
 #include "games/termite/PhysicsObject.h"
 #include "persistence/DataManager.h"
 #include "ui/FxManager.h"
@@ -147,6 +148,31 @@ void TermiteGameLogic::LeftPart(TermiteController& t, PartModel& part) {
   part.RemoveTermite(&t);
   if (!part.isTermiteActive()) levelModel->nearrestPart.push_back(&part);
   t.SwitchState(TermiteState::Idle_No_Target);
+  if (!part.isTermiteActive()) LowerOutOfReach(part);
+}
+
+// NOTE(#9): a part above reach that no eaten support will ever bring down kept termites walking
+// up to it and back for good, and the level never ended. Such a part drops now; one that already
+// dropped and came to rest out of reach is given up unpaid, so the level can still end.
+void TermiteGameLogic::LowerOutOfReach(PartModel& part) {
+  GameObject* object = part.viewObject.Get();
+  if (object == nullptr || part.isCompleted) return;
+  auto* loose = object->GetComponent<PhysicsObject>();
+  if (loose == nullptr) {
+    loose = &object->AddComponent<PhysicsObject>();
+    loose->targetObjectView = levelViewInstance;
+    loose->ApplyPhysics();
+    return;
+  }
+  const auto& waiting = levelViewInstance->physicsObjects;
+  if (std::find(waiting.begin(), waiting.end(), engine::Ref<PhysicsObject>(loose)) != waiting.end()) return;
+  const auto* body = object->GetComponent<engine::Rigidbody>();
+  if (body != nullptr && !body->IsSleeping()) return;  // still falling or settling
+  engine::Log::Warning(fmt::format("{} stays out of reach; given up", object->Name()));
+  levelModel->CompletePart(part);
+  UpdateGameProgress();
+  CheckPhysics();
+  UpdateSortingList();
 }
 
 void TermiteGameLogic::OnPartFinished(TermiteController& t) {

@@ -64,6 +64,8 @@ class TermiteGameLogic : public BaseGameLogic {
   void UpdateSortingList();
   PartModel* GetTarget() const;
   void MoveTermiteToWardsRestPoint(TermiteController& t);
+  // Called when the last termite gave the part up.
+  void LowerOutOfReach(PartModel& part);
   void CheckPhysics();
   void UpdateGameProgress();
   void StoreLevelData();

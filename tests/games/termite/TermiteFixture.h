@@ -42,7 +42,7 @@ class TermiteTest : public ::testing::Test {
 
   // Builds the scene and binds its logic; Start() then loads the level as the manager would.
   TermiteGameLogic& Build() {
-    engine_ = std::make_unique<engine::Engine>(3);
+    engine_ = std::make_unique<engine::Engine>(seed);
     engine_->Scenes().Register(0, "Termite", scenes::BuildTermiteScene);
     engine_->Scenes().LoadScene(0);
     logic = engine_->FindObjectOfType<TermiteGameLogic>();
@@ -63,6 +63,7 @@ class TermiteTest : public ::testing::Test {
   }
   engine::FixedStepDriver Driver() { return engine::FixedStepDriver(*engine_); }
 
+  std::uint64_t seed = 3;  // of the engine Build() makes
   std::shared_ptr<GameDataWrapper> data;
   std::unique_ptr<engine::Engine> engine_;
   TermiteGameLogic* logic = nullptr;

@@ -2,8 +2,13 @@
 // completion.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <fmt/format.h>
+
 #include "TermiteFixture.h"
 #include "engine/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "games/termite/PhysicsObject.h"
 
 namespace nibblewick::testing {
@@ -57,19 +62,32 @@ TEST_F(TermiteTest, TheChairIsEatenPaidForAndCompletedOnce) {
   EXPECT_FALSE(DataManager::HasKey("progress_chair"));
 }
 
-TEST_F(TermiteTest, APartOutOfReachIsGivenUpAndNeverEaten) {
-  data->numberData.value = 1;
-  Start();
-  // Lift every part but one out of reach, as if the chair stood on a table.
-  auto& parts = logic->levelModel->partList;
-  for (std::size_t i = 1; i < parts.size(); ++i) logic->levelModel->CompletePart(*parts[i]);
-  parts[0]->transform->SetPosition({0, 0.9f, 0});
-  for (auto& piece : logic->levelViewInstance->physicsObjects) piece->supportObjects.clear();
-  logic->levelViewInstance->physicsObjects.clear();
-  Driver().RunSeconds(60);
-  EXPECT_FALSE(parts[0]->isCompleted);
-  EXPECT_FALSE(logic->isGameOver);
-  EXPECT_TRUE(logic->levelModel->hasNewTarget);
+// Every part but one eaten, and that one lifted out of reach with nothing left to bring it down:
+// it drops and is eaten; if it lands on a shelf still out of reach it is given up unpaid. Either
+// way the level ends.
+TEST_F(TermiteTest, APartOutOfReachThatNothingWillLowerDropsOrIsGivenUp) {
+  for (const bool onShelf : {false, true}) {
+    SCOPED_TRACE(onShelf ? "lands on a shelf" : "drops to the floor");
+    data->numberData.value = 1;
+    Start();
+    auto& parts = logic->levelModel->partList;
+    for (std::size_t i = 1; i < parts.size(); ++i) logic->levelModel->CompletePart(*parts[i]);
+    parts[0]->transform->SetPosition({0, 0.9f, 0});
+    for (auto& piece : logic->levelViewInstance->physicsObjects) piece->supportObjects.clear();
+    logic->levelViewInstance->physicsObjects.clear();
+    if (onShelf) {
+      engine::GameObject& shelf = engine_->CreateObject("Shelf");
+      shelf.transform().SetPosition({0, 0.64f, 0});
+      shelf.AddComponent<engine::BoxCollider>().SetSize({0.4f, 0.1f, 0.4f});
+    }
+    int paid = 0;
+    logic->onCoinRewardReceived.Add([&](engine::Vector3, IdleCurrency) { ++paid; });
+    engine::ScopedLogCapture log;
+    ASSERT_TRUE(Driver().RunUntil([&] { return logic->isGameOver; }, 60 * 60));
+    EXPECT_TRUE(parts[0]->isCompleted);
+    EXPECT_EQ(paid, onShelf ? 0 : 1);
+    EXPECT_EQ(log.Sink().HasContaining(engine::LogLevel::Warning, "stays out of reach; given up"), onShelf);
+  }
 }
 
 TEST_F(TermiteTest, TwoFinishesWithinFiveSecondsStoreOnce) {
@@ -113,6 +131,31 @@ TEST_F(TermiteTest, RestoredProgressEatsPartsAboveTheEatTimeAndRespawns) {
   DataManager::SetString("progress_chair", "{not json");
   Start();
   EXPECT_EQ(logic->levelModel->totalPartEaten(), 0);
+}
+
+TEST_F(TermiteTest, SavedProgressNoEatingProducesIsRepairedAndSavedFinite) {
+  data->numberData.value = 1;
+  Start();
+  const float eatTime = logic->levelModel->eatTime;
+  struct Case {
+    const char* saved;  // the JSON number in the record
+    bool eaten;         // the part counts as eaten after the load
+    float progress;     // the progress it loads with
+  };
+  const Case cases[] = {{"-1e30", false, 0.0f}, {"1e39", true, std::nextafter(eatTime, 1e9f)},
+                        {"-1e39", false, 0.0f}, {"1e30", true, std::nextafter(eatTime, 1e9f)},
+                        {"1.5", false, 1.5f}};
+  for (const Case& c : cases) {
+    DataManager::SetString("progress_chair",
+                           fmt::format(R"({{"levelId":"chair","progressArray":[{}],"transformDatas":[]}})", c.saved));
+    Start();
+    const PartModel& part = *logic->levelModel->partList[0];
+    EXPECT_EQ(part.isCompleted, c.eaten) << c.saved;
+    EXPECT_EQ(part.progress, c.progress) << c.saved;
+    for (float value : logic->levelModel->GenerateDataForSaveProgress().progressArray) {
+      EXPECT_TRUE(std::isfinite(value)) << c.saved;
+    }
+  }
 }
 
 TEST_F(TermiteTest, UpgradesReachEveryTermiteAndAHungerUpgradeLasts) {
