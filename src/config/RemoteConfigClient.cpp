@@ -63,31 +63,39 @@ std::shared_ptr<RemoteTask> RemoteConfigClient::SetDefaultsAsync(std::map<std::s
 
 std::shared_ptr<RemoteTask> RemoteConfigClient::FetchAsync() {
   auto task = std::make_shared<RemoteTask>();
-  const std::int64_t now = now_();
   if (fetchTask_) {
     task->Fail();  // one fetch at a time
     return task;
   }
   fetchTask_ = task;
-  if (refusedForSession_) return EndFetch(false), task;
+  if (const auto answer = AnswerWithoutRequest()) {
+    EndFetch(*answer);
+  } else {
+    transfer_ = http_->Start(BuildRequest());
+  }
+  return task;
+}
+
+std::optional<bool> RemoteConfigClient::AnswerWithoutRequest() const {
+  if (refusedForSession_) return false;
   if (connection_.url.empty() || http_ == nullptr) {
     engine::Log::Info("remote config: no service URL is set; local values stay in force");
-    return EndFetch(false), task;
+    return false;
   }
+  const std::int64_t now = now_();
   if (now < state_.retryNotBeforeMs) {
     Warn(fmt::format("the service asked for no request before {} s from now; no fetch",
                      (state_.retryNotBeforeMs - now + 999) / 1000));
-    return EndFetch(false), task;
+    return false;
   }
   const std::int64_t sinceLast = now - state_.lastFetchMs;
   if (state_.hasFetched && sinceLast >= 0 && sinceLast < settings_.minimumFetchIntervalInMilliseconds) {
     engine::Log::Info(fmt::format("remote config: last answer {} ms ago, within the minimum interval of {} ms; "
                                   "the fetched values are reused",
                                   sinceLast, settings_.minimumFetchIntervalInMilliseconds));
-    return EndFetch(true), task;
+    return true;
   }
-  transfer_ = http_->Start(BuildRequest());
-  return task;
+  return std::nullopt;
 }
 
 engine::HttpRequest RemoteConfigClient::BuildRequest() const {
@@ -133,7 +141,7 @@ void RemoteConfigClient::OnAnswer(const engine::HttpTransfer& transfer) {
     state_.lastFetchMs = now_();
     return EndFetch(Persist());
   }
-  if (status == 429) return OnRateLimited(transfer.Header("retry-after"));
+  if (status == 429) return OnRateLimited(transfer.RetryAfterSeconds());
   if (status == 401 || status == 403) {
     refusedForSession_ = true;
     engine::Log::Error(
@@ -170,12 +178,9 @@ void RemoteConfigClient::OnDocument(const std::string& body, const std::string& 
   EndFetch(Persist());
 }
 
-void RemoteConfigClient::OnRateLimited(const std::string& retryAfter) {
-  std::int64_t waitMs = kDefaultRetryAfterMs;
-  if (!retryAfter.empty() && std::all_of(retryAfter.begin(), retryAfter.end(), ::isdigit) && retryAfter.size() < 10) {
-    waitMs = std::stoll(retryAfter) * 1000;
-  }
-  waitMs = std::min(waitMs, kLongestRetryAfterMs);
+void RemoteConfigClient::OnRateLimited(std::optional<double> retryAfterSeconds) {
+  const auto waitMs = retryAfterSeconds ? std::min(static_cast<std::int64_t>(*retryAfterSeconds * 1000), kLongestRetryAfterMs)
+                                        : kDefaultRetryAfterMs;
   state_.retryNotBeforeMs = now_() + waitMs;
   Warn(fmt::format("the service asked to wait {} s (429); the kept values stay", waitMs / 1000));
   Persist();

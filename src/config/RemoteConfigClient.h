@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,10 +70,13 @@ class RemoteConfigClient {
   void Poll();
 
  private:
+  // The fetch's outcome when no request is to be made (refused this session, no URL, a rate
+  // limit in force, within the minimum interval); empty when a request goes out.
+  std::optional<bool> AnswerWithoutRequest() const;
   engine::HttpRequest BuildRequest() const;
   void OnAnswer(const engine::HttpTransfer& transfer);
   void OnDocument(const std::string& body, const std::string& etag);
-  void OnRateLimited(const std::string& retryAfter);
+  void OnRateLimited(std::optional<double> retryAfterSeconds);
   bool Persist();
   void EndFetch(bool success);
 

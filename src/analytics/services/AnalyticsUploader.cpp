@@ -25,12 +25,6 @@ double RandomJitter() {
 
 bool IsRetryable(long status) { return status == 408 || status == 429 || status >= 500; }
 
-// Retry-After in seconds; 0 when absent or a date.
-double RetryAfterSeconds(const std::string& text) {
-  if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), ::isdigit)) return 0;
-  return std::stod(text);
-}
-
 }  // namespace
 
 AnalyticsUploader::AnalyticsUploader(engine::HttpClient* http, EventOutbox& outbox, UploaderSettings settings,
@@ -97,7 +91,7 @@ void AnalyticsUploader::OnAnswer(const engine::HttpTransfer& transfer) {
     batchSize_ = std::max<std::size_t>(1, settings_.maxBatch);
     return;
   }
-  if (IsRetryable(status)) return RetryLater(RetryAfterSeconds(transfer.Header("retry-after")), fmt::format("answer {}", status));
+  if (IsRetryable(status)) return RetryLater(transfer.RetryAfterSeconds().value_or(0), fmt::format("answer {}", status));
   if (status == 401 || status == 403) {
     paused_ = true;
     engine::Log::Error(fmt::format("analytics: the collector refused the key ({}); uploading paused for this session, "
