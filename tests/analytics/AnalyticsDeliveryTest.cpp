@@ -188,6 +188,16 @@ TEST_F(DeliveryTest, ARefusedKeyPausesUploadingAndKeepsTheEvents) {
   EXPECT_EQ(services->AppOutbox().Pending().size(), 1u);
 }
 
+TEST_F(DeliveryTest, AnUnexpectedAnswerKeepsTheEventsForALaterTry) {
+  auto services = Services();
+  services->AppAnalytics().LogEvent("a");
+  services->AppAnalytics().LogEvent("b");
+  server_.Enqueue({404, {}, "not here"});
+  Exchange(*services);
+  EXPECT_EQ(services->AppOutbox().Pending().size(), 2u);
+  EXPECT_GT(services->AppUploader().SecondsUntilNextAttempt(), 0);
+}
+
 TEST_F(DeliveryTest, NdjsonSendsOneEventPerLineWithABearerToken) {
   auto services = Services(CollectorFormat::Ndjson);
   services->AppAnalytics().LogEvent("a");

@@ -99,7 +99,9 @@ void AnalyticsUploader::OnAnswer(const engine::HttpTransfer& transfer) {
                                    status));
     return;
   }
-  Shrink(status == 413 ? "too large (413)" : fmt::format("rejected ({})", status));
+  if (status == 400 || status == 413) return Shrink(status == 413 ? "too large (413)" : "rejected (400)");
+  // Any other answer (a wrong path, a proxy's page) says nothing about the events: they stay.
+  RetryLater(0, fmt::format("answer {}", status));
 }
 
 void AnalyticsUploader::RetryLater(double atLeastSeconds, const std::string& why) {

@@ -2,7 +2,8 @@
 // a batch at a time, from Poll() (once per frame, main thread, never blocking). Events leave
 // the outbox only after a 2xx answer. Network errors, 408, 429 and 5xx are retried with
 // exponential backoff and jitter (and at least Retry-After); 413 halves the batch; 400 halves it
-// down to the one rejected event, which is dropped; 401/403 pause uploading for the session.
+// down to the one rejected event, which is dropped; 401/403 pause uploading for the session;
+// any other answer is retried like a network error, so a misconfigured endpoint loses nothing.
 #pragma once
 
 #include <cstdint>
