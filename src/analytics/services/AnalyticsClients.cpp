@@ -15,6 +15,10 @@ std::int64_t SystemUnixMs() {
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// The event record is kept readable, not complete: past this size it starts over (the previous
+// one stays beside it as events.ndjson.1).
+constexpr std::uintmax_t kLargestRecordBytes = 16 << 20;
+
 struct RawToJson {
   nlohmann::ordered_json operator()(std::int32_t v) const { return v; }
   nlohmann::ordered_json operator()(std::int64_t v) const { return v; }
@@ -49,6 +53,11 @@ void AppAnalyticsClient::LogEvent(const std::string& name, const std::vector<Par
 void AppAnalyticsClient::Keep(const OutboxEvent& event) {
   outbox_.Append(event);
   if (recordFile_.empty()) return;
+  std::error_code ec;
+  if (std::filesystem::file_size(recordFile_, ec) > kLargestRecordBytes && !ec) {
+    std::filesystem::rename(recordFile_, recordFile_.string() + ".1", ec);
+    engine::Log::Info("analytics: " + recordFile_.filename().string() + " moved to its .1 file; a new one begins");
+  }
   std::ofstream record(recordFile_, std::ios::app);
   record << event.ToLine() << '\n';
   if (!record) engine::Log::Warning("analytics: cannot add to " + recordFile_.string());
