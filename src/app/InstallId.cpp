@@ -31,9 +31,8 @@ std::string NewId() {
 }
 
 bool LooksLikeId(const std::string& text) {
-  return text.size() == 36 && std::all_of(text.begin(), text.end(), [](unsigned char c) {
-           return c == '-' || std::isxdigit(c);
-         });
+  return text.size() == 36 &&
+         std::all_of(text.begin(), text.end(), [](unsigned char c) { return c == '-' || std::isxdigit(c); });
 }
 
 }  // namespace

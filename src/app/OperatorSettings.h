@@ -14,16 +14,16 @@
 namespace nibblewick::app {
 
 struct OperatorSettings {
-  std::optional<bool> testMode;           // absent: the build's default
-  std::string remoteConfigUrl;            // http(s):// service or document, or file://; empty: local values
+  std::optional<bool> testMode;  // absent: the build's default
+  std::string remoteConfigUrl;   // http(s):// service or document, or file://; empty: local values
   double remoteConfigTimeoutSeconds = 10;
   std::string projectId = "nibblewick-local";
   std::string remoteConfigApiKey;
-  double platformWaitSeconds = 10;        // how long start-up waits for the service platform
-  std::string analyticsEndpoint;          // empty: events stay in the outbox
+  double platformWaitSeconds = 10;                // how long start-up waits for the service platform
+  std::string analyticsEndpoint;                  // empty: events stay in the outbox
   std::string analyticsFormat = "posthog-batch";  // or "ndjson"
   std::string analyticsApiKey;
-  std::vector<std::string> unknownKeys;   // reported as warnings, so a typo is seen
+  std::vector<std::string> unknownKeys;  // reported as warnings, so a typo is seen
 };
 
 // Throws engine::FormatError with one line (file, key and what is wrong) for an unreadable

@@ -23,10 +23,12 @@ nlohmann::ordered_json CurrencyJson(const MyCurrency::IdleCurrency& value) {
 
 int WholeNumber(const json& value, const char* member) {
   if (!value.is_number_integer()) throw engine::FormatError(std::string(member) + " is not a whole number");
-  if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+  if (value.is_number_unsigned() &&
+      value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
     throw engine::FormatError(std::string(member) + " is out of range");
   }
-  const auto n = value.is_number_unsigned() ? static_cast<std::int64_t>(value.get<std::uint64_t>()) : value.get<std::int64_t>();
+  const auto n =
+      value.is_number_unsigned() ? static_cast<std::int64_t>(value.get<std::uint64_t>()) : value.get<std::int64_t>();
   if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) {
     throw engine::FormatError(std::string(member) + " is out of range");
   }

@@ -29,7 +29,7 @@ void MyReflectionUtility::Unregister(std::type_index type) {
 }
 
 std::vector<const TypeDescriptor*> MyReflectionUtility::GetClassWithBaseOptions(std::type_index baseType,
-                                                                              bool isInterface) {
+                                                                                bool isInterface) {
   std::vector<const TypeDescriptor*> found;
   for (const auto& [name, d] : Registry()) {
     const bool assignable = std::find(d.assignableTo.begin(), d.assignableTo.end(), baseType) != d.assignableTo.end();
@@ -39,7 +39,8 @@ std::vector<const TypeDescriptor*> MyReflectionUtility::GetClassWithBaseOptions(
 }
 
 std::shared_ptr<void> MyReflectionUtility::CreateErased(const TypeDescriptor& t, std::type_index base) {
-  const auto creator = std::find_if(t.creators.begin(), t.creators.end(), [base](const auto& c) { return c.first == base; });
+  const auto creator =
+      std::find_if(t.creators.begin(), t.creators.end(), [base](const auto& c) { return c.first == base; });
   try {
     if (creator == t.creators.end()) throw engine::ArgumentError("no parameterless constructor for " + t.name);
     return creator->second();

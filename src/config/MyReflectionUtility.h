@@ -56,8 +56,8 @@ bool RegisterType(std::string name) {
   TypeDescriptor d{std::move(name), typeid(T), false, std::is_abstract_v<T>, {typeid(T), typeid(Bases)...}, {}};
   if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
     d.creators.emplace_back(typeid(T), [] { return std::static_pointer_cast<void>(std::make_shared<T>()); });
-    (d.creators.emplace_back(typeid(Bases),
-                             [] { return std::static_pointer_cast<void>(std::shared_ptr<Bases>(std::make_shared<T>())); }),
+    (d.creators.emplace_back(
+         typeid(Bases), [] { return std::static_pointer_cast<void>(std::shared_ptr<Bases>(std::make_shared<T>())); }),
      ...);
   }
   return MyReflectionUtility::Register(std::move(d));

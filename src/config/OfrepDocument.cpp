@@ -22,7 +22,8 @@ std::string Refusal(const json& flag) {
   if (key == flag.end() || !key->is_string() || key->get<std::string>().empty()) return "an entry without a key";
   if (key->get<std::string>().size() > kMaxKeyLength) return "a key longer than 256 bytes";
   if (const auto code = flag.find("errorCode"); code != flag.end()) {
-    return "flag " + QuotedKey(flag) + " came with error " + (code->is_string() ? code->get<std::string>() : code->dump());
+    return "flag " + QuotedKey(flag) + " came with error " +
+           (code->is_string() ? code->get<std::string>() : code->dump());
   }
   const auto value = flag.find("value");
   if (value == flag.end()) return "flag " + QuotedKey(flag) + " has no value";

@@ -20,8 +20,8 @@ struct OfrepDocument {
   std::vector<std::string> refusals;
 };
 
-inline constexpr std::size_t kMaxFlags = 1000;        // flags taken from one document
-inline constexpr std::size_t kMaxKeyLength = 256;     // bytes of one key
+inline constexpr std::size_t kMaxFlags = 1000;     // flags taken from one document
+inline constexpr std::size_t kMaxKeyLength = 256;  // bytes of one key
 
 // Throws engine::FormatError when the text is not JSON or has no "flags" array.
 OfrepDocument ParseOfrepDocument(const std::string& text);

@@ -16,7 +16,7 @@ namespace nibblewick::config {
 namespace {
 
 constexpr std::size_t kMaxAnswerBytes = 1 << 20;
-constexpr std::int64_t kDefaultRetryAfterMs = 60'000;   // when Retry-After is missing or a date
+constexpr std::int64_t kDefaultRetryAfterMs = 60'000;  // when Retry-After is missing or a date
 constexpr std::int64_t kLongestRetryAfterMs = 86'400'000;
 
 std::int64_t SystemNowMs() {
@@ -90,9 +90,10 @@ std::optional<bool> RemoteConfigClient::AnswerWithoutRequest() const {
   }
   const std::int64_t sinceLast = now - state_.lastFetchMs;
   if (state_.hasFetched && sinceLast >= 0 && sinceLast < settings_.minimumFetchIntervalInMilliseconds) {
-    engine::Log::Info(fmt::format("remote config: last answer {} ms ago, within the minimum interval of {} ms; "
-                                  "the fetched values are reused",
-                                  sinceLast, settings_.minimumFetchIntervalInMilliseconds));
+    engine::Log::Info(
+        fmt::format("remote config: last answer {} ms ago, within the minimum interval of {} ms; "
+                    "the fetched values are reused",
+                    sinceLast, settings_.minimumFetchIntervalInMilliseconds));
     return true;
   }
   return std::nullopt;
@@ -131,7 +132,8 @@ void RemoteConfigClient::Poll() {
 
 void RemoteConfigClient::OnAnswer(const engine::HttpTransfer& transfer) {
   if (transfer.outcome == engine::HttpTransfer::Outcome::Failed) {
-    Warn((transfer.timedOut ? std::string("the service did not answer in time") : "the fetch failed: " + transfer.error) +
+    Warn((transfer.timedOut ? std::string("the service did not answer in time")
+                            : "the fetch failed: " + transfer.error) +
          "; the kept values stay");
     return EndFetch(false);
   }
@@ -179,8 +181,9 @@ void RemoteConfigClient::OnDocument(const std::string& body, const std::string& 
 }
 
 void RemoteConfigClient::OnRateLimited(std::optional<double> retryAfterSeconds) {
-  const auto waitMs = retryAfterSeconds ? std::min(static_cast<std::int64_t>(*retryAfterSeconds * 1000), kLongestRetryAfterMs)
-                                        : kDefaultRetryAfterMs;
+  const auto waitMs = retryAfterSeconds
+                          ? std::min(static_cast<std::int64_t>(*retryAfterSeconds * 1000), kLongestRetryAfterMs)
+                          : kDefaultRetryAfterMs;
   state_.retryNotBeforeMs = now_() + waitMs;
   Warn(fmt::format("the service asked to wait {} s (429); the kept values stay", waitMs / 1000));
   Persist();
@@ -228,7 +231,8 @@ std::vector<std::string> RemoteConfigClient::Keys() const {
 }
 
 ConfigValue RemoteConfigClient::GetValue(const std::string& key) const {
-  if (auto it = state_.activated.find(key); it != state_.activated.end()) return {it->second, ConfigValue::Source::Remote};
+  if (auto it = state_.activated.find(key); it != state_.activated.end())
+    return {it->second, ConfigValue::Source::Remote};
   if (auto it = defaults_.find(key); it != defaults_.end()) return {it->second, ConfigValue::Source::Default};
   return {};
 }

@@ -23,10 +23,10 @@ namespace nibblewick::config {
 
 // Operator settings of the service (the settings file's "remoteConfig" object).
 struct RemoteConfigConnection {
-  std::string url;               // empty: every fetch fails at once (local values)
-  double timeoutSeconds = 10;    // of one request
-  std::string apiKey;            // sent as a bearer token; never logged
-  std::string targetingKey;      // the install id, the evaluation context's targetingKey
+  std::string url;                    // empty: every fetch fails at once (local values)
+  double timeoutSeconds = 10;         // of one request
+  std::string apiKey;                 // sent as a bearer token; never logged
+  std::string targetingKey;           // the install id, the evaluation context's targetingKey
   std::filesystem::path stateFolder;  // remote-config/ in the data dir; empty: nothing is kept
 };
 

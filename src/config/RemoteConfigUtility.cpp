@@ -99,10 +99,11 @@ void RemoteConfigUtility::DiscoverParticipants() {
 engine::Routine RemoteConfigUtility::WaitForPlatform() {
   const double waitSeconds = ServicePlatform::Current().Settings().platformWaitSeconds;
   const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::duration<double>(waitSeconds);
-  co_await engine::WaitUntil{[giveUpAt] { return IsPlatformInitialized() || std::chrono::steady_clock::now() >= giveUpAt; }};
+  co_await engine::WaitUntil{
+      [giveUpAt] { return IsPlatformInitialized() || std::chrono::steady_clock::now() >= giveUpAt; }};
   if (!IsPlatformInitialized()) {
-    engine::Log::Error(
-        fmt::format("remote config: the platform is not ready after {} s; the game goes on with local values", waitSeconds));
+    engine::Log::Error(fmt::format(
+        "remote config: the platform is not ready after {} s; the game goes on with local values", waitSeconds));
   }
 }
 

@@ -36,7 +36,8 @@ ServicePlatform::ServicePlatform(ServicePlatformSettings settings, std::unique_p
                                  config::RemoteConfigClient::Clock clock)
     : settings_(WithStateFolder(std::move(settings))),
       http_(std::move(http)),
-      remoteConfig_(std::make_unique<config::RemoteConfigClient>(http_.get(), settings_.remoteConfig, std::move(clock))) {}
+      remoteConfig_(
+          std::make_unique<config::RemoteConfigClient>(http_.get(), settings_.remoteConfig, std::move(clock))) {}
 
 ServicePlatform::~ServicePlatform() {
   for (std::thread& check : checks_) check.join();

@@ -32,9 +32,9 @@ struct PlatformApp {
 
 struct ServicePlatformSettings {
   std::string projectId = "nibblewick-local";
-  std::filesystem::path dataDir;             // empty: nothing is kept across launches
+  std::filesystem::path dataDir;                // empty: nothing is kept across launches
   config::RemoteConfigConnection remoteConfig;  // stateFolder is set from dataDir
-  double platformWaitSeconds = 10;           // how long the fetch routine waits for the check
+  double platformWaitSeconds = 10;              // how long the fetch routine waits for the check
 };
 
 class ServicePlatform {

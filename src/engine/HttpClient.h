@@ -27,12 +27,12 @@ struct HttpRequest {
 struct HttpTransfer {
   enum class Outcome { Pending, Answered, Failed };
   Outcome outcome = Outcome::Pending;
-  long status = 0;                            // HTTP status; 200 for a file that was read
-  std::map<std::string, std::string> headers; // response headers, names lower-cased
+  long status = 0;                             // HTTP status; 200 for a file that was read
+  std::map<std::string, std::string> headers;  // response headers, names lower-cased
   std::string body;
-  std::string error;                          // why a Failed transfer failed (no URL in it)
+  std::string error;  // why a Failed transfer failed (no URL in it)
   bool timedOut = false;
-  bool tooLarge = false;                      // the body passed maxResponseBytes
+  bool tooLarge = false;  // the body passed maxResponseBytes
 
   bool IsDone() const { return outcome != Outcome::Pending; }
   // The header's value, empty when absent; name in lower case.

@@ -17,8 +17,8 @@
 namespace nibblewick {
 namespace {
 
-constexpr float kLoadStart = 0.2f;   // fill when the game scene's load begins
-constexpr float kLoadEnd = 0.99f;    // fill when it has loaded
+constexpr float kLoadStart = 0.2f;  // fill when the game scene's load begins
+constexpr float kLoadEnd = 0.99f;   // fill when it has loaded
 
 // Everything authored, nothing of a run (the coin-total property is made by Init).
 std::shared_ptr<GameDataWrapper> WorkingCopy(const GameDataWrapper& authored) {

@@ -21,15 +21,15 @@ namespace nibblewick {
 
 class LoadingScene : public engine::Component {
  public:
-  engine::Ref<engine::Text> text;                       // progress in percent
-  std::vector<engine::Ref<engine::GameObject>> plugins; // inactive service objects, activated by StartGame
-  int sceneIndex = 1;                                   // build index of the game scene (set in the scene)
+  engine::Ref<engine::Text> text;                        // progress in percent
+  std::vector<engine::Ref<engine::GameObject>> plugins;  // inactive service objects, activated by StartGame
+  int sceneIndex = 1;                                    // build index of the game scene (set in the scene)
   // The authored records at first; the working copies once started.
   std::vector<std::shared_ptr<GameDataWrapper>> gameDataWrappers;
   std::shared_ptr<const engine::AsyncOperation> asyncOperation;  // the game scene's load while it runs
-  engine::Ref<engine::Image> progress;                  // the filled bar
-  float tempProgressForUI = 0;                          // the bar's target while no load runs
-  engine::Ref<engine::Text> debugText;                  // build line, test mode only
+  engine::Ref<engine::Image> progress;                           // the filled bar
+  float tempProgressForUI = 0;                                   // the bar's target while no load runs
+  engine::Ref<engine::Text> debugText;                           // build line, test mode only
 
   // Starts the start-game routine.
   void StartGame();

@@ -18,8 +18,8 @@
 #include "analytics/services/CrashReportFolder.h"
 #include "analytics/services/SocialAndAppAnalytics.h"
 #include "config/RemoteConfigUtility.h"
-#include "engine/Engine.h"
 #include "core/CrashReporter.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "platform/CurlHttpClient.h"
 #include "support/TestHttpServer.h"
@@ -40,9 +40,9 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
 class DeliveryTest : public ::testing::Test {
  protected:
   DeliveryTest() {
-    dataDir_ = std::filesystem::temp_directory_path() /
-               ("nibblewick-an-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dataDir_ =
+        std::filesystem::temp_directory_path() / ("nibblewick-an-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dataDir_);
   }
   ~DeliveryTest() override { std::filesystem::remove_all(dataDir_); }
@@ -57,7 +57,8 @@ class DeliveryTest : public ::testing::Test {
     settings.upload.apiKey = "phc_secret";
     settings.upload.maxBatch = maxBatch;
     settings.upload.timeoutSeconds = 5;
-    return std::make_unique<AnalyticsServices>(settings, &http_, [this] { return unixMs_; }, [this] { return now_; });
+    return std::make_unique<AnalyticsServices>(
+        settings, &http_, [this] { return unixMs_; }, [this] { return now_; });
   }
 
   // One request of the app uploader, start to answer.
@@ -94,7 +95,8 @@ class DeliveryTest : public ::testing::Test {
 
 TEST_F(DeliveryTest, ABatchCarriesEveryFieldAndLeavesTheOutboxOnlyAfter2xx) {
   auto services = Services();
-  services->AppAnalytics().LogEvent("level_complete", {{"level", std::int64_t{3}}, {"share", 0.5}, {"who", std::string("a")}});
+  services->AppAnalytics().LogEvent("level_complete",
+                                    {{"level", std::int64_t{3}}, {"share", 0.5}, {"who", std::string("a")}});
   ASSERT_EQ(services->AppOutbox().Pending().size(), 1u);
   server_.Enqueue({200, {}, "{\"status\":1}"});
   Exchange(*services);
@@ -241,7 +243,8 @@ TEST_F(DeliveryTest, TheOutboxDropsTheOldestPastItsLimitAndSkipsDamagedLines) {
   {
     EventOutbox outbox(file, OutboxLimits{3, 1 << 20});
     EventStamper stamper("d", [] { return std::int64_t{1}; });
-    for (const char* name : {"a", "b", "c", "d", "e"}) outbox.Append(stamper.Stamp(name, nlohmann::ordered_json::object()));
+    for (const char* name : {"a", "b", "c", "d", "e"})
+      outbox.Append(stamper.Stamp(name, nlohmann::ordered_json::object()));
     ASSERT_EQ(outbox.Pending().size(), 3u);
     EXPECT_EQ(outbox.Pending().front().event, "c");
     EXPECT_TRUE(log_.Sink().HasContaining(engine::LogLevel::Warning, "is full"));

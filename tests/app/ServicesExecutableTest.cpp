@@ -36,7 +36,8 @@ TEST(ServicesExecutableTest, RemoteValuesAndEventDeliveryThroughTheRealGame) {
       {"analytics", {{"endpoint", server.BaseUrl()}, {"apiKey", "an-secret-2"}}}};
   std::ofstream(dir / "settings.json") << settings.dump();
 
-  const std::string command = std::string(NIBBLEWICK_EXECUTABLE) + " --headless --autoplay --frames 3000 --seed 2 --settings " +
+  const std::string command = std::string(NIBBLEWICK_EXECUTABLE) +
+                              " --headless --autoplay --frames 3000 --seed 2 --settings " +
                               (dir / "settings.json").string() + " --data-dir " + (dir / "data").string() + " 2>" +
                               (dir / "stderr.txt").string();
   ASSERT_EQ(std::system(command.c_str()), 0) << ReadAll(dir / "stderr.txt");

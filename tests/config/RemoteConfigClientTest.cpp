@@ -25,9 +25,9 @@ std::string Flags(const std::string& entries) { return R"({"flags":[)" + entries
 class RemoteConfigClientTest : public ::testing::Test {
  protected:
   RemoteConfigClientTest() {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("nibblewick-rc-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ =
+        std::filesystem::temp_directory_path() / ("nibblewick-rc-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder_);
   }
   ~RemoteConfigClientTest() override { std::filesystem::remove_all(folder_); }
@@ -92,7 +92,8 @@ TEST_F(RemoteConfigClientTest, PostsTheEvaluationContextAndRevalidatesWithTheETa
   EXPECT_EQ(requests[0].headers.at("authorization"), "Bearer sekret-token-123");
   EXPECT_EQ(requests[0].headers.count("if-none-match"), 0u);
   EXPECT_EQ(requests[1].headers.at("if-none-match"), "\"v1\"");
-  for (const auto& line : log_.Sink().Lines()) EXPECT_EQ(line.message.find("sekret"), std::string::npos) << line.message;
+  for (const auto& line : log_.Sink().Lines())
+    EXPECT_EQ(line.message.find("sekret"), std::string::npos) << line.message;
 }
 
 TEST_F(RemoteConfigClientTest, FailedAnswersKeepTheValuesAlreadyInForce) {

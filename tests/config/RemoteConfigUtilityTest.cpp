@@ -22,8 +22,8 @@
 namespace nibblewick::Utility {
 namespace {
 
-using nibblewick::testing::TestHttpServer;
 using engine::LogLevel;
+using nibblewick::testing::TestHttpServer;
 
 std::string Flag(const std::string& key, const std::string& jsonValue) {
   return R"({"key":")" + key + R"(","value":)" + jsonValue + "}";
@@ -47,9 +47,9 @@ class Host : public engine::Component {};
 class RemoteConfigUtilityTest : public ::testing::Test {
  protected:
   RemoteConfigUtilityTest() {
-    dataDir_ = std::filesystem::temp_directory_path() /
-               ("nibblewick-rcu-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dataDir_ =
+        std::filesystem::temp_directory_path() / ("nibblewick-rcu-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dataDir_);
     RemoteConfigUtility::ResetClassState();
     StaticData::gameDataWrappers() = {Record(GameType::Termite_game, 0, 0.1), Record(GameType::Bug_game, 1, 0.2)};
@@ -98,11 +98,11 @@ TEST_F(RemoteConfigUtilityTest, OfflineLaunchGoesOnWithTheDefaults) {
   InstallPlatform(false);
   RemoteConfigUtility utility = RunFetch();
 
-  EXPECT_EQ(utility.configNames,
-            (std::vector<std::string>{"RemoteConfigABTest", "RemoteConfigAdSetting", "RemoteConfigGameDefaultSettings"}));
-  for (const char* line : {"InitializeRemoteConfig : Init", "RemoteConfigABTest", "Platform ProjectId : nibblewick-local",
-                           "InitializeRemoteConfig -5", "Game Continue With local value", "project_type ==> localValue",
-                           "ab_test ==> ab_default"}) {
+  EXPECT_EQ(utility.configNames, (std::vector<std::string>{"RemoteConfigABTest", "RemoteConfigAdSetting",
+                                                           "RemoteConfigGameDefaultSettings"}));
+  for (const char* line : {"InitializeRemoteConfig : Init", "RemoteConfigABTest",
+                           "Platform ProjectId : nibblewick-local", "InitializeRemoteConfig -5",
+                           "Game Continue With local value", "project_type ==> localValue", "ab_test ==> ab_default"}) {
     EXPECT_TRUE(Logged(LogLevel::Info, line)) << line;
   }
   EXPECT_FALSE(RemoteConfigUtility::IsRemoteConfigUpdated());
@@ -130,7 +130,8 @@ TEST_F(RemoteConfigUtilityTest, RemoteValuesReachTheVariantAndTheGamesThatTheyNa
       {"gameName":"Nope","gameType":9,"order":5},
       {"gameName":"Bug_game","gameType":1,"order":-3,"startingCoin":{"m_value":7,"m_exp":40},
        "earningPerBite":{"m_value":0.9,"m_exp":2},"earningMultiplier":2.5}]})";
-  server_.Enqueue({200, {}, Flags(Flag("ab_test", Quoted("variant_b")) + "," + Flag("game_default_settings", settings))});
+  server_.Enqueue(
+      {200, {}, Flags(Flag("ab_test", Quoted("variant_b")) + "," + Flag("game_default_settings", settings))});
   InstallPlatform(true);
   RunFetch();
 
@@ -158,8 +159,10 @@ TEST_F(RemoteConfigUtilityTest, MalformedGameSettingsStopAtTheBadEntry) {
       {"not json", Quoted("{not json"), 1},
       {"no gameDatas", R"({"games":[]})", 1},
       {"order as text", R"({"gameDatas":[)" + good + R"(,{"gameType":0,"order":"first"}]})", 8},
-      {"negative coins", R"({"gameDatas":[)" + good + R"(,{"gameType":0,"startingCoin":{"m_value":-1,"m_exp":2}}]})", 8},
-      {"exponent past int", R"({"gameDatas":[)" + good + R"(,{"gameType":0,"earningPerBite":{"m_value":1,"m_exp":1e12}}]})", 8},
+      {"negative coins", R"({"gameDatas":[)" + good + R"(,{"gameType":0,"startingCoin":{"m_value":-1,"m_exp":2}}]})",
+       8},
+      {"exponent past int",
+       R"({"gameDatas":[)" + good + R"(,{"gameType":0,"earningPerBite":{"m_value":1,"m_exp":1e12}}]})", 8},
       {"huge multiplier", R"({"gameDatas":[)" + good + R"(,{"gameType":0,"earningMultiplier":1e300}]})", 8},
       {"gameType as text", R"({"gameDatas":[)" + good + R"(,{"gameType":"Termite_game"}]})", 8},
   };
@@ -250,8 +253,8 @@ TEST(MyReflectionUtilityTest, AnInterfaceListsItselfOnlyWhenAskedTo) {
     }
     return found;
   };
-  EXPECT_EQ(names(true),
-            (std::vector<std::string>{"RemoteConfigABTest", "RemoteConfigAdSetting", "RemoteConfigGameDefaultSettings"}));
+  EXPECT_EQ(names(true), (std::vector<std::string>{"RemoteConfigABTest", "RemoteConfigAdSetting",
+                                                   "RemoteConfigGameDefaultSettings"}));
   EXPECT_EQ(names(false), (std::vector<std::string>{"IRemoteConfig", "RemoteConfigABTest", "RemoteConfigAdSetting",
                                                     "RemoteConfigGameDefaultSettings"}));
   MyReflectionUtility::Unregister(typeid(IRemoteConfig));

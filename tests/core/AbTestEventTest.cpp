@@ -2,8 +2,8 @@
 // when it differs from the default variant.
 #include <gtest/gtest.h>
 
-#include "core/Constants.h"
 #include "GameFixture.h"
+#include "core/Constants.h"
 
 namespace nibblewick::testing {
 namespace {

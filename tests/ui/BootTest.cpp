@@ -1,7 +1,7 @@
 // BootTest.cpp: start-up from the splash through the loading scene to the game scene (a stub
 // here), with the one-time reset, the debug line and the loading bar's arithmetic.
-#include "BuildInfo.h"
 #include <gtest/gtest.h>
+#include "BuildInfo.h"
 
 #include <chrono>
 #include <thread>
@@ -49,7 +49,8 @@ class BootTest : public ::testing::Test {
   void Launch() {
     engine_ = std::make_unique<engine::Engine>(3);
     scenes::RegisterBootScenes(engine_->Scenes(), authored_);
-    engine_->Scenes().Register(scenes::kGameSceneIndex, "Game", [](engine::Scene& scene) { scene.CreateObject("Stub"); });
+    engine_->Scenes().Register(scenes::kGameSceneIndex, "Game",
+                               [](engine::Scene& scene) { scene.CreateObject("Stub"); });
     engine_->Scenes().LoadScene(scenes::kSplashSceneIndex);
   }
   // Frames of 1/60 s, with the service platform polled as the app does.

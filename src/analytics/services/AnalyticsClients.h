@@ -14,8 +14,8 @@
 #include <variant>
 #include <vector>
 
-#include "analytics/services/EventOutbox.h"
 #include "analytics/EventData.h"
+#include "analytics/services/EventOutbox.h"
 
 namespace nibblewick::analytics {
 
@@ -65,7 +65,8 @@ class SocialAppEventLogger {
   // Records that the app came to the foreground.
   void ActivateApp();
   static std::string GraphApiVersion() { return "v1.0"; }
-  void LogAppEvent(const std::string& name, std::optional<float> valueToSum, const std::optional<Parameters>& parameters);
+  void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                   const std::optional<Parameters>& parameters);
   int ActivationCount() const { return activations_; }
 
   void Poll();

@@ -27,8 +27,7 @@ AnalyticsServices::AnalyticsServices(AnalyticsServiceSettings settings, engine::
     : settings_(std::move(settings)),
       appOutbox_(InAnalytics(settings_.dataDir, "app-outbox.ndjson"), settings_.limits),
       socialOutbox_(InAnalytics(settings_.dataDir, "social-outbox.ndjson"), settings_.limits),
-      app_(appOutbox_, InAnalytics(settings_.dataDir, "events.ndjson"),
-           EventStamper(settings_.distinctId, unixNow)),
+      app_(appOutbox_, InAnalytics(settings_.dataDir, "events.ndjson"), EventStamper(settings_.distinctId, unixNow)),
       social_(socialOutbox_, EventStamper(settings_.distinctId, unixNow)),
       appUploader_(http, appOutbox_, settings_.upload, steadyNow),
       socialUploader_(http, socialOutbox_, settings_.upload, steadyNow) {}

@@ -91,12 +91,14 @@ void AnalyticsUploader::OnAnswer(const engine::HttpTransfer& transfer) {
     batchSize_ = std::max<std::size_t>(1, settings_.maxBatch);
     return;
   }
-  if (IsRetryable(status)) return RetryLater(transfer.RetryAfterSeconds().value_or(0), fmt::format("answer {}", status));
+  if (IsRetryable(status))
+    return RetryLater(transfer.RetryAfterSeconds().value_or(0), fmt::format("answer {}", status));
   if (status == 401 || status == 403) {
     paused_ = true;
-    engine::Log::Error(fmt::format("analytics: the collector refused the key ({}); uploading paused for this session, "
-                                   "the events stay kept",
-                                   status));
+    engine::Log::Error(
+        fmt::format("analytics: the collector refused the key ({}); uploading paused for this session, "
+                    "the events stay kept",
+                    status));
     return;
   }
   if (status == 400 || status == 413) return Shrink(status == 413 ? "too large (413)" : "rejected (400)");

@@ -20,19 +20,19 @@ namespace nibblewick::analytics {
 enum class CollectorFormat { PosthogBatch, Ndjson };
 
 struct UploaderSettings {
-  std::string endpoint;                    // empty: nothing is shipped (events stay kept)
+  std::string endpoint;  // empty: nothing is shipped (events stay kept)
   CollectorFormat format = CollectorFormat::PosthogBatch;
-  std::string apiKey;                      // posthog-batch: api_key; ndjson: bearer token; never logged
-  std::size_t maxBatch = 50;               // events per request
+  std::string apiKey;         // posthog-batch: api_key; ndjson: bearer token; never logged
+  std::size_t maxBatch = 50;  // events per request
   double timeoutSeconds = 10;
-  double firstRetrySeconds = 1;            // backoff after the first failure, doubling
+  double firstRetrySeconds = 1;  // backoff after the first failure, doubling
   double longestRetrySeconds = 300;
 };
 
 class AnalyticsUploader {
  public:
-  using Clock = std::function<double()>;    // seconds, monotonic
-  using Jitter = std::function<double()>;   // uniform in [0, 1)
+  using Clock = std::function<double()>;   // seconds, monotonic
+  using Jitter = std::function<double()>;  // uniform in [0, 1)
 
   AnalyticsUploader(engine::HttpClient* http, EventOutbox& outbox, UploaderSettings settings, Clock now = {},
                     Jitter jitter = {});

@@ -24,7 +24,7 @@ namespace {
 constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 constexpr int kMaxFrames = 64;
 
-char fatalPath[4096];      // crash/fatal-<pid>.json, prepared at install
+char fatalPath[4096];  // crash/fatal-<pid>.json, prepared at install
 char fatalVersion[64];
 
 std::int64_t UnixMs() {

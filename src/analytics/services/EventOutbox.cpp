@@ -63,8 +63,8 @@ void EventOutbox::Append(const OutboxEvent& event) {
   events_.push_back(event);
   bytes_ += line.size();
   if (!file_.empty() && !AppendLine(file_, line)) {
-    engine::Log::Error(fmt::format("analytics: cannot keep event {} in {}: {}", event.event, file_.string(),
-                                   std::strerror(errno)));
+    engine::Log::Error(
+        fmt::format("analytics: cannot keep event {} in {}: {}", event.event, file_.string(), std::strerror(errno)));
   }
   DropOldestBeyondLimits();
 }

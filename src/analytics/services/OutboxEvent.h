@@ -14,7 +14,7 @@ struct OutboxEvent {
   std::string uuid;
   std::string event;
   std::string distinct_id;
-  std::string timestamp;            // for example 2026-12-23T20:41:07.123Z
+  std::string timestamp;  // for example 2026-12-23T20:41:07.123Z
   nlohmann::ordered_json properties = nlohmann::ordered_json::object();
 
   // One line of JSON (keys: uuid, event, distinct_id, timestamp, properties).

@@ -39,7 +39,8 @@ void SocialAndAppAnalytics::LogCustomEvent(const EventData& gameEvent) {
     analytics::AnalyticsServices::Current().AppAnalytics().LogEvent(gameEvent.eventName);
     return;
   }
-  Social().LogAppEvent(gameEvent.eventName, std::nullopt, AnalyticsManager::ConvertToObjectDict(gameEvent.eventParamters));
+  Social().LogAppEvent(gameEvent.eventName, std::nullopt,
+                       AnalyticsManager::ConvertToObjectDict(gameEvent.eventParamters));
   analytics::AnalyticsServices::Current().AppAnalytics().LogEvent(gameEvent.eventName,
                                                                   GetAppAnalyticsParameterArray(gameEvent));
 }

@@ -23,7 +23,8 @@ class SocialAndAppAnalytics : public engine::Component, public IAnalyticsService
 
   // One entry per parameter of a known kind; any other kind is reported to the crash reporter
   // ("Invalid Parameter cast for app analytics") and left out.
-  static std::vector<analytics::AppAnalyticsClient::Parameter> GetAppAnalyticsParameterArray(const EventData& gameEvent);
+  static std::vector<analytics::AppAnalyticsClient::Parameter> GetAppAnalyticsParameterArray(
+      const EventData& gameEvent);
 
  protected:
   // Initialises the social SDK (or tells it the app was activated).

@@ -8,7 +8,8 @@
 namespace nibblewick::analytics {
 
 std::string NewUuid7(std::int64_t unixMs) {
-  thread_local std::mt19937_64 bits{std::random_device{}() ^ (static_cast<std::uint64_t>(std::random_device{}()) << 32)};
+  thread_local std::mt19937_64 bits{std::random_device{}() ^
+                                    (static_cast<std::uint64_t>(std::random_device{}()) << 32)};
   const std::uint64_t random = bits();
   const std::uint64_t moreRandom = bits();
   std::uint8_t b[16];
