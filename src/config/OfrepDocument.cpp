@@ -12,7 +12,11 @@ using nlohmann::json;
 
 std::string QuotedKey(const json& flag) {
   const auto key = flag.find("key");
-  return key != flag.end() && key->is_string() ? "\"" + key->get<std::string>().substr(0, 64) + "\"" : "(no key)";
+  if (key == flag.end() || !key->is_string()) return "(no key)";
+  std::string quoted = key->get<std::string>().substr(0, 64);
+  quoted.insert(quoted.begin(), '"');
+  quoted.push_back('"');
+  return quoted;
 }
 
 // Empty when the flag is taken; otherwise why not.
