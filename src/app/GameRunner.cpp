@@ -93,7 +93,15 @@ int CompletedLevels() {
   return manager->levelNum().Value() - *startLevel;
 }
 
+// The game manager came up (after the splash and loading scenes) with no mini-game to play: the
+// loop would run for ever; the errors logged before say what is missing.
+bool NothingToPlay() {
+  GameManager* manager = GameManager::Instance();
+  return manager != nullptr && manager->gameInfos.empty();
+}
+
 bool LimitReached(const Options& options, const engine::GameTime& time) {
+  if (NothingToPlay()) return true;
   if (options.frames && time.frameCount >= *options.frames) return true;
   if (options.seconds && time.unscaledTime + 1e-4 >= *options.seconds) return true;
   if (options.levels && CompletedLevels() >= *options.levels) return true;
@@ -240,6 +248,10 @@ int RunGame(const Options& options) {
       engine.Step(engine::FixedStepDriver::kDefaultStep);
       PollServices();
     }
+  }
+  if (NothingToPlay()) {
+    fmt::print(stderr, "nibblewick: broken game data: no mini-game can be played from {}/data\n", NIBBLEWICK_ASSET_DIR);
+    exitCode = 2;
   }
   // Leaving is a pause the game never returns from: everything saves as it does on pause.
   engine.SetApplicationPaused(true);

@@ -3,6 +3,7 @@
 
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "scenes/FliesScene.h"
 #include "scenes/GameScene.h"
 #include "scenes/TermiteScene.h"
 
@@ -17,13 +18,22 @@ std::vector<GameInfo> PlayableGames() {
   termite.sprite = {"termite", engine::Sprite::Shape::RoundedRectangle, {0.93f, 0.86f, 0.7f}};
   termite.manBtnSprite = {"queen", engine::Sprite::Shape::Circle, {0.9f, 0.7f, 0.3f}};
   termite.manBtnText = "Queen";
-  return {termite};
+  GameInfo flies;
+  flies.gameName = "Flies";
+  flies.gameType = GameType::FliesGame;
+  flies.sceneName = "Flies";
+  flies.sceneIndex = kFliesSceneIndex;
+  flies.sprite = {"fly", engine::Sprite::Shape::Circle, {0.25f, 0.27f, 0.32f}};
+  flies.manBtnSprite = {"cook", engine::Sprite::Shape::Circle, {0.96f, 0.8f, 0.66f}};
+  flies.manBtnText = "Cook";
+  return {termite, flies};
 }
 
 void RegisterGameScenes(engine::SceneManager& scenes, bool autoplay) {
   scenes.Register(kGameSceneIndex, "Game",
                   [autoplay](engine::Scene& scene) { BuildGameScene(scene, PlayableGames(), autoplay); });
   scenes.Register(kTermiteSceneIndex, "Termite", BuildTermiteScene);
+  scenes.Register(kFliesSceneIndex, "Flies", BuildFliesScene);
 }
 
 }  // namespace nibblewick::scenes

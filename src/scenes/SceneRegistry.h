@@ -13,6 +13,7 @@ namespace nibblewick::scenes {
 
 inline constexpr int kGameSceneIndex = 2;
 inline constexpr int kTermiteSceneIndex = 3;
+inline constexpr int kFliesSceneIndex = 4;
 // Where a run that skips start-up begins (tests); the app itself opens the splash (BootScenes.h).
 inline constexpr int kFirstSceneIndex = kGameSceneIndex;
 

@@ -54,24 +54,13 @@ void LevelModel::CompletePart(PartModel& part) {
   ++totalPartEaten_;
 }
 
-// NOTE: an eaten part is saved with its progress above eatTime, so values beyond it are cut to
-// the least eaten value and only those no eating produces are logged: NaN or a negative value
-// would leave the part uneatable, infinity would be saved as null and lose the whole record.
-float LevelModel::RepairedProgress(float saved, std::size_t part) const {
-  const float eaten = std::nextafter(eatTime, std::numeric_limits<float>::infinity());
-  if (std::isfinite(saved) && saved >= 0) return std::min(saved, eaten);
-  const float repaired = saved > 0 ? eaten : 0.0f;
-  engine::Log::Warning(fmt::format("saved progress {} of part {} is out of range; using {}", saved, part, repaired));
-  return repaired;
-}
-
 void LevelModel::UpdateProgress(const LevelProgressData& record) {
   engine::Log::Info("Progress Load and updated");
   if (partList.size() != record.progressArray.size()) engine::Log::Info("Progress is not matched");
   const std::size_t parts = std::min(record.progressArray.size(), partList.size());
   for (std::size_t i = 0; i < parts; ++i) {
     PartModel& part = *partList[i];
-    part.progress = RepairedProgress(record.progressArray[i], i);
+    part.progress = RepairedProgress(record.progressArray[i], eatTime, i);
     if (part.progress > eatTime && !part.isCompleted) CompletePart(part);
   }
   const auto& others = targetObjectView->otherObjectsInLevel;
@@ -79,7 +68,8 @@ void LevelModel::UpdateProgress(const LevelProgressData& record) {
   for (std::size_t i = 0; i < poses; ++i) {
     if (!others[i]) continue;
     if (!record.transformDatas[i].IsFinite()) {
-      engine::Log::Warning(fmt::format("saved pose of {} is not finite; it keeps its place", others[i]->gameObject().Name()));
+      engine::Log::Warning(
+          fmt::format("saved pose of {} is not finite; it keeps its place", others[i]->gameObject().Name()));
       continue;
     }
     engine::Log::Info("Progress load : Position -> " + others[i]->gameObject().Name());

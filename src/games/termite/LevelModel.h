@@ -21,8 +21,8 @@ class TermiteView;
 
 class LevelModel {
  public:
-  bool hasNewTarget = true;               // false once a request found no free part
-  std::vector<PartModel*> nearrestPart;   // free, unfinished parts ordered by height
+  bool hasNewTarget = true;              // false once a request found no free part
+  std::vector<PartModel*> nearrestPart;  // free, unfinished parts ordered by height
   engine::Ref<TargetObjectView> targetObjectView;
   std::vector<std::unique_ptr<PartModel>> partList;  // all parts, index = id
   std::vector<engine::Ref<PartTypeView>> partViewList;
@@ -46,9 +46,6 @@ class LevelModel {
   void CompletePart(PartModel& part);
 
  private:
-  // The saved progress of a part, in [0, just above eatTime].
-  float RepairedProgress(float saved, std::size_t part) const;
-
   int totalPart_ = 0;
   int totalPartEaten_ = 0;
 };

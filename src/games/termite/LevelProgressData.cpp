@@ -3,8 +3,13 @@
 // mistyped member throws, and the reader treats the record as absent.
 #include "games/termite/LevelProgressData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include <fmt/format.h>
+
+#include "engine/Log.h"
 
 namespace nibblewick {
 namespace {
@@ -27,6 +32,16 @@ engine::Vector3 VectorFrom(const nlohmann::json& j) {
 }
 
 }  // namespace
+
+// NOTE: infinity would be saved as null and lose the whole record, so it is cut like any value
+// beyond eatTime.
+float RepairedProgress(float saved, float eatTime, std::size_t part) {
+  const float eaten = std::nextafter(eatTime, std::numeric_limits<float>::infinity());
+  if (std::isfinite(saved) && saved >= 0) return std::min(saved, eaten);
+  const float repaired = saved > 0 ? eaten : 0.0f;
+  engine::Log::Warning(fmt::format("saved progress {} of part {} is out of range; using {}", saved, part, repaired));
+  return repaired;
+}
 
 void to_json(nlohmann::json& j, const TransformData& d) {
   j = {{"position", VectorJson(d.position)}, {"rotation", VectorJson(d.rotation)}};

@@ -37,6 +37,12 @@ struct LevelProgressData {
   std::vector<TransformData> transformDatas;
 };
 
+// A saved eating time mended for play against the part's eating time: in [0, just above
+// eatTime]. An eaten part is saved above eatTime, so larger values only mean eaten; NaN and
+// negative values (which no eating produces) are logged with the part's index and start again
+// from 0, infinity counts as eaten.
+float RepairedProgress(float saved, float eatTime, std::size_t part);
+
 void to_json(nlohmann::json& j, const TransformData& d);
 void from_json(const nlohmann::json& j, TransformData& d);
 void to_json(nlohmann::json& j, const LevelProgressData& d);

@@ -2,11 +2,12 @@
 // manager), ticked once per frame by a small driver, over an in-memory store.
 #pragma once
 
-#include "BuildInfo.h"
 #include <gtest/gtest.h>
+#include "BuildInfo.h"
 
 #include <memory>
 
+#include "../MiniGameScene.h"
 #include "core/GameDataJson.h"
 #include "engine/Engine.h"
 #include "engine/FixedStepDriver.h"
@@ -32,8 +33,7 @@ class TermiteTest : public ::testing::Test {
  protected:
   TermiteTest() {
     DataManager::InstallStore(std::make_unique<engine::MemoryPreferencesStore>());
-    data = std::make_shared<GameDataWrapper>(LoadGameDataFile(std::string(NIBBLEWICK_ASSET_DIR) + "/data/termite.json"));
-    data->Init();
+    data = LoadAuthoredGameData("termite.json");
   }
   ~TermiteTest() override {
     engine_.reset();
@@ -43,15 +43,7 @@ class TermiteTest : public ::testing::Test {
   // Builds the scene and binds its logic; Start() then loads the level as the manager would.
   TermiteGameLogic& Build() {
     engine_ = std::make_unique<engine::Engine>(seed);
-    engine_->Scenes().Register(0, "Termite", scenes::BuildTermiteScene);
-    engine_->Scenes().LoadScene(0);
-    logic = engine_->FindObjectOfType<TermiteGameLogic>();
-    logic->gameDataWrapper = data;
-    logic->speedData = &data->speedData;
-    logic->numberData = &data->numberData;
-    logic->hungerData = &data->hungerData;
-    logic->additionGameData = &data->additionGameData;
-    logic->SetcoinRewardPerBite(MyCurrency::IdleCurrency(10));
+    logic = &LoadBoundScene<TermiteGameLogic>(*engine_, scenes::BuildTermiteScene, data);
     engine_->CreateObject("Ticker").AddComponent<Ticker>().logic = engine::Ref<BaseGameLogic>(logic);
     return *logic;
   }

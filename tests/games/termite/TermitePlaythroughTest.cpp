@@ -1,7 +1,7 @@
 // The whole game from a fresh data dir: the real scenes, game data and SQLite store, played
 // by the autoplay bot through the real screens until the chair is eaten; then a restart.
-#include "BuildInfo.h"
 #include <gtest/gtest.h>
+#include "BuildInfo.h"
 
 #include <unistd.h>
 
@@ -13,6 +13,7 @@
 #include "core/StaticData.h"
 #include "engine/Engine.h"
 #include "engine/FixedStepDriver.h"
+#include "games/flies/FliesGameLogic.h"
 #include "games/termite/TermiteGameLogic.h"
 #include "persistence/DataManager.h"
 #include "platform/OpenPreferencesStore.h"
@@ -47,6 +48,7 @@ class PlaythroughTest : public ::testing::Test {
     engine_->Scenes().LoadScene(scenes::kFirstSceneIndex);
   }
   TermiteGameLogic* Logic() { return dynamic_cast<TermiteGameLogic*>(GameManager::Instance()->gameLogic()); }
+  FliesGameLogic* Cake() { return dynamic_cast<FliesGameLogic*>(GameManager::Instance()->gameLogic()); }
   engine::FixedStepDriver Driver() { return engine::FixedStepDriver(*engine_); }
 
   std::filesystem::path dataDir_ =
@@ -71,15 +73,16 @@ TEST_F(PlaythroughTest, TheBotBuysUpgradesAndEatsTheWholeChair) {
   EXPECT_GT(logic.numberData->level + logic.speedData->level, 1);  // the bot bought upgrades
   EXPECT_EQ(DataManager::GetInt("level_number", 0), 2);
 
-  // The next-level button (tapped by the bot) starts a fresh chair, which survives a restart.
-  ASSERT_TRUE(Driver().RunUntil([&] { return Logic() != nullptr && Logic() != &logic && !GameManager::Instance()->IsLoading(); }, 600));
-  ASSERT_TRUE(Driver().RunUntil([&] { return Logic()->levelModel->totalPartEaten() >= 2; }, 60 * 60 * 3));
+  // The next-level button (tapped by the bot) starts the next game of the cycle, the cake,
+  // whose progress survives a restart.
+  ASSERT_TRUE(Driver().RunUntil([&] { return Cake() != nullptr && !GameManager::Instance()->IsLoading(); }, 600));
+  ASSERT_TRUE(Driver().RunUntil([&] { return Cake()->partsEatenByFlies.size() >= 2; }, 60 * 60 * 3));
   engine_->SetApplicationPaused(true);
-  const int eaten = Logic()->levelModel->totalPartEaten();
+  const std::size_t eaten = Cake()->partsEatenByFlies.size();
   Launch();
-  ASSERT_TRUE(Driver().RunUntil([&] { return Logic() != nullptr && !GameManager::Instance()->IsLoading(); }, 600));
+  ASSERT_TRUE(Driver().RunUntil([&] { return Cake() != nullptr && !GameManager::Instance()->IsLoading(); }, 600));
   EXPECT_EQ(GameManager::Instance()->levelNum().Value(), 2);
-  EXPECT_EQ(Logic()->levelModel->totalPartEaten(), eaten);
+  EXPECT_EQ(Cake()->partsEatenByFlies.size(), eaten);
 }
 
 }  // namespace
