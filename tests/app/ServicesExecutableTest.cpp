@@ -1,6 +1,6 @@
 // ServicesExecutableTest.cpp: the real executable started with an operator settings file that
 // names a flag service and a collector, both served on 127.0.0.1 by this test: the remote A/B
-// variant reaches the game, whose events reach the collector.
+// variant and the play order reach the game, whose events reach the collector.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -29,7 +29,11 @@ TEST(ServicesExecutableTest, RemoteValuesAndEventDeliveryThroughTheRealGame) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   TestHttpServer server;
-  server.Enqueue({200, {{"ETag", "\"e1\""}}, R"({"flags":[{"key":"ab_test","value":"variant_x"}]})"});
+  // The termite game moves behind the others in the cycle.
+  server.Enqueue({200,
+                  {{"ETag", "\"e1\""}},
+                  R"({"flags":[{"key":"ab_test","value":"variant_x"},)"
+                  R"({"key":"game_default_settings","value":{"gameDatas":[{"gameType":0,"order":9}]}}]})"});
   for (int i = 0; i < 8; ++i) server.Enqueue({200, {}, "{}"});
   const nlohmann::json settings = {
       {"remoteConfig", {{"url", server.BaseUrl()}, {"apiKey", "rc-secret-1"}, {"timeoutSeconds", 5}}},
@@ -57,7 +61,8 @@ TEST(ServicesExecutableTest, RemoteValuesAndEventDeliveryThroughTheRealGame) {
     shipped += requests[i].body;
   }
   EXPECT_NE(shipped.find("\"event\":\"variant_x\""), std::string::npos) << "the A/B event";
-  EXPECT_NE(shipped.find("\"event\":\"termite_started\""), std::string::npos);
+  EXPECT_NE(shipped.find("\"event\":\"flies_started\""), std::string::npos) << "the first game by the remote order";
+  EXPECT_EQ(shipped.find("\"event\":\"termite_started\""), std::string::npos);
   EXPECT_NE(ReadAll(dir / "data" / "analytics" / "events.ndjson").find("variant_x"), std::string::npos);
   std::filesystem::remove_all(dir);
 }
