@@ -18,7 +18,6 @@ struct TypeDescriptor {
   std::string name;
   std::type_index type;
   bool isInterface = false;
-  bool isAbstract = false;
   std::vector<std::type_index> assignableTo;  // itself and every base it registered
   // Per base: makes a new instance with the parameterless constructor, as that base; empty
   // for abstract classes and interfaces.
@@ -53,7 +52,7 @@ class MyReflectionUtility {
 // RegisterType<T, Bases...>("T"): T stands in for itself and for each of Bases.
 template <class T, class... Bases>
 bool RegisterType(std::string name) {
-  TypeDescriptor d{std::move(name), typeid(T), false, std::is_abstract_v<T>, {typeid(T), typeid(Bases)...}, {}};
+  TypeDescriptor d{std::move(name), typeid(T), false, {typeid(T), typeid(Bases)...}, {}};
   if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
     d.creators.emplace_back(typeid(T), [] { return std::static_pointer_cast<void>(std::make_shared<T>()); });
     (d.creators.emplace_back(
@@ -66,7 +65,7 @@ bool RegisterType(std::string name) {
 // Interfaces register as such: they are assignable to themselves and never created.
 template <class I>
 bool RegisterInterface(std::string name) {
-  return MyReflectionUtility::Register(TypeDescriptor{std::move(name), typeid(I), true, true, {typeid(I)}, {}});
+  return MyReflectionUtility::Register(TypeDescriptor{std::move(name), typeid(I), true, {typeid(I)}, {}});
 }
 
 }  // namespace nibblewick::Utility

@@ -58,8 +58,6 @@ class HttpClient {
   virtual std::shared_ptr<const HttpTransfer> Start(HttpRequest request) = 0;
   // Moves running transfers on; non-blocking. Called once per frame on the main thread.
   virtual void Poll() = 0;
-  // Transfers started and not yet done.
-  virtual std::size_t RunningCount() const = 0;
 };
 
 }  // namespace nibblewick::engine

@@ -145,6 +145,4 @@ void CurlHttpClient::Poll() {
   }
 }
 
-std::size_t CurlHttpClient::RunningCount() const { return impl_->jobs.size(); }
-
 }  // namespace nibblewick::platform

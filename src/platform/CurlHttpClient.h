@@ -19,7 +19,6 @@ class CurlHttpClient final : public engine::HttpClient {
 
   std::shared_ptr<const engine::HttpTransfer> Start(engine::HttpRequest request) override;
   void Poll() override;
-  std::size_t RunningCount() const override;
 
  private:
   struct Impl;
