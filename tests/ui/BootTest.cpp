@@ -53,12 +53,14 @@ class BootTest : public ::testing::Test {
                                [](engine::Scene& scene) { scene.CreateObject("Stub"); });
     engine_->Scenes().LoadScene(scenes::kSplashSceneIndex);
   }
-  // Frames of 1/60 s, with the service platform polled as the app does.
-  bool RunUntil(const std::function<bool()>& done, int maxFrames = 2000) {
-    for (int i = 0; i < maxFrames && !done(); ++i) {
+  // Frames of 1/60 s, with the service platform polled as the app does, until done (or 10 s of
+  // wall time: the platform's check runs on a thread of its own).
+  bool RunUntil(const std::function<bool()>& done) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (int i = 0; !done() && std::chrono::steady_clock::now() < giveUp; ++i) {
       engine_->Step(1.0f / 60);
       ServicePlatform::Current().Poll();
-      if (i % 16 == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));  // lets the check's thread run
+      if (i % 16 == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return done();
   }
