@@ -17,10 +17,13 @@
 #include <fmt/format.h>
 
 #include "analytics/services/AnalyticsServices.h"
+#include "app/KillDrillStore.h"
 #include "app/ServiceWiring.h"
 #include "config/ServicePlatform.h"
+#include "core/CrashReporter.h"
 #include "core/GameDataJson.h"
 #include "core/GameManager.h"
+#include "engine/CallbackFailure.h"
 #include "engine/Engine.h"
 #include "engine/Errors.h"
 #include "engine/FixedStepDriver.h"
@@ -211,6 +214,7 @@ int RunWindowed(const Options& options, engine::Engine& engine, FrontEnd& front)
 int RunGame(const Options& options) {
   engine::Log::SetLevel(options.logLevel);
   engine::Log::AddSink(std::make_shared<engine::ConsoleLogSink>());
+  engine::SetFailureReporter([](const std::string& message) { CrashReporter::RecordException(message); });
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
   // A closed console (the output piped into `head`) must not end the game.
@@ -230,7 +234,7 @@ int RunGame(const Options& options) {
   if (!InstallServices(options)) return 2;
   auto authored = LoadGameData();
   if (!authored) return 2;
-  DataManager::InstallStore(platform::OpenPreferencesStore(options.dataDir));
+  DataManager::InstallStore(KillDrillStore::WrapIfRequested(platform::OpenPreferencesStore(options.dataDir)));
   const std::uint64_t seed = ChooseSeed(options);
   engine::Engine engine(seed);
   if (front) InstallDevices(engine, *front);

@@ -18,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/Tween.h"
 #include "engine/ui/Text.h"
+#include "persistence/DataManager.h"
 #include "ui/FxManager.h"
 #include "ui/GameplayScreen.h"
 #include "ui/LoadingScreen.h"
@@ -90,7 +91,7 @@ void GameManager::Start() {
     engine::Log::Error("no mini-game can be played: the game has no playable records");
     return;
   }
-  StartRoutine(LoadGame(GetNextGameType()));
+  BeginLoad();
   if (Constants::AB_TEST_REMOTE_VALUE() != Constants::AB_TEST_DEFAULT_VALUE) {
     AnalyticsManager::LogCustomEvent(Constants::AB_TEST_REMOTE_VALUE());
   }
@@ -105,8 +106,14 @@ GameType GameManager::GetNextGameType() {
   return gameInfos[static_cast<std::size_t>(i)].gameType;
 }
 
-engine::Routine GameManager::LoadGame(GameType gameType) {
+// NOTE(#9): the flag goes up with the request, not when the routine first runs a frame later:
+// in between the gameplay panel is already shown, and a tap on it bought for the cleared game.
+void GameManager::BeginLoad() {
   loading_ = true;
+  StartRoutine(LoadGame(GetNextGameType()));
+}
+
+engine::Routine GameManager::LoadGame(GameType gameType) {
   co_await NextFrame();
 
   struct SceneWait {
@@ -143,7 +150,10 @@ engine::Routine GameManager::LoadGame(GameType gameType) {
   co_await NextFrame();
   co_await NextFrame();
 
-  InitGameData(*info.gameDataWrapper);
+  {
+    DataManager::Transaction firstWrites;
+    InitGameData(*info.gameDataWrapper);
+  }
   totalGameCoin_ = info.gameDataWrapper->totalGameCoin.get();
   BindLogic(info);
   ShowGameplayPanel();
@@ -169,8 +179,11 @@ engine::Routine GameManager::LoadGame(GameType gameType) {
 
   for (int i = 0; i < 3; ++i) co_await NextFrame();
 
-  logic.LoadGame();
-  logic.LoadLevelData();
+  {
+    DataManager::Transaction restore;
+    logic.LoadGame();
+    logic.LoadLevelData();
+  }
   loading.Hide();
   if (currentGameInfo_ != nullptr) {
     const bool fresh = info.gameDataWrapper->numberData.value < 2;
@@ -208,21 +221,25 @@ void GameManager::Update() {
   if (BaseGameLogic* logic = gameLogic_.Get()) logic->Tick();
 }
 
+// NOTE(#9): a logic bound but not yet restored would store an empty level over the saved one.
 void GameManager::OnApplicationPause(bool paused) {
-  if (!paused) return;
+  if (!paused || loading_) return;
   if (BaseGameLogic* logic = gameLogic_.Get(); logic != nullptr && !logic->isGameOver) logic->SaveGameProgress();
 }
 
-void GameManager::Credit(const IdleCurrency& idleCurrency) {
-  totalGameCoin_->SetValue(totalGameCoin_->Value() + idleCurrency);
+void GameManager::ShowCredit() {
   fxManager->PlayCoinSound();
   UIHandler->gameplayScreen->HighLightCashIcon();
 }
 
+// NOTE(#9): the reward is stored at once, inside the bite's own commit; crediting it when the
+// coin landed 0.8 s later lost it to a kill in between, and credited it after a level completion
+// had cleared the game. The flying coin is only a picture of what is already stored.
 void GameManager::OnCoinAdded(engine::Vector3 pos, IdleCurrency idleCurrency) {
+  totalGameCoin_->SetValue(totalGameCoin_->Value() + idleCurrency);
   const double now = engine().Time().time;
   if (now < lastTimeAnimationDone + 1.0) {
-    Credit(idleCurrency);
+    ShowCredit();
     return;
   }
   lastTimeAnimationDone = now;
@@ -237,8 +254,8 @@ void GameManager::OnCoinAdded(engine::Vector3 pos, IdleCurrency idleCurrency) {
   if (auto* text = copy.GetComponentInChildren<engine::Text>()) text->SetText(fmt::format("+{}", idleCurrency.ToStringInCurrency()));
   const engine::Vector3 target = UIHandler->gameplayScreen->coinAnimationTarget->LocalPosition();
   engine::Ref<engine::GameObject> copyRef(&copy);
-  engine().Tweens().LocalMove(rect, target, 0.8f).OnComplete([this, copyRef, idleCurrency] {
-    Credit(idleCurrency);
+  engine().Tweens().LocalMove(rect, target, 0.8f).OnComplete([this, copyRef] {
+    ShowCredit();
     if (copyRef) engine().Destroy(*copyRef);
   });
 }
@@ -257,7 +274,10 @@ engine::Vector2 GameManager::WorldToCanvasPosition(const engine::RectTransform& 
   return {viewport.x * rect.width - rect.width * pivot.x, viewport.y * rect.height - rect.height * pivot.y};
 }
 
+// NOTE(#9): the counters and the cleared game's data are one commit: a kill between them replayed
+// the whole level, or started the next one with this one's upgrades.
 void GameManager::OnGameFinished() {
+  DataManager::Transaction completion;
   BaseGameLogic& logic = *gameLogic_;
   logic.onGameLevelCompleted.Remove(completedToken_);
   logic.isGameOver = true;
@@ -276,7 +296,7 @@ void GameManager::OnGameFinished() {
 void GameManager::MoveToNextGame() {
   fxManager->PlayBtnClickedSound();
   UIHandler->gameplayScreen->nextLevelBtn->onClick.Remove(nextLevelToken_);
-  StartRoutine(LoadGame(GetNextGameType()));
+  BeginLoad();
   UIHandler->gameplayScreen->Display();
   ShowGameplayPanel();
 }
@@ -284,7 +304,7 @@ void GameManager::MoveToNextGame() {
 void GameManager::NextGame() {
   levelIndex_->AddToValue(1);
   levelNum_->AddToValue(1);
-  StartRoutine(LoadGame(GetNextGameType()));
+  BeginLoad();
 }
 
 void GameManager::AddCoin() {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/Event.h"
-#include "engine/Ref.h"
 #include "engine/Random.h"
+#include "engine/Ref.h"
 #include "engine/animation/Animator.h"
 
 namespace nibblewick {

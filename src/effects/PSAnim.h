@@ -15,18 +15,17 @@ namespace nibblewick {
 class PSAnim : public engine::Component {
  public:
   PSAnim() = default;
-  PSAnim(const PSAnim& other)
-      : Component(other), target(other.target), speed(other.speed), delay(other.delay) {}
+  PSAnim(const PSAnim& other) : Component(other), target(other.target), speed(other.speed), delay(other.delay) {}
 
-  engine::Ref<engine::ParticleSystem> ps;    // found on this object by Play()
+  engine::Ref<engine::ParticleSystem> ps;     // found on this object by Play()
   std::vector<engine::Particle> m_Particles;  // sized to the system's maximum when the pull starts
-  engine::Ref<engine::Transform> target;     // authored: where the particles fly to
+  engine::Ref<engine::Transform> target;      // authored: where the particles fly to
   float speed = 5;                            // world units per second
   int numParticlesAlive = 0;
-  float delay = 0;                            // seconds between Play() and the pull
-  bool IsStart = false;                       // pulling
-  float psTime = 0;                           // seconds to pull: the system's start lifetime
-  float sTime = 0;                            // seconds pulled so far
+  float delay = 0;       // seconds between Play() and the pull
+  bool IsStart = false;  // pulling
+  float psTime = 0;      // seconds to pull: the system's start lifetime
+  float sTime = 0;       // seconds pulled so far
 
   // Plays the system and, after delay seconds, pulls its particles to target.
   void Play();

@@ -19,7 +19,7 @@ class RepeatMove : public engine::Component {
   // Computed at the first start.
   float timeRate = 0;  // sweeps per second at timeScale 1
   engine::Ref<engine::RectTransform> rectTransform;
-  float width = 0;     // the element's width in its own units, times scale
+  float width = 0;  // the element's width in its own units, times scale
 
  protected:
   void Start() override;

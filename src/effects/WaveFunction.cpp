@@ -14,7 +14,8 @@ void WaveFunction::Start() {
 
 void WaveFunction::Update() {
   delta += engine().Time().deltaTime;
-  const engine::Vector3 wave{std::cos(delta * speed.x) * offset.x * 0.5f, std::sin(delta * speed.y) * offset.y * 0.5f, 0};
+  const engine::Vector3 wave{std::cos(delta * speed.x) * offset.x * 0.5f, std::sin(delta * speed.y) * offset.y * 0.5f,
+                             0};
   transform().SetLocalPosition(InitPosition + wave);
 }
 

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/CallbackFailure.h"
 #include "engine/Errors.h"
 #include "engine/Haptics.h"
 #include "engine/audio/AudioDevice.h"
@@ -74,18 +75,20 @@ void Engine::CollectActiveComponents(Fn&& keep) {
 void Engine::RunUpdatePhase() {
   CollectActiveComponents([](Component& c) { return Lifecycle::NeedsStart(c); });
   for (Component* c : phaseScratch_) {  // Start hooks never collect, so the list stays put
-    if (c->IsActiveAndEnabled() && Lifecycle::NeedsStart(*c)) Lifecycle::RunStart(*c);
+    if (c->IsActiveAndEnabled() && Lifecycle::NeedsStart(*c)) RunGuarded("Start", c, [c] { Lifecycle::RunStart(*c); });
   }
   CollectActiveComponents([](Component& c) { return !Lifecycle::NeedsStart(c); });
   for (Component* c : phaseScratch_) {
-    if (c->IsActiveAndEnabled() && !Lifecycle::IsMarked(*c)) Lifecycle::RunUpdate(*c);
+    if (c->IsActiveAndEnabled() && !Lifecycle::IsMarked(*c)) RunGuarded("Update", c, [c] { Lifecycle::RunUpdate(*c); });
   }
 }
 
 void Engine::RunLateUpdatePhase() {
   CollectActiveComponents([](Component& c) { return !Lifecycle::NeedsStart(c); });
   for (Component* c : phaseScratch_) {
-    if (c->IsActiveAndEnabled() && !Lifecycle::IsMarked(*c)) Lifecycle::RunLateUpdate(*c);
+    if (c->IsActiveAndEnabled() && !Lifecycle::IsMarked(*c)) {
+      RunGuarded("LateUpdate", c, [c] { Lifecycle::RunLateUpdate(*c); });
+    }
   }
 }
 

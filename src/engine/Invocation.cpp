@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/CallbackFailure.h"
 #include "engine/Component.h"
 #include "engine/GameTime.h"
 
@@ -54,7 +55,7 @@ void InvocationScheduler::Update() {
       e->cancelled = true;
     }
     auto action = e->action;  // the entry may be cancelled and dropped by its own call
-    action();
+    RunGuarded("invocation " + e->name, e->ownerRef.Get(), action);
   }
   std::erase_if(entries_, [](const auto& e) { return e->cancelled || !e->ownerRef; });
 }

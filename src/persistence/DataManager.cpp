@@ -267,4 +267,26 @@ DataManager::DateTime DataManager::StringToDateTime(std::string_view sDateTime) 
   return DateTime(chrono::local_days(date).time_since_epoch() + chrono::hours(hour) + chrono::minutes(minute) +
                   chrono::seconds(second));
 }
+
+// [SECTION] Transactions
+
+namespace {
+int openTransactions = 0;  // Transaction scopes alive now
+}  // namespace
+
+DataManager::Transaction::Transaction() {
+  if (openTransactions == 0) Store().BeginTransaction();
+  ++openTransactions;
+}
+
+// A failed commit is the store's to report (the app's store falls back to memory and logs it);
+// a destructor must not throw.
+DataManager::Transaction::~Transaction() {
+  if (--openTransactions > 0) return;
+  try {
+    Store().CommitTransaction();
+  } catch (const std::exception& e) {
+    engine::Log::Error(fmt::format("the store could not commit a game action: {}", e.what()));
+  }
+}
 }  // namespace nibblewick

@@ -104,6 +104,18 @@ class DataManager {
   // Writes the store to persistent storage now.
   static void Save();
 
+  // One game action's writes (a purchase, a credited reward with the eaten state that paid it,
+  // a level completion) committed together, so that a kill leaves the save before or after
+  // the action, never between. Scopes nest; the outermost one commits when it ends, also when
+  // an exception ends it: the game's state in memory already holds those writes.
+  class Transaction {
+   public:
+    Transaction();
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+  };
+
  private:
   static std::string DateTimeToString(DateTime dateTime);
   static DateTime StringToDateTime(std::string_view sDateTime);

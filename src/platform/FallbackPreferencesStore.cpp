@@ -96,6 +96,14 @@ void FallbackPreferencesStore::Save() {
   Run([](PreferencesStore& s) { s.Save(); });
 }
 
+void FallbackPreferencesStore::BeginTransaction() {
+  Run([](PreferencesStore& s) { s.BeginTransaction(); });
+}
+
+void FallbackPreferencesStore::CommitTransaction() {
+  Run([](PreferencesStore& s) { s.CommitTransaction(); });
+}
+
 std::vector<engine::PrefKey> FallbackPreferencesStore::ListKeys() {
   return Run([](PreferencesStore& s) { return s.ListKeys(); });
 }

@@ -283,6 +283,10 @@ void SqlitePreferencesStore::Save() {
   if (rc != SQLITE_OK && rc != SQLITE_BUSY) impl_->ThrowSqlite("save");
 }
 
+void SqlitePreferencesStore::BeginTransaction() { impl_->Exec("BEGIN IMMEDIATE"); }
+
+void SqlitePreferencesStore::CommitTransaction() { impl_->Exec("COMMIT"); }
+
 std::vector<engine::PrefKey> SqlitePreferencesStore::ListKeys() {
   Impl::Query query(*impl_, impl_->list.get(), "list keys");
   std::vector<engine::PrefKey> keys;

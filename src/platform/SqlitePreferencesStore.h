@@ -1,6 +1,7 @@
 // SqlitePreferencesStore.h: the real preferences store, one SQLite file in the data dir.
 // Every write is its own committed transaction in write-ahead-log mode, so a killed process
-// loses no write that returned; Save() folds the log back into the main file.
+// loses no write that returned, unless the writes were grouped by Begin/CommitTransaction; then
+// the group is kept whole or not at all. Save() folds the log back into the main file.
 #pragma once
 
 #include <cstdint>
@@ -59,6 +60,8 @@ class SqlitePreferencesStore final : public engine::PreferencesStore {
   // Checkpoints the log into the main file. A checkpoint that other readers hold up is left
   // for the next Save(); the writes are committed either way.
   void Save() override;
+  void BeginTransaction() override;
+  void CommitTransaction() override;
   std::vector<engine::PrefKey> ListKeys() override;
 
  private:

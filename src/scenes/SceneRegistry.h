@@ -14,6 +14,8 @@ namespace nibblewick::scenes {
 inline constexpr int kGameSceneIndex = 2;
 inline constexpr int kTermiteSceneIndex = 3;
 inline constexpr int kFliesSceneIndex = 4;
+inline constexpr int kBugSceneIndex = 5;
+inline constexpr int kMosquitoSceneIndex = 6;
 // Where a run that skips start-up begins (tests); the app itself opens the splash (BootScenes.h).
 inline constexpr int kFirstSceneIndex = kGameSceneIndex;
 

@@ -29,11 +29,11 @@ TEST(ServicesExecutableTest, RemoteValuesAndEventDeliveryThroughTheRealGame) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   TestHttpServer server;
-  // The termite game moves behind the others in the cycle.
+  // The flies game moves to the front of the cycle (a negative order is still an order).
   server.Enqueue({200,
                   {{"ETag", "\"e1\""}},
                   R"({"flags":[{"key":"ab_test","value":"variant_x"},)"
-                  R"({"key":"game_default_settings","value":{"gameDatas":[{"gameType":0,"order":9}]}}]})"});
+                  R"({"key":"game_default_settings","value":{"gameDatas":[{"gameType":3,"order":-1}]}}]})"});
   for (int i = 0; i < 8; ++i) server.Enqueue({200, {}, "{}"});
   const nlohmann::json settings = {
       {"remoteConfig", {{"url", server.BaseUrl()}, {"apiKey", "rc-secret-1"}, {"timeoutSeconds", 5}}},

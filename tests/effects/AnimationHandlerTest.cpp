@@ -23,10 +23,14 @@ class AnimationHandlerTest : public engine::testing::EngineTest {
     const struct {
       StateType type;
       const char* name;
-    } kinds[] = {{StateType::Right, "Right"}, {StateType::Center_L, "CenterL"}, {StateType::Left, "Left"},
+    } kinds[] = {{StateType::Right, "Right"},
+                 {StateType::Center_L, "CenterL"},
+                 {StateType::Left, "Left"},
                  {StateType::Center_R, "CenterR"}};
     for (const auto& k : kinds) {
-      AnimationHandler::State s{k.type, std::string(k.name) + "Id", std::string(k.name) + "Turn",
+      AnimationHandler::State s{k.type,
+                                std::string(k.name) + "Id",
+                                std::string(k.name) + "Turn",
                                 {std::string(k.name) + "0", std::string(k.name) + "1", std::string(k.name) + "2"}};
       animator.AddState(s.startingAnimation);
       for (const auto& a : s.animations) animator.AddState(a);

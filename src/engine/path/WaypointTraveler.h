@@ -67,12 +67,12 @@ class WaypointTraveler : public Component {
   Ref<WaypointsGroup> waypoints_;
   Ref<Component> listener_;  // a WaypointTravelerListener on the parent at the last start
   int startIndex_ = 0;
-  float moveSpeed_ = 1;       // world units per second
+  float moveSpeed_ = 1;  // world units per second
   bool placeOnStart_ = false;
   bool turnToWalk_ = true;
   bool isMoving_ = false;
   int index_ = 0;
-  Vector3 target_;            // position of waypoint index_ when it set out for it
+  Vector3 target_;  // position of waypoint index_ when it set out for it
 };
 
 }  // namespace nibblewick::engine

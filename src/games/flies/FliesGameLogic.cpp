@@ -122,7 +122,10 @@ void FliesGameLogic::StartTripFromRest(FlyBehaviour& fly) {
   }
 }
 
+// NOTE(#9): the coin and the eaten part are one commit, unthrottled: a kill between them lost the
+// coin or brought the paid part back to pay again.
 void FliesGameLogic::OnCakePartFinish(FlyBehaviour& fly, CakePartView& part) {
+  DataManager::Transaction action;
   UpdateSound();
   part.isCompleted = true;
   part.gameObject().SetActive(false);
@@ -151,7 +154,7 @@ void FliesGameLogic::OnCakePartFinish(FlyBehaviour& fly, CakePartView& part) {
   if (FxManager::isSoundOn() && !isGameOver) PlayRandom(biteSounds);
   UpdateProgress();
   UpdateSound();
-  StoreLevelData(true);
+  StoreLevelData();
 }
 
 void FliesGameLogic::OnReachedToRestPoint(FlyBehaviour& fly) {
@@ -276,12 +279,9 @@ void FliesGameLogic::PlayRandom(const std::vector<engine::Ref<engine::AudioSourc
   if (sound && !sound->IsPlaying()) sound->Play();
 }
 
-void FliesGameLogic::StoreLevelData(bool checkTime) {
+void FliesGameLogic::StoreLevelData() {
   // A completed level keeps no record (see UpdateProgress).
   if (isGameOver || !cakeGameLevelView) return;
-  const double now = engine().Time().realtimeSinceStartup;
-  if (checkTime && now < lastSaveDataTime + kSaveInterval) return;
-  lastSaveDataTime = now;
   progressData.levelId = cakeGameLevelView->levelId;
   progressData.progressArray.clear();
   for (const auto& part : cakeGameLevelView->cakePartViews) progressData.progressArray.push_back(part ? part->time : 0);
@@ -295,21 +295,21 @@ void FliesGameLogic::StoreLevelData(bool checkTime) {
 void FliesGameLogic::OnNumberDataUpdated() {
   GenerateFly();
   OnNewBugAdded();
-  StoreLevelData(false);
+  StoreLevelData();
 }
 
 void FliesGameLogic::OnHungerDataUpdated() {
   for (const auto& fly : flies) {
     if (fly) fly->SetbiteTime(CurrentBiteTime());
   }
-  StoreLevelData(false);
+  StoreLevelData();
 }
 
 void FliesGameLogic::OnSpeedDataUpdated() {
   for (const auto& fly : flies) {
     if (fly) fly->SetSpeed(speedData->value);
   }
-  StoreLevelData(false);
+  StoreLevelData();
 }
 
 }  // namespace nibblewick

@@ -23,7 +23,6 @@ namespace nibblewick {
 
 class FliesGameLogic : public BaseGameLogic {
  public:
-  static constexpr float kSaveInterval = 5;  // seconds between throttled saves
   static constexpr const char* kShooTimer = "LoopCharacterAnimation";
 
   FliesGameLogic() = default;
@@ -47,7 +46,6 @@ class FliesGameLogic : public BaseGameLogic {
   std::vector<engine::Ref<FlyBehaviour>> flies;
   LevelProgressData progressData;
   bool isCakeFirstPartFinished = false;
-  double lastSaveDataTime = -kSaveInterval;  // app time of the last save
 
   GameType LogicGameType() const override { return GameType::FliesGame; }
   void LoadGame() override;
@@ -56,7 +54,7 @@ class FliesGameLogic : public BaseGameLogic {
   void OnHungerDataUpdated() override;
   void OnSpeedDataUpdated() override;
   void OnManDataUpdated() override {}
-  void SaveGameProgress() override { StoreLevelData(false); }
+  void SaveGameProgress() override { StoreLevelData(); }
 
   // Called by the flies.
   void RequestCakePartByFly(FlyBehaviour& fly);
@@ -74,8 +72,8 @@ class FliesGameLogic : public BaseGameLogic {
   std::vector<engine::Vector3> GetForwardPathForFlyAway();
   // "fly_progress_" followed by the cake's level id.
   std::string ProgressKey() const;
-  // with checkTime, at most one write per kSaveInterval seconds of app time.
-  void StoreLevelData(bool checkTime);
+  // Stores the cake's record; called at every finished part (with its coin), upgrade and pause.
+  void StoreLevelData();
 
  protected:
   // While the shoo timer waits, its progress (always 0 here) goes to the extra button.

@@ -33,6 +33,9 @@ class LevelModel {
   std::vector<TermiteController*> disableTermites;  // retired for good
   std::vector<engine::Ref<TermiteView>> termitesView;
   std::vector<std::unique_ptr<TermiteController>> termiteControllers;  // every termite ever added
+  // Every loose piece of the level as Init() found it, eaten ones included, so that their saved
+  // poses keep their places in the record after those of the other objects.
+  std::vector<engine::Ref<engine::Transform>> loosePieces;
 
   void Init();
   LevelProgressData GenerateDataForSaveProgress() const;
@@ -46,6 +49,9 @@ class LevelModel {
   void CompletePart(PartModel& part);
 
  private:
+  // False, with a warning, for a saved pose that is not finite: the object keeps its place.
+  static bool IsUsablePose(const TransformData& pose, const engine::Transform& object);
+
   int totalPart_ = 0;
   int totalPartEaten_ = 0;
 };

@@ -147,7 +147,9 @@ void TermiteGameLogic::LeftPart(TermiteController& t, PartModel& part) {
   t.targetPart = nullptr;
   part.RemoveTermite(&t);
   if (!part.isTermiteActive()) levelModel->nearrestPart.push_back(&part);
-  t.SwitchState(TermiteState::Idle_No_Target);
+  // NOTE(#9): asking again at once sent it straight back to the same part, so it hovered up there
+  // until the part came down; it walks off to a rest point first and asks from there.
+  MoveTermiteToWardsRestPoint(t);
   if (!part.isTermiteActive()) LowerOutOfReach(part);
 }
 
@@ -175,7 +177,10 @@ void TermiteGameLogic::LowerOutOfReach(PartModel& part) {
   UpdateSortingList();
 }
 
+// NOTE(#9): the coin and the eaten part are one game action: both are stored in one commit, so a
+// kill can neither lose a paid part's coin nor bring back a paid part to pay again.
 void TermiteGameLogic::OnPartFinished(TermiteController& t) {
+  DataManager::Transaction action;
   PartModel& part = *t.targetPart;
   const engine::Vector3 position = part.transform ? part.transform->Position() : engine::Vector3{};
   GiveCoinToPlayer(position, coinRewardPerBite() * profitMultiplier);
@@ -189,11 +194,7 @@ void TermiteGameLogic::OnPartFinished(TermiteController& t) {
   levelModel->CompletePart(part);
   UpdateGameProgress();
   t.totalPartAteOnRound += 1;
-  const double now = engine().Time().realtimeSinceStartup;
-  if (now > lastSaveDataTime + kSaveInterval) {
-    lastSaveDataTime = now;
-    StoreLevelData();
-  }
+  StoreLevelData();
   CheckPhysics();
   UpdateSortingList();
   onPartFinishEvent.Raise(t);
@@ -230,6 +231,8 @@ void TermiteGameLogic::OnIdlePointReached(TermiteController& t) {
     engine::Log::Error("Game Finished");
     // NOTE(#6): a finished chair must not come back eaten four levels later, when it could
     // never complete again; its record goes with the level.
+    // One commit with the manager's completion, which listens to the event.
+    DataManager::Transaction completion;
     DataManager::DeleteKey(ProgressKey());
     isGameOver = true;
     onGameLevelCompleted.Raise();
@@ -240,7 +243,7 @@ void TermiteGameLogic::CheckPhysics() {
   auto& pieces = levelViewInstance->physicsObjects;
   const auto copy = pieces;
   for (const auto& piece : copy) {
-    if (piece && piece->IsAllSupportRemoved()) {
+    if (piece && piece->IsUnsupported()) {
       piece->ApplyPhysics();
       std::erase(pieces, piece);
     }

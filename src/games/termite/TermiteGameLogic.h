@@ -21,8 +21,6 @@ class TermiteGameLogic : public BaseGameLogic {
  public:
   TermiteGameLogic() = default;
 
-  static constexpr float kSaveInterval = 5;  // seconds between throttled saves
-
   // Authored.
   engine::Ref<engine::AudioSource> termiteEatSound;
   engine::Ref<TermiteView> termiteViewTemplate;
@@ -31,7 +29,6 @@ class TermiteGameLogic : public BaseGameLogic {
   std::vector<engine::Ref<engine::AudioSource>> biteSounds;
 
   // Run time.
-  double lastSaveDataTime = 0;  // app time of the last throttled save
   engine::Ref<TargetObjectView> levelViewInstance;
   std::unique_ptr<LevelModel> levelModel;
   engine::Event<> myUpdate;  // the Tick of every active termite, in order of creation

@@ -255,7 +255,8 @@ TEST_F(FliesTest, TheLastPartCompletesTheLevelAndTheRecordGoes) {
   EXPECT_EQ(fly.flyState(), FlyState::idle);
 }
 
-TEST_F(FliesTest, PartsFinishedSaveAtMostEveryFiveSecondsAndUpgradesAlways) {
+// Each finished part is stored with its coin, unthrottled; so is each upgrade.
+TEST_F(FliesTest, EveryFinishedPartAndEveryUpgradeSaves) {
   Start();
   FlyBehaviour& fly = NewFly();
   fly.SetbiteTime(0.1f);
@@ -269,7 +270,8 @@ TEST_F(FliesTest, PartsFinishedSaveAtMostEveryFiveSecondsAndUpgradesAlways) {
   EatHere(second);
   Frames(10);
   ASSERT_EQ(logic->partsEatenByFlies.size(), 2u);
-  EXPECT_FALSE(DataManager::HasKey("fly_progress_cake"));  // within 5 s of the last save
+  EXPECT_TRUE(DataManager::HasKey("fly_progress_cake"));
+  DataManager::DeleteKey("fly_progress_cake");
   logic->OnHungerDataUpdated();
   const auto record = DataManager::GetObject<LevelProgressData>("fly_progress_cake");
   ASSERT_TRUE(record);

@@ -43,7 +43,7 @@ class FliesPlaythroughTest : public ::testing::Test {
 
   void LaunchAtTheCake() {
     DataManager::InstallStore(platform::OpenPreferencesStore(dataDir_));
-    DataManager::SetInt("level_index", 1);  // the chair was played before
+    DataManager::SetInt("level_index", 3);  // the chair, the bugs and the mosquitoes were played before
     engine_ = std::make_unique<engine::Engine>(11);
     scenes::RegisterGameScenes(engine_->Scenes(), true);
     engine_->Scenes().LoadScene(scenes::kFirstSceneIndex);

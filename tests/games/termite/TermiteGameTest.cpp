@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "../../persistence/CommitLogStore.h"
 #include "TermiteFixture.h"
 #include "engine/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -90,23 +91,52 @@ TEST_F(TermiteTest, APartOutOfReachThatNothingWillLowerDropsOrIsGivenUp) {
   }
 }
 
-TEST_F(TermiteTest, TwoFinishesWithinFiveSecondsStoreOnce) {
+// A termite sent to a part still out of reach (a post waiting for its leg) gives it up and walks
+// off to rest instead of hovering up there.
+TEST_F(TermiteTest, ATermiteGivingUpAPartOutOfReachDoesNotHoverThere) {
   data->numberData.value = 1;
   Start();
-  engine::ScopedLogCapture log;
+  auto& parts = logic->levelModel->partList;
+  TermiteController blocker(99);  // holds every low part, so only the high ones are free
+  for (auto& part : parts) {
+    if (part->GetHeight() <= TermiteController::Y_HEIGHT_FOR_PART) part->AddTermite(&blocker);
+  }
+  int framesUp = 0;
+  constexpr int kFrames = 30 * 60;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    Driver().RunFrames(1);
+    if (logic->levelModel->termiteControllers.empty()) continue;
+    framesUp += logic->levelModel->termiteControllers.front()->view()->myTransform->Position().y >
+                TermiteController::Y_HEIGHT_FOR_PART;
+  }
+  EXPECT_GT(framesUp, 0);  // it did go up
+  EXPECT_LT(framesUp, kFrames / 4) << "frames spent up among parts it cannot eat";
+  for (auto& part : parts) part->RemoveTermite(&blocker);
+}
+
+// A paid part and its coin are one commit, at every finish (no throttle): a kill after it can
+// neither lose the coin nor bring the part back to pay again.
+TEST_F(TermiteTest, EveryFinishedPartIsStoredEatenInTheCommitOfItsCoin) {
+  auto* store = new CommitLogStore();
+  DataManager::InstallStore(std::unique_ptr<engine::PreferencesStore>(store));
+  data->numberData.value = 0;
+  Start();
+  logic->onCoinRewardReceived.Add([](engine::Vector3, IdleCurrency) { DataManager::SetString("coins", "paid"); });
   auto& t = *logic->levelModel->termiteControllers.emplace_back(std::make_unique<TermiteController>(99));
   t.gameLogic = logic;
-  engine_->Step(1.0f / 60);
-  for (int i = 0; i < 2; ++i) {
-    PartModel& part = *logic->levelModel->partList[static_cast<std::size_t>(i)];
+  for (std::size_t i = 0; i < 2; ++i) {
+    PartModel& part = *logic->levelModel->partList[i];
+    part.progress = 5;
     t.targetPart = &part;
     part.AddTermite(&t);
-    logic->lastSaveDataTime = i == 0 ? -10 : logic->lastSaveDataTime;
     logic->OnPartFinished(t);
+    const auto commits = store->CommitsOf("coins");
+    ASSERT_EQ(commits.size(), i + 1);
+    EXPECT_NE(std::find(commits.back().begin(), commits.back().end(), "progress_chair"), commits.back().end());
+    const auto record = DataManager::GetObject<LevelProgressData>("progress_chair");
+    ASSERT_TRUE(record.has_value());
+    EXPECT_GT(record->progressArray[i], logic->levelModel->eatTime);
   }
-  const auto stores = std::count_if(log.Sink().Lines().begin(), log.Sink().Lines().end(),
-                                    [](const auto& l) { return l.message == "Progress stored"; });
-  EXPECT_EQ(stores, 1);
 }
 
 TEST_F(TermiteTest, RestoredProgressEatsPartsAboveTheEatTimeAndRespawns) {
