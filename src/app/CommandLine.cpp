@@ -7,6 +7,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -33,6 +34,16 @@ CLI::Validator PositiveWholeNumber() {
         return {};
       },
       "N");
+}
+
+constexpr int kLargestWindowSide = 8192;  // pixels
+
+// "WIDTHxHEIGHT" with both sides from 1 to kLargestWindowSide pixels.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+  char x = 0;
+  char rest = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || x != 'x') return false;
+  return width > 0 && height > 0 && width <= kLargestWindowSide && height <= kLargestWindowSide;
 }
 
 CLI::Validator PositiveNumber() {
@@ -124,6 +135,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   cli.add_option("--screenshot-frame", o.screenshotFrame, "The frame --screenshot writes (default 120)")
       ->check(PositiveWholeNumber())
       ->needs(screenshotOpt);
+  std::string windowSize;
+  auto* windowSizeOpt =
+      cli.add_option("--window-size", windowSize, "The window's size in pixels, e.g. 1080x2400")
+          ->type_name("WxH")
+          ->excludes(headlessOpt)
+          ->check(CLI::Validator(
+              [](std::string& text) -> std::string {
+                int w = 0, h = 0;
+                return ParseWindowSize(text, w, h) ? std::string() : "must be WIDTHxHEIGHT in pixels, not " + text;
+              },
+              "WxH"));
   cli.add_option("--log-level", logLevel, "debug, info, warning or error")
       ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
 
@@ -148,6 +170,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (*levelsOpt) o.levels = static_cast<int>(std::min<std::int64_t>(levels, INT32_MAX));
   if (*secondsOpt) o.seconds = seconds;
   if (*seedOpt) o.seed = seed;
+  if (*windowSizeOpt) ParseWindowSize(windowSize, o.windowWidth, o.windowHeight);
   engine::ParseLogLevel(logLevel, o.logLevel);
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
   return result;

@@ -38,6 +38,8 @@
 #include "platform/SdlWindow.h"
 #include "scenes/BootScenes.h"
 #include "scenes/SceneRegistry.h"
+#include "ui/ProgressReset.h"
+#include "ui/QuitPrompt.h"
 
 namespace nibblewick::app {
 namespace {
@@ -130,10 +132,10 @@ struct FrontEnd {
 };
 
 // Null after printing the one line that says why nothing can be shown.
-std::unique_ptr<FrontEnd> OpenFrontEnd() {
+std::unique_ptr<FrontEnd> OpenFrontEnd(const Options& options) {
   auto front = std::make_unique<FrontEnd>();
   std::string error;
-  front->window = platform::SdlWindow::Open("Nibblewick", error);
+  front->window = platform::SdlWindow::Open("Nibblewick", options.windowWidth, options.windowHeight, error);
   if (!front->window) {
     fmt::print(stderr, "nibblewick: no display ({}); to play without a window, try: nibblewick --headless --autoplay\n",
                error);
@@ -177,7 +179,14 @@ void HandleDeveloperKey(int key) {
 
 // Real frame times drive the engine; returns the exit code.
 int RunWindowed(const Options& options, engine::Engine& engine, FrontEnd& front) {
-  if (options.dev) front.window->SetKeyHandler(HandleDeveloperKey);
+  QuitPrompt quitPrompt([] { stopRequested = true; });
+  front.window->SetKeyHandler([&](int key) {
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+      quitPrompt.OnBackPressed(engine);
+    } else if (options.dev) {
+      HandleDeveloperKey(key);
+    }
+  });
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   std::int64_t drawn = 0;
@@ -222,7 +231,7 @@ int RunGame(const Options& options) {
 
   // The window comes first: a run that cannot show one leaves no data dir behind.
   std::unique_ptr<FrontEnd> front;
-  if (!options.headless && !(front = OpenFrontEnd())) return 2;
+  if (!options.headless && !(front = OpenFrontEnd(options))) return 2;
   if (!PrepareDataDir(options.dataDir)) return 2;
   std::string lockError;
   const std::unique_ptr<platform::DataDirLock> lock = platform::DataDirLock::Acquire(options.dataDir, lockError);
@@ -235,6 +244,7 @@ int RunGame(const Options& options) {
   auto authored = LoadGameData();
   if (!authored) return 2;
   DataManager::InstallStore(KillDrillStore::WrapIfRequested(platform::OpenPreferencesStore(options.dataDir)));
+  ResetProgressIfRequested();  // the loading scene's job once it exists
   const std::uint64_t seed = ChooseSeed(options);
   engine::Engine engine(seed);
   if (front) InstallDevices(engine, *front);

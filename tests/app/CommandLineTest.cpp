@@ -53,6 +53,9 @@ TEST(CommandLine, BadInputGivesOneErrorLineAndExitCode2) {
       {"--seed", "+5"},
       {"--data-dir", ""},
       {"--data-dir", "/tmp/" + std::string(600, 'd')},
+      {"--window-size", "1080"},   {"--window-size", "1080x"},  {"--window-size", "0x100"},
+      {"--window-size", "100x-5"}, {"--window-size", "9000x100"}, {"--window-size", "10x10x"},
+      {"--window-size", "540x960", "--headless"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));
@@ -78,6 +81,14 @@ TEST(CommandLine, ScreenshotTakesAFileAndAFrameThatDefaultsTo120) {
   ASSERT_EQ(byDefault.action, ParseResult::Action::Run) << byDefault.error;
   EXPECT_EQ(byDefault.options.screenshotFrame, 120);
   EXPECT_TRUE(Parse({}).options.screenshotPath.empty());
+}
+
+TEST(CommandLine, WindowSizeIsWidthByHeightInPixels) {
+  ParseResult tall = Parse({"--window-size", "1080x2400"});
+  ASSERT_EQ(tall.action, ParseResult::Action::Run) << tall.error;
+  EXPECT_EQ(tall.options.windowWidth, 1080);
+  EXPECT_EQ(tall.options.windowHeight, 2400);
+  EXPECT_EQ(Parse({}).options.windowWidth, 0) << "fit to the desktop";
 }
 
 TEST(CommandLine, HelpAndVersionExitWith0) {

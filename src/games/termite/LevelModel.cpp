@@ -40,7 +40,7 @@ void LevelModel::Init() {
 LevelProgressData LevelModel::GenerateDataForSaveProgress() const {
   LevelProgressData record;
   record.levelId = levelID;
-  for (const auto& part : partList) record.progressArray.push_back(part->progress);
+  for (const auto& part : partList) record.progressArray.push_back(SavedProgress(*part));
   for (const auto& t : targetObjectView->otherObjectsInLevel) {
     if (!t) continue;
     engine::Log::Info("Progress save : Position -> " + t->gameObject().Name());
@@ -81,6 +81,14 @@ void LevelModel::UpdateProgress(const LevelProgressData& record) {
     const TransformData& pose = record.transformDatas[others.size() + i];
     if (loosePieces[i] && IsUsablePose(pose, *loosePieces[i])) pose.ApplyTo(*loosePieces[i]);
   }
+}
+
+// NOTE(#9): a restore counts a part as eaten above eatTime, which need not be the time at which a
+// running part finishes; so the record says "eaten" for exactly the parts that were eaten (and
+// paid): a paid part cannot come back to pay again, an unpaid one cannot come back eaten.
+float LevelModel::SavedProgress(const PartModel& part) const {
+  const float eaten = std::nextafter(eatTime, std::numeric_limits<float>::infinity());
+  return part.isCompleted ? std::max(part.progress, eaten) : std::min(part.progress, eatTime);
 }
 
 bool LevelModel::IsUsablePose(const TransformData& pose, const engine::Transform& object) {

@@ -49,6 +49,8 @@ class LevelModel {
   void CompletePart(PartModel& part);
 
  private:
+  // A part's progress as the record keeps it.
+  float SavedProgress(const PartModel& part) const;
   // False, with a warning, for a saved pose that is not finite: the object keeps its place.
   static bool IsUsablePose(const TransformData& pose, const engine::Transform& object);
 

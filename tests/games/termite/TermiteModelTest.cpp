@@ -39,6 +39,21 @@ TEST_F(TermiteTest, SavedRecordCoversEveryPartAndTheOtherObjects) {
   EXPECT_EQ(model.GenerateDataForSaveProgress().transformDatas.size(), model.loosePieces.size());
 }
 
+// The record says eaten exactly for the eaten parts, whatever the eating time was when they
+// finished: a paid part never comes back to pay again, a half-eaten one never comes back eaten.
+TEST_F(TermiteTest, TheRecordMarksEatenExactlyThePartsThatWereEaten) {
+  data->numberData.value = 0;
+  Start();
+  LevelModel& model = *logic->levelModel;
+  model.eatTime = 2;
+  model.CompletePart(*model.partList[0]);
+  model.partList[0]->progress = 1.5f;  // finished while the eating time was shorter
+  model.partList[1]->progress = 3.0f;  // still being eaten, past the restore threshold
+  const LevelProgressData record = model.GenerateDataForSaveProgress();
+  EXPECT_GT(record.progressArray[0], model.eatTime);
+  EXPECT_LE(record.progressArray[1], model.eatTime);
+}
+
 // A post that fell and came to rest lying on the floor lies there after a restart, as saved.
 TEST_F(TermiteTest, AFallenPieceComesBackInThePoseItWasSavedIn) {
   data->numberData.value = 0;
