@@ -128,6 +128,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   auto* seedOpt =
       cli.add_option("--seed", seed, "Seed every random draw, for reproducible runs")->check(UnsignedWholeNumber());
   cli.add_option("--data-dir", o.dataDir, "Where saves and logs live")->check(DataDirPath());
+  cli.add_option("--settings", o.settingsPath, "Operator settings (JSON): remote config, analytics, test mode")
+      ->type_name("FILE");
   // A screenshot needs the window: asked for in a headless run it could only fail silently.
   auto* screenshotOpt = cli.add_option("--screenshot", o.screenshotPath, "Write a PNG of one frame to FILE and exit")
                             ->type_name("FILE")

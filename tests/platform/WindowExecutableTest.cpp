@@ -153,7 +153,7 @@ TEST(WindowExecutable, ScreenshotOfEachGameShowsItsSceneTheScreensAndTheUpgradeB
                 0);
       const GameRun run = RunGame(display.launcher,
                                   "--seed 1 --screenshot " + Quote(png.string()) +
-                                      " --screenshot-frame 30 --data-dir " + data,
+                                      " --screenshot-frame 150 --data-dir " + data,
                                   dir.Path() / "stderr.txt");
       if (run.exitCode == 2 && run.error.find("no display") != std::string::npos) {
         unavailable += std::string(display.name) + ": " + run.error;
