@@ -38,7 +38,6 @@
 #include "platform/SdlWindow.h"
 #include "scenes/BootScenes.h"
 #include "scenes/SceneRegistry.h"
-#include "ui/ProgressReset.h"
 #include "ui/QuitPrompt.h"
 
 namespace nibblewick::app {
@@ -244,7 +243,6 @@ int RunGame(const Options& options) {
   auto authored = LoadGameData();
   if (!authored) return 2;
   DataManager::InstallStore(KillDrillStore::WrapIfRequested(platform::OpenPreferencesStore(options.dataDir)));
-  ResetProgressIfRequested();  // the loading scene's job once it exists
   const std::uint64_t seed = ChooseSeed(options);
   engine::Engine engine(seed);
   if (front) InstallDevices(engine, *front);

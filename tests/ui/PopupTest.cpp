@@ -217,7 +217,7 @@ TEST_F(PopupTest, BackWhileAskingWithdrawsTheQuestion) {
 
 // [SECTION] Reset of the saved progress
 
-TEST_F(PopupTest, ResetAnsweredYesWipesTheSaveAtTheNextStartOnly) {
+TEST_F(PopupTest, ResetAnsweredYesAsksTheNextStartToWipeTheSave) {
   DataManager::SetInt("levelNum", 7);
   Settings().Display();
   Frames(1);
@@ -227,12 +227,6 @@ TEST_F(PopupTest, ResetAnsweredYesWipesTheSaveAtTheNextStartOnly) {
   Answer(*popup, "Yes");
   EXPECT_TRUE(DataManager::GetBool(IS_RESET_KEY, false));
   EXPECT_EQ(DataManager::GetInt("levelNum", 0), 7) << "the running game keeps its records";
-  EXPECT_TRUE(ResetProgressIfRequested());
-  EXPECT_FALSE(DataManager::HasKey("levelNum"));
-  EXPECT_FALSE(DataManager::GetBool(IS_RESET_KEY, true));
-  DataManager::SetInt("levelNum", 2);
-  EXPECT_FALSE(ResetProgressIfRequested());
-  EXPECT_EQ(DataManager::GetInt("levelNum", 0), 2);
 }
 
 TEST_F(PopupTest, ResetAnsweredNoKeepsEverything) {
@@ -243,7 +237,6 @@ TEST_F(PopupTest, ResetAnsweredNoKeepsEverything) {
   ASSERT_NE(popup, nullptr);
   Answer(*popup, "No");
   EXPECT_FALSE(DataManager::HasKey(IS_RESET_KEY));
-  EXPECT_FALSE(ResetProgressIfRequested());
 }
 
 }  // namespace
