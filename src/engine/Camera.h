@@ -38,10 +38,16 @@ class Camera : public Component {
   // The first active camera tagged "MainCamera"; null when there is none.
   static Camera* Main(const class Engine& engine);
 
+ protected:
+  // Join and leave the engine's list of cameras.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   float fieldOfView_ = 60;
   float nearClip_ = 0.1f;
   float farClip_ = 1000;
+  ListSlot listSlot_;
 };
 
 }  // namespace nibblewick::engine

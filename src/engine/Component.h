@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/Ref.h"
+#include "engine/internal/ComponentList.h"
 
 namespace nibblewick::engine {
 
@@ -98,6 +99,7 @@ class Component : public Object {
   bool started_ = false;
   bool enableCalled_ = false;         // OnEnable ran and OnDisable has not yet
   bool destroyMarked_ = false;        // Destroy was called; removed at the end of the frame
+  ListSlot frameSlot_;                // place in the engine's list of components with frame hooks
   // Makes a detached copy of this component's concrete type; empty for non-copyable types.
   std::function<std::shared_ptr<Component>(const Component&)> cloner_;
 };

@@ -48,44 +48,28 @@ void Engine::Step(float unscaledDt) {
   tweens_->Update();
   RunLateUpdatePhase();
   FlushDestroyed();
+  behaviours_.Compact();
+  renderLists_.Compact();
 }
 
-template <class Fn>
-void Engine::CollectActiveComponents(Fn&& keep) {
-  phaseScratch_.clear();
-  struct Walker {
-    std::vector<Component*>& out;
-    Fn& keep;
-    void Visit(GameObject& object) {
-      if (!object.ActiveSelf()) return;
-      for (const auto& c : object.Components()) {
-        if (c->Enabled() && !Lifecycle::IsMarked(*c) && keep(*c)) out.push_back(c.get());
-      }
-      for (int i = 0; i < object.ChildCount(); ++i) Visit(object.Child(i));
-    }
-  } walker{phaseScratch_, keep};
-  for (Scene* scene : scenes_->LoadedScenes()) {
-    for (GameObject* root : scene->RootObjects()) walker.Visit(*root);
-  }
-}
-
-// Nothing is freed during a phase (destruction waits for the end of the frame), so the
-// collected pointers stay valid; each is re-checked because an earlier hook may disable it.
+// Nothing is freed during a phase (destruction waits for the end of the frame), so listed
+// pointers stay valid; a hook that disables a component empties its slot. Components enabled
+// during a walk join behind the walked range and wait for the next one.
 void Engine::RunUpdatePhase() {
-  CollectActiveComponents([](Component& c) { return Lifecycle::NeedsStart(c); });
-  for (Component* c : phaseScratch_) {  // Start hooks never collect, so the list stays put
-    if (c->IsActiveAndEnabled() && Lifecycle::NeedsStart(*c)) Lifecycle::RunStart(*c);
+  for (std::size_t i = 0, count = behaviours_.Size(); i < count; ++i) {
+    Component* c = behaviours_.At(i);
+    if (c != nullptr && !Lifecycle::IsMarked(*c) && Lifecycle::NeedsStart(*c)) Lifecycle::RunStart(*c);
   }
-  CollectActiveComponents([](Component& c) { return !Lifecycle::NeedsStart(c); });
-  for (Component* c : phaseScratch_) {
-    if (c->IsActiveAndEnabled() && !Lifecycle::IsMarked(*c)) Lifecycle::RunUpdate(*c);
+  for (std::size_t i = 0, count = behaviours_.Size(); i < count; ++i) {
+    Component* c = behaviours_.At(i);
+    if (c != nullptr && !Lifecycle::IsMarked(*c) && !Lifecycle::NeedsStart(*c)) Lifecycle::RunUpdate(*c);
   }
 }
 
 void Engine::RunLateUpdatePhase() {
-  CollectActiveComponents([](Component& c) { return !Lifecycle::NeedsStart(c); });
-  for (Component* c : phaseScratch_) {
-    if (c->IsActiveAndEnabled() && !Lifecycle::IsMarked(*c)) Lifecycle::RunLateUpdate(*c);
+  for (std::size_t i = 0, count = behaviours_.Size(); i < count; ++i) {
+    Component* c = behaviours_.At(i);
+    if (c != nullptr && !Lifecycle::IsMarked(*c) && !Lifecycle::NeedsStart(*c)) Lifecycle::RunLateUpdate(*c);
   }
 }
 
@@ -170,18 +154,18 @@ void Engine::Destroy(Component& component) {
 void Engine::FlushDestroyed() {
   // OnDestroy hooks may destroy more; loop until the lists stay empty.
   while (!destroyedObjects_.empty() || !destroyedComponents_.empty()) {
-    auto objects = std::move(destroyedObjects_);
-    auto components = std::move(destroyedComponents_);
+    flushingObjects_.swap(destroyedObjects_);
+    flushingComponents_.swap(destroyedComponents_);
     destroyedObjects_.clear();
     destroyedComponents_.clear();
-    for (auto& ref : components) {
+    for (auto& ref : flushingComponents_) {
       Component* c = ref.Get();
       if (c == nullptr) continue;
       Lifecycle::Destroying(*c);
       auto& list = c->gameObject().components_;
       std::erase_if(list, [c](auto& owned) { return owned.get() == c; });
     }
-    for (auto& ref : objects) {
+    for (auto& ref : flushingObjects_) {
       GameObject* o = ref.Get();
       if (o == nullptr) continue;
       Lifecycle::Destroying(*o);
@@ -191,6 +175,8 @@ void Engine::FlushDestroyed() {
         o->GetScene().TakeRoot(*o);
       }
     }
+    flushingObjects_.clear();  // the weak references would keep the freed objects' blocks
+    flushingComponents_.clear();
   }
 }
 

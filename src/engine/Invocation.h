@@ -41,6 +41,7 @@ class InvocationScheduler {
 
   const GameTime& time_;
   std::vector<std::shared_ptr<Entry>> entries_;
+  std::vector<std::shared_ptr<Entry>> due_;  // Update's calls in due order; storage reused
 };
 
 }  // namespace nibblewick::engine

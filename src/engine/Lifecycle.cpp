@@ -13,15 +13,18 @@ void Lifecycle::Wake(Component& c) {
   c.Awake();
 }
 
+// A transform has no frame hooks, so it stays off the engine's frame list.
 void Lifecycle::Enable(Component& c) {
   if (c.enableCalled_ || !c.enabled_ || c.destroyMarked_) return;
   c.enableCalled_ = true;
+  if (&c != &c.gameObject().transform()) c.engine().behaviours_.Join(c, c.frameSlot_);
   c.OnEnable();
 }
 
 void Lifecycle::Disable(Component& c) {
   if (!c.enableCalled_) return;
   c.enableCalled_ = false;
+  c.engine().behaviours_.Leave(c.frameSlot_);
   c.engine().Routines().StopAll(c);
   c.OnDisable();
 }

@@ -3,12 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicWalk.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -88,40 +87,39 @@ GlUiRenderer::~GlUiRenderer() {
 }
 
 void GlUiRenderer::Draw(const engine::Engine& engine, Vector2 screenSize) {
-  std::vector<engine::Canvas*> canvases = engine.FindObjectsOfType<engine::Canvas>();
-  std::stable_sort(canvases.begin(), canvases.end(), [](const engine::Canvas* a, const engine::Canvas* b) {
-    return a->SortingOrder() < b->SortingOrder();
-  });
+  engine::Canvas::ListInDrawOrder(engine, canvases_);
   program_.Use();
   glUniform2f(program_.Uniform("uScreen"), screenSize.x, screenSize.y);
   glUniform1i(program_.Uniform("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
-  for (const engine::Canvas* canvas : canvases) {
-    if (canvas->IsActiveAndEnabled()) DrawCanvas(*canvas, screenSize);
-  }
+  for (const engine::Canvas* canvas : canvases_) DrawCanvas(*canvas, screenSize);
   glBindVertexArray(0);
 }
 
 void GlUiRenderer::DrawCanvas(const engine::Canvas& canvas, Vector2 screenSize) {
   const Vector2 origin = canvas.CanvasToScreen({0, 0}, screenSize);
   const float pixelsPerCanvasUnit = canvas.CanvasToScreen({1, 0}, screenSize).x - origin.x;
-  for (const engine::Graphic* graphic : canvas.gameObject().GetComponentsInChildren<engine::Graphic>()) {
-    if (!graphic->Enabled()) continue;
-    const float alpha = engine::CanvasGroup::EffectiveAlpha(graphic->gameObject());
-    if (alpha <= 0) continue;
-    const engine::RectTransform& rt = graphic->Rect();
+  const engine::GameObject& root = canvas.gameObject();
+  engine::ForEachGraphic(root, engine::GroupStateAbove(root), [&](const engine::Graphic& graphic,
+                                                                   const engine::GroupState& groups) {
+    const float alpha = groups.alpha;
+    if (alpha <= 0) return;
+    const engine::RectTransform& rt = graphic.Rect();
     const engine::Rect r = rt.CanvasRect();
     // Canvas y runs up, screen y down: the rectangle's top edge gives the pixel row it starts at.
     const Vector2 topLeft = canvas.CanvasToScreen({r.x, r.y + r.height}, screenSize);
     const PixelRect rect{topLeft.x, topLeft.y, r.width * pixelsPerCanvasUnit, r.height * pixelsPerCanvasUnit};
     const float pixelsPerUnit = pixelsPerCanvasUnit * rt.CanvasScale();
-    if (const auto* image = dynamic_cast<const engine::Image*>(graphic)) {
-      DrawImage(*image, rect, pixelsPerUnit, alpha);
-    } else if (const auto* text = dynamic_cast<const engine::Text*>(graphic)) {
-      DrawText(*text, rect, pixelsPerUnit, alpha);
+    switch (graphic.GetKind()) {
+      case engine::Graphic::Kind::Image:
+        DrawImage(static_cast<const engine::Image&>(graphic), rect, pixelsPerUnit, alpha);
+        break;
+      case engine::Graphic::Kind::Text:
+        DrawText(static_cast<const engine::Text&>(graphic), rect, pixelsPerUnit, alpha);
+        break;
     }
-  }
+  });
 }
 
 void GlUiRenderer::DrawImage(const engine::Image& image, const PixelRect& rect, float pixelsPerUnit, float alpha) {

@@ -2,6 +2,8 @@
 // units; the screen shows it scaled to fit. Higher sorting orders draw, and take pointers, on top.
 #pragma once
 
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -21,9 +23,19 @@ class Canvas : public Component {
   Vector2 ScreenToCanvas(Vector2 screenPixel, Vector2 screenSize) const;
   Vector2 CanvasToScreen(Vector2 canvasPoint, Vector2 screenSize) const;
 
+  // The engine's canvases into out (cleared first, its storage reused), lowest sorting order
+  // first; equal orders keep their enable order.
+  static void ListInDrawOrder(const Engine& engine, std::vector<const Canvas*>& out);
+
+ protected:
+  // Join and leave the engine's list of canvases.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   Vector2 referenceSize_{1080, 1920};  // canvas units; portrait phone layout
   int sortingOrder_ = 0;
+  ListSlot listSlot_;
 };
 
 }  // namespace nibblewick::engine

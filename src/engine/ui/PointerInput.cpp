@@ -1,14 +1,11 @@
-// PointerInput.cpp: hit testing over every canvas and click detection.
+// PointerInput.cpp: hit testing over the engine's canvases and click detection.
 #include "engine/ui/PointerInput.h"
-
-#include <algorithm>
-#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicWalk.h"
 #include "engine/ui/RectTransform.h"
 
 namespace nibblewick::engine {
@@ -18,21 +15,20 @@ void PointerInput::Tap(Vector2 screenPosition, int pointerId) {
   Push({pointerId, PointerEvent::Phase::Up, screenPosition});
 }
 
-Graphic* PointerInput::HitTest(Vector2 screenPosition) const {
-  std::vector<Canvas*> canvases = engine_.FindObjectsOfType<Canvas>();
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](Canvas* a, Canvas* b) { return a->SortingOrder() > b->SortingOrder(); });
+// Canvases from the top down; within one, later graphics draw over earlier ones, so the last
+// hit wins.
+const Graphic* PointerInput::HitTest(Vector2 screenPosition) const {
+  Canvas::ListInDrawOrder(engine_, canvasScratch_);
   const Vector2 screenSize = engine_.GetScreen().Size();
-  for (Canvas* canvas : canvases) {
-    if (!canvas->IsActiveAndEnabled()) continue;
-    const Vector2 point = canvas->ScreenToCanvas(screenPosition, screenSize);
-    // Later graphics draw over earlier ones, so the last hit wins.
-    std::vector<Graphic*> graphics = canvas->gameObject().GetComponentsInChildren<Graphic>();
-    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-      Graphic* g = *it;
-      if (!g->Enabled() || !g->RaycastTarget() || !CanvasGroup::AllowsRaycasts(g->gameObject())) continue;
-      if (g->Rect().CanvasRect().Contains(point)) return g;
-    }
+  for (auto it = canvasScratch_.rbegin(); it != canvasScratch_.rend(); ++it) {
+    const Canvas& canvas = **it;
+    const Vector2 point = canvas.ScreenToCanvas(screenPosition, screenSize);
+    const Graphic* hit = nullptr;
+    const GameObject& root = canvas.gameObject();
+    ForEachGraphic(root, GroupStateAbove(root), [&](const Graphic& g, const GroupState& groups) {
+      if (g.RaycastTarget() && groups.allowsRaycasts && g.Rect().CanvasRect().Contains(point)) hit = &g;
+    });
+    if (hit != nullptr) return hit;
   }
   return nullptr;
 }
@@ -43,24 +39,26 @@ Vector2 PointerInput::ScreenCenterOf(const Graphic& graphic) const {
   return canvas != nullptr ? canvas->CanvasToScreen(center, engine_.GetScreen().Size()) : center;
 }
 
-Button* PointerInput::ButtonAt(Vector2 screenPosition) const {
-  Graphic* hit = HitTest(screenPosition);
-  return hit != nullptr ? hit->gameObject().GetComponentInParent<Button>() : nullptr;
-}
+namespace {
+
+Button* ButtonOf(const Graphic* hit) { return hit != nullptr ? hit->gameObject().GetComponentInParent<Button>() : nullptr; }
+
+}  // namespace
 
 void PointerInput::Dispatch() {
   while (!queue_.empty()) {
     const PointerEvent event = queue_.front();
     queue_.pop_front();
-    const bool overUI = HitTest(event.screenPosition) != nullptr;
+    const Graphic* hit = HitTest(event.screenPosition);
     if (event.phase == PointerEvent::Phase::Down) {
-      down_[event.pointerId] = Ref<Button>(ButtonAt(event.screenPosition));
+      down_[event.pointerId] = Ref<Button>(ButtonOf(hit));
     } else if (event.phase == PointerEvent::Phase::Up) {
       auto it = down_.find(event.pointerId);
       Ref<Button> pressed = it != down_.end() ? it->second : Ref<Button>();
       if (it != down_.end()) down_.erase(it);
-      if (pressed && pressed.Get() == ButtonAt(event.screenPosition)) pressed->Click();
+      if (pressed && pressed.Get() == ButtonOf(hit)) pressed->Click();
     }
+    const bool overUI = hit != nullptr;
     onPointer.Raise(event, overUI);
   }
 }

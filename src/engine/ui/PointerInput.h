@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <vector>
 
 #include "engine/Event.h"
 #include "engine/Math.h"
@@ -14,6 +15,7 @@
 
 namespace nibblewick::engine {
 
+class Canvas;
 class Engine;
 class Graphic;
 class Button;
@@ -36,7 +38,7 @@ class PointerInput {
   void Dispatch();
 
   // The topmost graphic that takes pointer hits at the screen point; null over no UI.
-  Graphic* HitTest(Vector2 screenPosition) const;
+  const Graphic* HitTest(Vector2 screenPosition) const;
   // Screen pixel at the centre of a UI element (for taps by code).
   Vector2 ScreenCenterOf(const Graphic& graphic) const;
   int PointersDown() const { return static_cast<int>(down_.size()); }
@@ -45,11 +47,10 @@ class PointerInput {
   Event<const PointerEvent&, bool> onPointer;
 
  private:
-  Button* ButtonAt(Vector2 screenPosition) const;
-
   Engine& engine_;
   std::deque<PointerEvent> queue_;
   std::map<int, Ref<Button>> down_;  // pointers held down, with the button they pressed
+  mutable std::vector<const Canvas*> canvasScratch_;  // HitTest's canvas order, storage reused
 };
 
 }  // namespace nibblewick::engine
