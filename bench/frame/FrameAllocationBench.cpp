@@ -68,10 +68,25 @@ class SteadyGame {
   std::unique_ptr<engine::Engine> engine_;
 };
 
-void ReportAllocations(benchmark::State& state, long allocations) {
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-}
+// Frames that allocate (a coin is created, the store is read or written) against those that do not.
+struct AllocationTally {
+  long allocations = 0;
+  long framesThatAllocated = 0;
+
+  template <class Fn>
+  void Count(Fn&& frame) {
+    const long before = bench::HeapAllocations();
+    frame();
+    const long made = bench::HeapAllocations() - before;
+    allocations += made;
+    framesThatAllocated += made > 0 ? 1 : 0;
+  }
+  void Report(benchmark::State& state) const {
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) / frames);
+    state.counters["allocating_frames"] = benchmark::Counter(static_cast<double>(framesThatAllocated) / frames);
+  }
+};
 
 void BM_GameSceneStep(benchmark::State& state) {
   SteadyGame game;
@@ -79,9 +94,9 @@ void BM_GameSceneStep(benchmark::State& state) {
     state.SkipWithError("the termite level did not load");
     return;
   }
-  const long before = bench::HeapAllocations();
-  for (auto _ : state) game.Engine().Step(engine::FixedStepDriver::kDefaultStep);
-  ReportAllocations(state, bench::HeapAllocations() - before);
+  AllocationTally tally;
+  for (auto _ : state) tally.Count([&] { game.Engine().Step(engine::FixedStepDriver::kDefaultStep); });
+  tally.Report(state);
 }
 BENCHMARK(BM_GameSceneStep)->Iterations(1800)->Unit(benchmark::kMicrosecond);  // 30 s of play
 
@@ -108,16 +123,14 @@ void BM_WindowDraw(benchmark::State& state) {
       game.Engine().Step(engine::FixedStepDriver::kDefaultStep);
       renderer.Draw(game.Engine(), screen.width, screen.height);
     }
-    long allocations = 0;
+    AllocationTally tally;
     for (auto _ : state) {
       state.PauseTiming();
       game.Engine().Step(engine::FixedStepDriver::kDefaultStep);
       state.ResumeTiming();
-      const long before = bench::HeapAllocations();
-      renderer.Draw(game.Engine(), screen.width, screen.height);
-      allocations += bench::HeapAllocations() - before;
+      tally.Count([&] { renderer.Draw(game.Engine(), screen.width, screen.height); });
     }
-    ReportAllocations(state, allocations);
+    tally.Report(state);
   }
 }
 BENCHMARK(BM_WindowDraw)->Iterations(20)->Unit(benchmark::kMillisecond);  // softpipe is slow

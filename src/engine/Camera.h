@@ -13,7 +13,7 @@ struct Ray {
   Vector3 At(float distance) const { return origin + direction * distance; }
 };
 
-class Camera : public Component {
+class Camera : public PassiveComponent {
  public:
   Camera() = default;
   Camera(const Camera&) = default;

@@ -9,7 +9,8 @@
 
 namespace nibblewick::engine {
 
-Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+Component::Component(const Component& other)
+    : Object(other), enabled_(other.enabled_), hasFrameHooks_(other.hasFrameHooks_) {}
 
 Component::~Component() = default;
 

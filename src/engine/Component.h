@@ -67,6 +67,8 @@ class Component : public Object {
   Component() = default;
   // A copy (Instantiate) takes the authored state only: it is attached, woken and enabled anew.
   Component(const Component& other);
+  // For PassiveComponent only: false keeps the component off the engine's frame list.
+  explicit Component(bool hasFrameHooks) : hasFrameHooks_(hasFrameHooks) {}
   Component& operator=(const Component&) = delete;
 
   // Called once, the first time the object is active in the hierarchy with this component.
@@ -99,9 +101,22 @@ class Component : public Object {
   bool started_ = false;
   bool enableCalled_ = false;         // OnEnable ran and OnDisable has not yet
   bool destroyMarked_ = false;        // Destroy was called; removed at the end of the frame
+  bool hasFrameHooks_ = true;         // false for a PassiveComponent
   ListSlot frameSlot_;                // place in the engine's list of components with frame hooks
   // Makes a detached copy of this component's concrete type; empty for non-copyable types.
   std::function<std::shared_ptr<Component>(const Component&)> cloner_;
+};
+
+// Base of the components that never run in the frame phases (shapes, colliders, UI widgets,
+// cameras): Start, Update and LateUpdate are sealed here, so that the update phases can leave
+// them off their list without a subclass ever missing a hook.
+class PassiveComponent : public Component {
+ protected:
+  PassiveComponent() : Component(false) {}
+  PassiveComponent(const PassiveComponent&) = default;
+  void Start() final {}
+  void Update() final {}
+  void LateUpdate() final {}
 };
 
 }  // namespace nibblewick::engine

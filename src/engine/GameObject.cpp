@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Errors.h"
 #include "engine/Lifecycle.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/Scene.h"
 
 namespace nibblewick::engine {
@@ -62,6 +63,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     self = scene_->TakeRoot(*this);
   }
   parent_ = newParent;
+  GetEngine().Physics().HierarchyChanged();
   if (newParent != nullptr) {
     scene_ = newParent->scene_;
     newParent->children_.push_back(std::move(self));

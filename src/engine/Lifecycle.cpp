@@ -13,11 +13,10 @@ void Lifecycle::Wake(Component& c) {
   c.Awake();
 }
 
-// A transform has no frame hooks, so it stays off the engine's frame list.
 void Lifecycle::Enable(Component& c) {
   if (c.enableCalled_ || !c.enabled_ || c.destroyMarked_) return;
   c.enableCalled_ = true;
-  if (&c != &c.gameObject().transform()) c.engine().behaviours_.Join(c, c.frameSlot_);
+  if (c.hasFrameHooks_) c.engine().behaviours_.Join(c, c.frameSlot_);
   c.OnEnable();
 }
 

@@ -9,7 +9,7 @@
 
 namespace nibblewick::engine {
 
-class MeshShape : public Component {
+class MeshShape : public PassiveComponent {
  public:
   // A cylinder stands along local Y; a capsule lies along its longest extent.
   enum class Kind : std::uint8_t { Box = 0, Sphere = 1, Cylinder = 2, Capsule = 3 };

@@ -8,7 +8,7 @@
 
 namespace nibblewick::engine {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public PassiveComponent {
  public:
   SpriteRenderer() = default;
   SpriteRenderer(const SpriteRenderer&) = default;

@@ -6,7 +6,7 @@
 namespace nibblewick::engine {
 
 AudioSource::AudioSource(const AudioSource& other)
-    : Component(other),
+    : PassiveComponent(other),
       clip_(other.clip_),
       volume_(other.volume_),
       loop_(other.loop_),

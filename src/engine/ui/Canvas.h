@@ -9,7 +9,7 @@
 
 namespace nibblewick::engine {
 
-class Canvas : public Component {
+class Canvas : public PassiveComponent {
  public:
   Canvas() = default;
   Canvas(const Canvas&) = default;

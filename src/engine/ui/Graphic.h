@@ -11,7 +11,7 @@ namespace nibblewick::engine {
 
 class RectTransform;
 
-class Graphic : public Component {
+class Graphic : public PassiveComponent {
  public:
   // The concrete widget, so that drawing picks it without a chain of casts.
   enum class Kind : std::uint8_t { Image = 0, Text = 1 };

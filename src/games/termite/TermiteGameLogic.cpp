@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "games/termite/PhysicsObject.h"
 #include "persistence/DataManager.h"
 #include "ui/FxManager.h"
@@ -87,8 +88,12 @@ void TermiteGameLogic::AddTermite() {
   t.SwitchState(TermiteState::Idle_No_Target);
 }
 
+// Heights are read once per part. The list is rebuilt only when its order may have changed (a
+// part came back free, a physics step moved pieces), so that while the chair
+// stands still choosing a part costs the same however many parts the level has.
 void TermiteGameLogic::UpdateSortingList() {
-  // Heights are read once per part: the list is rebuilt after every request.
+  partOrderStale_ = false;
+  stepsAtLastSort_ = engine().Physics().SimulatedSteps();
   std::vector<std::pair<float, PartModel*>> free;
   for (const auto& part : levelModel->partList) {
     if (!part->isCompleted && !part->isTermiteActive()) free.emplace_back(part->floorDistance(), part.get());
@@ -123,7 +128,7 @@ void TermiteGameLogic::PartRequestByTermite(TermiteController& t) {
     part->AddTermite(&t);
     std::erase(levelModel->nearrestPart, part);
     t.SwitchState(TermiteState::Moving_Towards_Target);
-    UpdateSortingList();
+    if (PartOrderMayHaveChanged()) UpdateSortingList();
   } else {
     levelModel->hasNewTarget = false;
     MoveTermiteToWardsRestPoint(t);
@@ -145,7 +150,10 @@ void TermiteGameLogic::LeftPart(TermiteController& t, PartModel& part) {
   if (part.isCompleted) engine::Log::Error("Invalid condition. Some thing is wrong");
   t.targetPart = nullptr;
   part.RemoveTermite(&t);
-  if (!part.isTermiteActive()) levelModel->nearrestPart.push_back(&part);
+  if (!part.isTermiteActive()) {
+    levelModel->nearrestPart.push_back(&part);
+    partOrderStale_ = true;  // sorted in after the next request
+  }
   t.SwitchState(TermiteState::Idle_No_Target);
 }
 
@@ -169,7 +177,7 @@ void TermiteGameLogic::OnPartFinished(TermiteController& t) {
     StoreLevelData();
   }
   CheckPhysics();
-  UpdateSortingList();
+  if (PartOrderMayHaveChanged()) UpdateSortingList();
   onPartFinishEvent.Raise(t);
   const bool levelEaten = levelModel->totalPartEaten() == levelModel->totalPart();
   for (TermiteController* e : eaters) {
@@ -208,6 +216,10 @@ void TermiteGameLogic::OnIdlePointReached(TermiteController& t) {
     isGameOver = true;
     onGameLevelCompleted.Raise();
   }
+}
+
+bool TermiteGameLogic::PartOrderMayHaveChanged() const {
+  return partOrderStale_ || engine().Physics().SimulatedSteps() != stepsAtLastSort_;
 }
 
 void TermiteGameLogic::CheckPhysics() {
