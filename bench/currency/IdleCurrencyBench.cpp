@@ -46,6 +46,11 @@ void BM_MultiplyInt(benchmark::State& state) {
 void BM_Greater(benchmark::State& state) {
   Measure(state, [] { benchmark::DoNotOptimize(total > reward); });
 }
+// Amounts one rounding apart: the fast path cannot tell, so the display-form rule decides.
+IdleCurrency nearTotal(0.12345600000000001, 9);
+void BM_GreaterOneRoundingApart(benchmark::State& state) {
+  Measure(state, [] { benchmark::DoNotOptimize(total > nearTotal); });
+}
 void BM_ToStringInCurrency(benchmark::State& state) {
   Measure(state, [] { benchmark::DoNotOptimize(total.ToStringInCurrency()); });
 }
@@ -62,6 +67,7 @@ BENCHMARK(BM_Subtract);
 BENCHMARK(BM_MultiplyFloat);
 BENCHMARK(BM_MultiplyInt);
 BENCHMARK(BM_Greater);
+BENCHMARK(BM_GreaterOneRoundingApart);
 BENCHMARK(BM_ToStringInCurrency);
 BENCHMARK(BM_GetAsStringToSave);
 BENCHMARK(BM_FromString);
