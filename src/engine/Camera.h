@@ -7,12 +7,6 @@
 
 namespace nibblewick::engine {
 
-struct Ray {
-  Vector3 origin;
-  Vector3 direction;  // unit length
-  Vector3 At(float distance) const { return origin + direction * distance; }
-};
-
 class Camera : public PassiveComponent {
  public:
   Camera() = default;

@@ -8,7 +8,6 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Camera.h"
 #include "engine/Math.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/Contact.h"
