@@ -31,6 +31,10 @@ using MyCurrency::IdleCurrency;
 
 GameManager* instance = nullptr;
 
+constexpr double kCoinFlightInterval = 1.0;  // game seconds; rewards in between are credited at once
+constexpr float kCoinFlightSeconds = 0.8f;   // a flying coin's trip to the coin counter
+constexpr int kLayoutFramesBeforeLevel = 3;  // frames the bound screens get before the level is built
+
 std::string EventName(const GameInfo& info, std::string_view suffix) {
   return AnalyticsManager::FormatText(info.gameName) + std::string(suffix);
 }
@@ -169,7 +173,7 @@ engine::Routine GameManager::LoadGame(GameType gameType) {
   screen.OnProgressUpdate(logic.gameProgress());
   co_await NextFrame();
 
-  for (int i = 0; i < 3; ++i) co_await NextFrame();
+  for (int i = 0; i < kLayoutFramesBeforeLevel; ++i) co_await NextFrame();
 
   logic.LoadGame();
   logic.LoadLevelData();
@@ -223,7 +227,7 @@ void GameManager::Credit(const IdleCurrency& idleCurrency) {
 
 void GameManager::OnCoinAdded(engine::Vector3 pos, IdleCurrency idleCurrency) {
   const double now = engine().Time().time;
-  if (now < lastTimeAnimationDone + 1.0) {
+  if (now < lastTimeAnimationDone + kCoinFlightInterval) {
     Credit(idleCurrency);
     return;
   }
@@ -239,7 +243,7 @@ void GameManager::OnCoinAdded(engine::Vector3 pos, IdleCurrency idleCurrency) {
   if (auto* text = copy.GetComponentInChildren<engine::Text>()) text->SetText(fmt::format("+{}", idleCurrency.ToStringInCurrency()));
   const engine::Vector3 target = UIHandler->gameplayScreen->coinAnimationTarget->LocalPosition();
   engine::Ref<engine::GameObject> copyRef(&copy);
-  engine().Tweens().LocalMove(rect, target, 0.8f).OnComplete([this, copyRef, idleCurrency] {
+  engine().Tweens().LocalMove(rect, target, kCoinFlightSeconds).OnComplete([this, copyRef, idleCurrency] {
     Credit(idleCurrency);
     if (copyRef) engine().Destroy(*copyRef);
   });

@@ -45,10 +45,11 @@ out vec4 fragColor;
 void main() {
   if (vLocal.x > uFill * uRect.z) discard;
   vec4 color = uColor;
-  if (uShape == 3) {
+  if (uShape == 3) {  // kShapeTexture
     color *= texture(uTexture, vTexCoord);
   } else {
     vec2 halfSize = uRect.zw * 0.5;
+    // kShapeCircle (a pill when not square), kShapeRounded, else a plain rectangle.
     float radius = uShape == 2 ? min(halfSize.x, halfSize.y) : (uShape == 1 ? uRadius : 0.0);
     vec2 q = abs(vLocal - halfSize) - (halfSize - vec2(radius));
     float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
@@ -58,6 +59,16 @@ void main() {
   fragColor = color;
 }
 )";
+
+// uShape codes of the fragment shader above: the sprite shapes pass their enum value as is.
+constexpr int kShapePlain = 0;
+constexpr int kShapeRounded = 1;
+constexpr int kShapeCircle = 2;
+constexpr int kShapeTexture = 3;
+using SpriteShape = engine::Sprite::Shape;
+static_assert(static_cast<int>(SpriteShape::Rectangle) == kShapePlain);
+static_assert(static_cast<int>(SpriteShape::RoundedRectangle) == kShapeRounded);
+static_assert(static_cast<int>(SpriteShape::Circle) == kShapeCircle);
 
 constexpr float kCornerRadius = 26;  // canvas units, for rounded rectangles
 
@@ -151,7 +162,7 @@ void GlUiRenderer::DrawText(const engine::Text& text, const PixelRect& rect, flo
   quad.rect = {std::round(x), std::round(rect.y + (rect.height - height) / 2), width, height};
   quad.color = text.GetColor();
   quad.color.a *= alpha;
-  quad.shape = 3;
+  quad.shape = kShapeTexture;
   quad.texture = texture->id;
   if (quad.color.a > 0) DrawQuad(quad);
 }

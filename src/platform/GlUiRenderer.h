@@ -38,7 +38,7 @@ class GlUiRenderer {
   struct Quad {
     PixelRect rect;
     engine::Color color;
-    int shape = 0;     // 0 plain, 1 rounded, 2 circle (pill when not square), 3 texture
+    int shape = 0;     // a kShape code of GlUiRenderer.cpp
     float radius = 0;  // pixels, for rounded rectangles
     float fill = 1;    // part of the width shown, from the left
     GLuint texture = 0;

@@ -1,4 +1,4 @@
-// AudioSource.cpp
+// AudioSource.cpp: playing, stopping and muting a source through the engine's audio device.
 #include "engine/audio/AudioSource.h"
 
 #include "engine/Engine.h"

@@ -1,4 +1,4 @@
-// CanvasGroup.cpp
+// CanvasGroup.cpp: folding the transparency groups over an object into one alpha and two flags.
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/GameObject.h"

@@ -1,4 +1,4 @@
-// TermiteGameLogic.cpp
+// TermiteGameLogic.cpp: the termite game's rules: spawning, handing out parts, rewards and saves.
 #include "games/termite/TermiteGameLogic.h"
 
 #include <algorithm>
@@ -243,7 +243,7 @@ void TermiteGameLogic::StoreLevelData() {
   if (!levelModel) return;
   LevelProgressData record = levelModel->GenerateDataForSaveProgress();
   engine::Log::Info("Progress stored");
-  DataManager::SetObject("progress_" + record.levelId, record);
+  DataManager::SetObject(ProgressKey(), record);
 }
 
 void TermiteGameLogic::OnNumberDataUpdated() {
