@@ -3,6 +3,7 @@
 // The hooks run on the main thread in the frame phases documented in Engine.h.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "engine/Ref.h"
 #include "engine/internal/ComponentList.h"
+#include "engine/internal/LifecycleKey.h"
 
 namespace nibblewick::engine {
 
@@ -36,6 +38,9 @@ class CloneMap {
 
 class Component : public Object {
  public:
+  // Makes a detached copy of a component's concrete type (set by GameObject::AddComponent).
+  using Cloner = std::function<std::shared_ptr<Component>(const Component&)>;
+
   ~Component() override;
 
   GameObject& gameObject() const { return *gameObject_; }
@@ -62,6 +67,28 @@ class Component : public Object {
   void CancelInvoke(const std::string& name);
   void CancelInvoke();
   bool IsInvoking(const std::string& name) const;
+
+  // A detached copy for Instantiate, attached by the lifecycle; null for types that cannot be
+  // copied (not copy-constructible).
+  std::shared_ptr<Component> Clone() const;
+  // False for a PassiveComponent: it never runs in the frame phases.
+  bool HasFrameHooks() const { return hasFrameHooks_; }
+
+  // [SECTION] For the lifecycle driver only (see LifecycleKey).
+  enum class Hook : std::uint8_t { Awake, OnEnable, Start, Update, LateUpdate, OnDisable, OnDestroy, Pause, Resume };
+  struct LifecycleState {
+    bool awoken = false;
+    bool started = false;
+    bool enableCalled = false;   // OnEnable ran and OnDisable has not yet
+    bool destroyMarked = false;  // Destroy was called; removed at the end of the frame
+    ListSlot frameSlot;          // place in the engine's list of components with frame hooks
+  };
+  LifecycleState& HookState(LifecycleKey) { return state_; }
+  const LifecycleState& HookState(LifecycleKey) const { return state_; }
+  void RunHook(LifecycleKey, Hook hook);
+  void RunOnCloned(LifecycleKey, const CloneMap& map) { OnCloned(map); }
+  // The component now belongs to owner; an empty cloner keeps the one it has.
+  void Adopted(LifecycleKey, GameObject& owner, Cloner cloner);
 
  protected:
   Component() = default;
@@ -91,20 +118,11 @@ class Component : public Object {
   virtual void OnCloned(const CloneMap& map) { (void)map; }
 
  private:
-  friend class GameObject;
-  friend class Lifecycle;
-  friend class Engine;
-
   GameObject* gameObject_ = nullptr;  // the owner; set when the component is added
   bool enabled_ = true;               // authored enabled flag
-  bool awoken_ = false;
-  bool started_ = false;
-  bool enableCalled_ = false;         // OnEnable ran and OnDisable has not yet
-  bool destroyMarked_ = false;        // Destroy was called; removed at the end of the frame
   bool hasFrameHooks_ = true;         // false for a PassiveComponent
-  ListSlot frameSlot_;                // place in the engine's list of components with frame hooks
-  // Makes a detached copy of this component's concrete type; empty for non-copyable types.
-  std::function<std::shared_ptr<Component>(const Component&)> cloner_;
+  LifecycleState state_;              // a copy starts afresh
+  Cloner cloner_;                     // empty for non-copyable types
 };
 
 // Base of the components that never run in the frame phases (shapes, colliders, UI widgets,

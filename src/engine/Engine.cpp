@@ -11,7 +11,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/Invocation.h"
-#include "engine/Lifecycle.h"
+#include "engine/internal/Lifecycle.h"
 #include "engine/Routine.h"
 #include "engine/Tween.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -100,26 +100,21 @@ struct Engine::CloneJob {
     to.SetTag(from.Tag());
     for (const auto& c : from.Components()) {
       if (c.get() == &from.transform()) continue;
-      if (!c->cloner_) throw ArgumentError(fmt::format("a component of {} cannot be copied", from.Name()));
-      auto clone = c->cloner_(*c);
-      clone->cloner_ = c->cloner_;
+      auto clone = c->Clone();
+      if (!clone) throw ArgumentError(fmt::format("a component of {} cannot be copied", from.Name()));
       map.Add(c.get(), clone.get());
       clones.push_back({&to, std::move(clone)});
     }
     for (int i = 0; i < from.ChildCount(); ++i) {
       const GameObject& child = from.Child(i);
       GameObject& childCopy = to.CreateChild(child.Name(), child.transform().CloneTransform());
-      childCopy.activeSelf_ = child.ActiveSelf();
+      childCopy.SetActive(child.ActiveSelf());  // under an inactive copy: no hook runs
       CopyTree(child, childCopy);
     }
   }
 
   void AttachAll() {
-    for (auto& p : clones) {
-      p.clone->gameObject_ = p.owner;
-      p.clone->OnCloned(map);
-      p.owner->components_.push_back(std::move(p.clone));
-    }
+    for (auto& p : clones) Lifecycle::AttachClone(*p.owner, std::move(p.clone), map);
   }
 };
 
@@ -128,7 +123,7 @@ GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent) 
   auto transform = original.transform().CloneTransform();
   GameObject& copy = parent != nullptr ? parent->CreateChild(std::move(name), std::move(transform))
                                        : scenes_->ActiveScene().CreateObject(std::move(name), std::move(transform));
-  copy.activeSelf_ = false;
+  copy.SetActive(false);  // woken only once the whole copy is built
   CloneJob job;
   job.CopyTree(original, copy);
   job.AttachAll();
@@ -159,21 +154,10 @@ void Engine::FlushDestroyed() {
     destroyedObjects_.clear();
     destroyedComponents_.clear();
     for (auto& ref : flushingComponents_) {
-      Component* c = ref.Get();
-      if (c == nullptr) continue;
-      Lifecycle::Destroying(*c);
-      auto& list = c->gameObject().components_;
-      std::erase_if(list, [c](auto& owned) { return owned.get() == c; });
+      if (Component* c = ref.Get()) Lifecycle::Remove(*c);
     }
     for (auto& ref : flushingObjects_) {
-      GameObject* o = ref.Get();
-      if (o == nullptr) continue;
-      Lifecycle::Destroying(*o);
-      if (GameObject* parent = o->Parent()) {
-        std::erase_if(parent->children_, [o](auto& owned) { return owned.get() == o; });
-      } else {
-        o->GetScene().TakeRoot(*o);
-      }
+      if (GameObject* o = ref.Get()) Lifecycle::Remove(*o);
     }
     flushingObjects_.clear();  // the weak references would keep the freed objects' blocks
     flushingComponents_.clear();

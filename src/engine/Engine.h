@@ -30,6 +30,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/internal/ComponentList.h"
+#include "engine/internal/LifecycleKey.h"
 
 namespace nibblewick::engine {
 
@@ -108,8 +109,10 @@ class Engine {
   bool IsApplicationPaused() const { return paused_; }
   Event<bool> onApplicationPause;
 
+  // The components with frame hooks, joined and left by the lifecycle as they enable and disable.
+  ComponentList<Component>& Behaviours(LifecycleKey) { return behaviours_; }
+
  private:
-  friend class Lifecycle;
   struct CloneJob;
   GameObject* FindFirst(const std::function<bool(const GameObject&)>& match) const;
   void RunUpdatePhase();
