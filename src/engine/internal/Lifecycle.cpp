@@ -10,6 +10,21 @@ namespace nibblewick::engine {
 
 using Hook = Component::Hook;
 
+namespace {
+
+// Calls fn on every component of object's subtree, object's own first. Index loops: a hook may
+// add components or children, which moves the vectors; each component is held while fn runs.
+template <class Fn>
+void ForEachInSubtree(GameObject& object, Fn&& fn) {
+  for (std::size_t i = 0; i < object.Components().size(); ++i) {
+    auto keep = object.Components()[i];
+    fn(*keep);
+  }
+  for (int i = 0; i < object.ChildCount(); ++i) ForEachInSubtree(object.Child(i), fn);
+}
+
+}  // namespace
+
 void Lifecycle::Wake(Component& c) {
   if (State(c).awoken) return;
   State(c).awoken = true;
@@ -48,8 +63,7 @@ void Lifecycle::AttachClone(GameObject& owner, std::shared_ptr<Component> clone,
   owner.AdoptComponent(LifecycleKey{}, std::move(clone));
 }
 
-// Index loops: a hook may add components or children, which moves the vectors; each component
-// is held while its hooks run.
+// Not ForEachInSubtree: an inactive child's subtree is skipped.
 void Lifecycle::SubtreeActivated(GameObject& object) {
   if (!object.ActiveSelf()) return;
   for (std::size_t i = 0; i < object.Components().size(); ++i) {
@@ -61,11 +75,7 @@ void Lifecycle::SubtreeActivated(GameObject& object) {
 }
 
 void Lifecycle::SubtreeDeactivated(GameObject& object) {
-  for (std::size_t i = 0; i < object.Components().size(); ++i) {
-    auto keep = object.Components()[i];
-    Disable(*keep);
-  }
-  for (int i = 0; i < object.ChildCount(); ++i) SubtreeDeactivated(object.Child(i));
+  ForEachInSubtree(object, [](Component& c) { Disable(c); });
 }
 
 void Lifecycle::ComponentEnabled(Component& c) {
@@ -84,11 +94,7 @@ void Lifecycle::Destroying(Component& c) {
 }
 
 void Lifecycle::Destroying(GameObject& object) {
-  for (std::size_t i = 0; i < object.Components().size(); ++i) {
-    auto keep = object.Components()[i];
-    Destroying(*keep);
-  }
-  for (int i = 0; i < object.ChildCount(); ++i) Destroying(object.Child(i));
+  ForEachInSubtree(object, [](Component& c) { Destroying(c); });
 }
 
 void Lifecycle::Remove(Component& c) {
