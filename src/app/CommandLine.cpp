@@ -4,9 +4,13 @@
 #include "BuildInfo.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -43,6 +47,41 @@ CLI::Validator PositiveNumber() {
       "S");
 }
 
+// CLI11 reads "-1" into an unsigned value as its wrap-around and saturates on overflow.
+CLI::Validator UnsignedWholeNumber() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        std::uint64_t value = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+          return "must be a whole number from 0 to 18446744073709551615, not " + text;
+        }
+        return {};
+      },
+      "N");
+}
+
+// SQLite cannot open a file whose full path is longer than this (bytes, with the log's suffix).
+constexpr std::size_t kLongestStorePath = 512;
+constexpr std::string_view kStoreFileWithLog = "/prefs.sqlite3-wal";
+
+// Empty text would silently mean the default (the real save); a path SQLite cannot open
+// would never save.
+CLI::Validator DataDirPath() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        if (text.empty()) return "must name a folder, not the empty text";
+        std::error_code ec;
+        const std::size_t length = std::filesystem::absolute(text, ec).string().size() + kStoreFileWithLog.size();
+        if (length >= kLongestStorePath) {
+          return fmt::format("is too long: the save inside it would need a path of {} bytes, at most {} work", length,
+                             kLongestStorePath - 1);
+        }
+        return {};
+      },
+      "DIR");
+}
+
 }  // namespace
 
 std::string DefaultDataDir() {
@@ -73,8 +112,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   auto* levelsOpt = cli.add_option("--levels", levels, "Stop after N completed levels")->check(PositiveWholeNumber());
   auto* framesOpt = cli.add_option("--frames", frames, "Stop after N frames")->check(PositiveWholeNumber());
   auto* secondsOpt = cli.add_option("--seconds", seconds, "Stop after S seconds of game time")->check(PositiveNumber());
-  auto* seedOpt = cli.add_option("--seed", seed, "Seed every random draw, for reproducible runs");
-  cli.add_option("--data-dir", o.dataDir, "Where saves and logs live");
+  auto* seedOpt = cli.add_option("--seed", seed, "Seed every random draw, for reproducible runs")
+                      ->check(UnsignedWholeNumber());
+  cli.add_option("--data-dir", o.dataDir, "Where saves and logs live")->check(DataDirPath());
   // A screenshot needs the window: asked for in a headless run it could only fail silently.
   auto* screenshotOpt = cli.add_option("--screenshot", o.screenshotPath, "Write a PNG of one frame to FILE and exit")
                             ->type_name("FILE")

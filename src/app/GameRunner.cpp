@@ -14,14 +14,18 @@
 
 #include <fmt/format.h>
 
+#include "app/KillDrillStore.h"
+#include "core/CrashReporter.h"
 #include "core/GameDataJson.h"
 #include "core/GameManager.h"
 #include "core/StaticData.h"
+#include "engine/CallbackFailure.h"
 #include "engine/Engine.h"
 #include "engine/Errors.h"
 #include "engine/FixedStepDriver.h"
 #include "engine/Log.h"
 #include "persistence/DataManager.h"
+#include "platform/DataDirLock.h"
 #include "platform/GlRenderer.h"
 #include "platform/OpenPreferencesStore.h"
 #include "platform/Screenshot.h"
@@ -37,19 +41,19 @@ std::atomic<bool> stopRequested{false};
 
 extern "C" void RequestStop(int) { stopRequested = true; }
 
+// NOTE: a data dir that exists but cannot be written (read-only media) is played from: the
+// store reads the save and goes on in memory, the log goes to the console only.
 bool PrepareDataDir(const std::string& dir) {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(dir) / "logs", ec);
-  if (ec) {
+  if (ec && !std::filesystem::is_directory(dir)) {
     fmt::print(stderr, "nibblewick: cannot create data dir {}: {}\n", dir, ec.message());
     return false;
   }
   return true;
 }
 
-void InstallLogSinks(const Options& options) {
-  engine::Log::SetLevel(options.logLevel);
-  engine::Log::AddSink(std::make_shared<engine::ConsoleLogSink>());
+void InstallFileLog(const Options& options) {
   const std::string path = (std::filesystem::path(options.dataDir) / "logs" / "nibblewick.log").string();
   try {
     engine::Log::AddSink(std::make_shared<engine::FileLogSink>(path));
@@ -185,20 +189,37 @@ int RunWindowed(const Options& options, engine::Engine& engine, FrontEnd& front,
 }  // namespace
 
 int RunGame(const Options& options) {
-  if (!PrepareDataDir(options.dataDir)) return 2;
-  InstallLogSinks(options);
+  engine::Log::SetLevel(options.logLevel);
+  engine::Log::AddSink(std::make_shared<engine::ConsoleLogSink>());
+  engine::SetFailureReporter([](const std::string& message) { CrashReporter::RecordException(message); });
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
+  // A closed console (the output piped into `head`) must not end the game.
+  std::signal(SIGPIPE, SIG_IGN);
 
+  // The window comes first: a run that cannot show one leaves no data dir behind.
   std::unique_ptr<FrontEnd> front;
   if (!options.headless && !(front = OpenFrontEnd())) return 2;
+  if (!PrepareDataDir(options.dataDir)) return 2;
+  std::string lockError;
+  const std::unique_ptr<platform::DataDirLock> lock = platform::DataDirLock::Acquire(options.dataDir, lockError);
+  if (!lock) {
+    fmt::print(stderr, "nibblewick: {}\n", lockError);
+    return 2;
+  }
+  InstallFileLog(options);
   if (!LoadGameData()) return 2;
-  DataManager::InstallStore(platform::OpenPreferencesStore(options.dataDir));
+  DataManager::InstallStore(KillDrillStore::WrapIfRequested(platform::OpenPreferencesStore(options.dataDir)));
   const std::uint64_t seed = ChooseSeed(options);
   engine::Engine engine(seed);
   if (front) InstallDevices(engine, *front);
   scenes::RegisterGameScenes(engine.Scenes(), options.autoplay);
   engine.Scenes().LoadScene(scenes::kFirstSceneIndex);
+  // Without one game to play the loop would run for ever; the errors above say what is missing.
+  if (GameManager* manager = GameManager::Instance(); manager != nullptr && manager->gameInfos.empty()) {
+    fmt::print(stderr, "nibblewick: broken game data: no mini-game can be played from {}/data\n", NIBBLEWICK_ASSET_DIR);
+    return 2;
+  }
   const int startLevel = GameManager::Instance() != nullptr ? GameManager::Instance()->levelNum().Value() : 0;
   engine::Log::Info(fmt::format("nibblewick {} started, seed {}, data dir {}", NIBBLEWICK_VERSION, seed, options.dataDir));
 

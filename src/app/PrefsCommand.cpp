@@ -2,7 +2,9 @@
 // store directly, never the in-memory fallback, so a failure is reported rather than hidden.
 #include "app/PrefsCommand.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <iostream>
 #include <optional>
 
@@ -93,7 +95,8 @@ std::optional<std::string> Store(SqlitePreferencesStore& store, const Request& r
     store.SetInt(r.key, value);
   } else if (r.kind == "float") {
     float value = 0;
-    if (!ParseWhole(r.value, value)) return fmt::format("\"{}\" is not a float", r.value);
+    // The store keeps NaN as NULL, and no reader of the game takes NaN or infinity.
+    if (!ParseWhole(r.value, value) || !std::isfinite(value)) return fmt::format("\"{}\" is not a finite float", r.value);
     store.SetFloat(r.key, value);
   } else {
     store.SetString(r.key, r.value);
@@ -104,6 +107,41 @@ std::optional<std::string> Store(SqlitePreferencesStore& store, const Request& r
 
 // CLI11 error texts can span lines; the contract is one error line.
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+constexpr std::string_view kActions[] = {"dump", "get", "set", "delete"};
+
+// The first word that is neither an option nor the folder after --data-dir, when it names no
+// action (CLI11 would only say that an action is required).
+std::optional<std::string> UnknownAction(const std::vector<std::string>& args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--data-dir") {
+      ++i;
+    } else if (args[i] == "--") {
+      return std::nullopt;
+    } else if (!args[i].starts_with("-")) {
+      bool known = std::find(std::begin(kActions), std::end(kActions), args[i]) != std::end(kActions);
+      return known ? std::nullopt : std::optional<std::string>(args[i]);
+    }
+  }
+  return std::nullopt;
+}
+
+// NOTE: for CLI11 every word after "--" is a value, so "set K string -- -5-3 --data-dir D"
+// would take the data dir for more values. "--" here protects the one value after it; the
+// words that follow are options again.
+std::optional<std::string> TakeProtectedValue(std::vector<std::string>& args) {
+  auto separator = std::find(args.begin(), args.end(), "--");
+  if (separator == args.end() || separator + 1 == args.end()) return std::nullopt;
+  std::string value = *(separator + 1);
+  args.erase(separator, separator + 2);
+  return value;
+}
+
+SqlitePreferencesStore::OpenMode ModeFor(const CLI::App* set, const CLI::App* remove) {
+  if (set->parsed()) return SqlitePreferencesStore::OpenMode::CreateIfMissing;
+  // Reading needs no write access: a read-only save can still be inspected.
+  return remove->parsed() ? SqlitePreferencesStore::OpenMode::ExistingOnly : SqlitePreferencesStore::OpenMode::ReadOnly;
+}
 
 }  // namespace
 
@@ -125,13 +163,23 @@ int RunPrefsCommand(const std::vector<std::string>& args, std::ostream& out, std
   auto* set = cli.add_subcommand("set", "Store a value (use -- before a value starting with -)");
   set->add_option("key", r.key, "The key")->required();
   set->add_option("kind", r.kind, "int, float or string")->required()->check(CLI::IsMember({"int", "float", "string"}));
-  set->add_option("value", r.value, "The value")->required();
+  auto* valueOpt = set->add_option("value", r.value, "The value");
   auto* remove = cli.add_subcommand("delete", "Remove a key");
   remove->add_option("key", r.key, "The key")->required();
 
-  std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them last first
+  if (std::optional<std::string> unknown = UnknownAction(args)) {
+    err << "nibblewick prefs: unknown action \"" << Escape(*unknown) << "\"; use dump, get, set or delete\n";
+    return kExitBadArguments;
+  }
+  std::vector<std::string> words = args;
+  const std::optional<std::string> protectedValue = TakeProtectedValue(words);
+  std::vector<std::string> reversed(words.rbegin(), words.rend());  // CLI11 takes them last first
   try {
     cli.parse(reversed);
+    if (set->parsed() && protectedValue.has_value() == static_cast<bool>(*valueOpt)) {
+      throw CLI::ValidationError("set", "needs exactly one value after the kind");
+    }
+    if (protectedValue) r.value = *protectedValue;
   } catch (const CLI::Success&) {
     out << cli.help();
     return 0;
@@ -141,10 +189,8 @@ int RunPrefsCommand(const std::vector<std::string>& args, std::ostream& out, std
   }
 
   auto path = std::filesystem::path(r.dataDir) / SqlitePreferencesStore::kFileName;
-  auto mode = set->parsed() ? SqlitePreferencesStore::OpenMode::CreateIfMissing
-                            : SqlitePreferencesStore::OpenMode::ExistingOnly;
   try {
-    SqlitePreferencesStore store(path, mode);
+    SqlitePreferencesStore store(path, ModeFor(set, remove));
     if (dump->parsed()) {
       for (const auto& entry : store.ListKeys()) PrintEntry(store, entry, out);
       return 0;

@@ -2,6 +2,10 @@
 #include "core/GameDataJson.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <map>
 #include <filesystem>
 #include <fstream>
 
@@ -31,9 +35,15 @@ class Reader {
   double Number(const char* key) const {
     const json& v = Field(key);
     if (!v.is_number()) Fail(fmt::format("field \"{}\" is not a number", key));
-    return v.get<double>();
+    const double number = v.get<double>();
+    if (!std::isfinite(number)) Fail(fmt::format("field \"{}\" is not a finite number", key));
+    return number;
   }
-  float Float(const char* key) const { return static_cast<float>(Number(key)); }
+  float Float(const char* key) const {
+    const double number = Number(key);
+    if (std::abs(number) > std::numeric_limits<float>::max()) Fail(fmt::format("field \"{}\" is out of range", key));
+    return static_cast<float>(number);
+  }
   int Int(const char* key) const {
     const json& v = Field(key);
     if (!v.is_number_integer()) Fail(fmt::format("field \"{}\" is not a whole number", key));
@@ -50,6 +60,15 @@ class Reader {
     Reader c = Object(key);
     return IdleCurrency(c.Number("m_value"), c.Int("m_exp"));
   }
+  // A negative amount would turn into coins paid for an upgrade, a zero price into endless
+  // free upgrades.
+  IdleCurrency Amount(const char* key, bool zeroAllowed) const {
+    IdleCurrency amount = Currency(key);
+    if (amount < IdleCurrency::Zero() || (!zeroAllowed && amount == IdleCurrency::Zero())) {
+      Fail(fmt::format("field \"{}\" must be {}", key, zeroAllowed ? "0 or more" : "above 0"));
+    }
+    return amount;
+  }
   [[noreturn]] void Fail(const std::string& what) const { throw engine::FormatError(fmt::format("{} {}", where_, what)); }
   const std::string& Where() const { return where_; }
   const json& Raw() const { return j_; }
@@ -64,6 +83,8 @@ GamePredefineData ReadTrack(const Reader& r) {
   t.name = r.Text("name");
   t.initialCost = r.Int("initialCost");
   t.costPercentage = r.Float("costPercentage");
+  if (t.initialCost <= 0) r.Fail("field \"initialCost\" must be above 0");
+  if (!(t.costPercentage > 0)) r.Fail("field \"costPercentage\" must be above 0");
   t.initialValue = r.Float("initialValue");
   const std::string mode = r.Text("valueMode");
   if (mode != "Add" && mode != "Percentage") r.Fail("field \"valueMode\" is neither \"Add\" nor \"Percentage\"");
@@ -85,7 +106,7 @@ GamePredefineDataForHunger ReadHunger(const Reader& r) {
     raw.level = row.Int("level");
     raw.biteTime = row.Float("biteTime");
     raw.totalPartProcessInEachRound = row.Int("totalPartProcessInEachRound");
-    raw.upgradeCost = row.Currency("upgradeCost");
+    raw.upgradeCost = row.Amount("upgradeCost", false);
     if (!(raw.biteTime > 0)) row.Fail("field \"biteTime\" must be above 0");
     if (raw.totalPartProcessInEachRound < 1) row.Fail("field \"totalPartProcessInEachRound\" must be at least 1");
     h.raws.push_back(raw);
@@ -93,15 +114,26 @@ GamePredefineDataForHunger ReadHunger(const Reader& r) {
   return h;
 }
 
+// nlohmann-json holds numbers as doubles; a float widened as it is would be written with the
+// widening's digits (1.45 as 1.4500000476837158). The double nearest to the float's shortest
+// text is written instead, and reads back as the same float.
+double Shortest(float value) {
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  double shortest = 0;
+  std::from_chars(buffer, end, shortest);
+  return shortest;
+}
+
 json CurrencyJson(const IdleCurrency& c) { return json{{"m_value", c.Value()}, {"m_exp", c.Exp()}}; }
 
 json TrackJson(const GamePredefineData& t) {
   return json{{"name", t.name},
               {"initialCost", t.initialCost},
-              {"costPercentage", t.costPercentage},
-              {"initialValue", t.initialValue},
+              {"costPercentage", Shortest(t.costPercentage)},
+              {"initialValue", Shortest(t.initialValue)},
               {"valueMode", t.valueMode == GamePredefineData::Mode::Add ? "Add" : "Percentage"},
-              {"valuePercentage", t.valuePercentage}};
+              {"valuePercentage", Shortest(t.valuePercentage)}};
 }
 
 }  // namespace
@@ -114,8 +146,8 @@ GameDataWrapper GameDataFromJson(const json& j, const std::string& source) {
   if (!parsed) r.Fail(fmt::format("field \"gameType\" names no game: \"{}\"", type));
   d.gameType = *parsed;
   d.gameOrder = r.Int("gameOrder");
-  d.defaultStartingCoin = r.Currency("defaultStartingCoin");
-  d.earning = r.Currency("earning");
+  d.defaultStartingCoin = r.Amount("defaultStartingCoin", true);
+  d.earning = r.Amount("earning", true);
   d.earningMultiplier = r.Float("earningMultiplier");
   d.speedData = ReadTrack(r.Object("speedData"));
   d.numberData = ReadTrack(r.Object("numberData"));
@@ -128,7 +160,7 @@ json GameDataToJson(const GameDataWrapper& d) {
   json rows = json::array();
   for (const auto& raw : d.hungerData.raws) {
     rows.push_back({{"level", raw.level},
-                    {"biteTime", raw.biteTime},
+                    {"biteTime", Shortest(raw.biteTime)},
                     {"totalPartProcessInEachRound", raw.totalPartProcessInEachRound},
                     {"upgradeCost", CurrencyJson(raw.upgradeCost)}});
   }
@@ -136,7 +168,7 @@ json GameDataToJson(const GameDataWrapper& d) {
               {"gameOrder", d.gameOrder},
               {"defaultStartingCoin", CurrencyJson(d.defaultStartingCoin)},
               {"earning", CurrencyJson(d.earning)},
-              {"earningMultiplier", d.earningMultiplier},
+              {"earningMultiplier", Shortest(d.earningMultiplier)},
               {"speedData", TrackJson(d.speedData)},
               {"numberData", TrackJson(d.numberData)},
               {"hungerData", {{"name", d.hungerData.name}, {"raws", rows}}},
@@ -158,9 +190,18 @@ std::vector<GameDataWrapper> LoadGameDataFolder(const std::string& folder) {
     if (entry.path().extension() == ".json") files.push_back(entry.path().string());
   }
   if (ec) throw engine::FormatError(fmt::format("cannot list game data folder {}: {}", folder, ec.message()));
+  if (files.empty()) throw engine::FormatError(fmt::format("game data folder {} holds no .json file", folder));
   std::sort(files.begin(), files.end());
   std::vector<GameDataWrapper> all;
-  for (const auto& f : files) all.push_back(LoadGameDataFile(f));
+  std::map<GameType, std::string> fileOf;
+  for (const auto& f : files) {
+    all.push_back(LoadGameDataFile(f));
+    auto [first, isNew] = fileOf.emplace(all.back().gameType, f);
+    if (!isNew) {
+      throw engine::FormatError(fmt::format("{} field \"gameType\" repeats {} of {}", f,
+                                            GameTypeName(all.back().gameType), first->second));
+    }
+  }
   return all;
 }
 

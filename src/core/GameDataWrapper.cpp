@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "core/SavedDataRepair.h"
+
 namespace nibblewick {
 namespace {
 
@@ -19,6 +21,7 @@ constexpr std::array<int, 31> kHungerPrices = {500,    650,    845,    1099,   1
 std::string GameDataWrapper::TotalCoinKey() const { return std::string(GameTypeName(gameType)) + "totalGameCoin"; }
 
 void GameDataWrapper::Init() {
+  SalvageDamagedCoinAmount(TotalCoinKey(), CoinDomain::NotNegative);
   totalGameCoin = std::make_unique<IdleCurrencyDatabaseProperty>(TotalCoinKey(), defaultStartingCoin);
   speedData.Load();
   hungerData.Load();

@@ -18,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/Tween.h"
 #include "engine/ui/Text.h"
+#include "persistence/DataManager.h"
 #include "ui/FxManager.h"
 #include "ui/GameplayScreen.h"
 #include "ui/LoadingScreen.h"
@@ -34,6 +35,8 @@ GameManager* instance = nullptr;
 constexpr double kCoinFlightInterval = 1.0;  // game seconds; rewards in between are credited at once
 constexpr float kCoinFlightSeconds = 0.8f;   // a flying coin's trip to the coin counter
 constexpr int kLayoutFramesBeforeLevel = 3;  // frames the bound screens get before the level is built
+// Far beyond any player's reach (a level lasts seconds at the least), far below int's end.
+constexpr int kHighestLevelNumber = 100'000'000;
 
 std::string EventName(const GameInfo& info, std::string_view suffix) {
   return AnalyticsManager::FormatText(info.gameName) + std::string(suffix);
@@ -50,9 +53,12 @@ void GameManager::Awake() {
   }
   instance = this;
   isPrimary_ = true;
+  BindGameData();
+  // NOTE: a level number at the top of int would wrap after one more level.
+  SalvageWholeNumberOutside("level_number", 1, kHighestLevelNumber);
+  SalvageWholeNumberOutside("level_index", 0, std::max(0, static_cast<int>(gameInfos.size()) - 1));
   levelIndex_ = std::make_unique<IntDatabaseProperty>("level_index", 0);
   levelNum_ = std::make_unique<IntDatabaseProperty>("level_number", 1);
-  BindGameData();
   for (GameInfo& info : gameInfos) InitGameData(*info.gameDataWrapper);
 }
 
@@ -80,15 +86,7 @@ void GameManager::BindGameData() {
   std::erase_if(gameInfos, [](const GameInfo& info) { return !info.gameDataWrapper; });
 }
 
-void GameManager::InitGameData(GameDataWrapper& data) {
-  // NOTE(#5): a damaged saved amount would raise at every read and stop the game from ever
-  // starting again; its text is kept aside and the default is used.
-  for (const std::string& key : {data.TotalCoinKey(), data.speedData.CostKey(), data.numberData.CostKey(),
-                                 data.additionGameData.CostKey()}) {
-    SalvageUnreadableCoinAmount(key);
-  }
-  data.Init();
-}
+void GameManager::InitGameData(GameDataWrapper& data) { data.Init(); }
 
 void GameManager::Start() {
   if (!isPrimary_) return;
@@ -96,7 +94,7 @@ void GameManager::Start() {
     engine::Log::Error("no mini-game can be played: the game has no playable records");
     return;
   }
-  StartRoutine(LoadGame(GetNextGameType()));
+  BeginLoad();
   if (Constants::AB_TEST_REMOTE_VALUE() != Constants::AB_TEST_DEFAULT_VALUE) {
     AnalyticsManager::LogCustomEvent(Constants::AB_TEST_REMOTE_VALUE());
   }
@@ -111,8 +109,14 @@ GameType GameManager::GetNextGameType() {
   return gameInfos[static_cast<std::size_t>(i)].gameType;
 }
 
-engine::Routine GameManager::LoadGame(GameType gameType) {
+// NOTE(#9): the flag goes up with the request, not when the routine first runs a frame later:
+// in between the gameplay panel is already shown, and a tap on it bought for the cleared game.
+void GameManager::BeginLoad() {
   loading_ = true;
+  StartRoutine(LoadGame(GetNextGameType()));
+}
+
+engine::Routine GameManager::LoadGame(GameType gameType) {
   co_await NextFrame();
 
   struct SceneWait {
@@ -149,7 +153,10 @@ engine::Routine GameManager::LoadGame(GameType gameType) {
   co_await NextFrame();
   co_await NextFrame();
 
-  InitGameData(*info.gameDataWrapper);
+  {
+    DataManager::Transaction firstWrites;
+    InitGameData(*info.gameDataWrapper);
+  }
   totalGameCoin_ = info.gameDataWrapper->totalGameCoin.get();
   BindLogic(info);
   ShowGameplayPanel();
@@ -175,8 +182,11 @@ engine::Routine GameManager::LoadGame(GameType gameType) {
 
   for (int i = 0; i < kLayoutFramesBeforeLevel; ++i) co_await NextFrame();
 
-  logic.LoadGame();
-  logic.LoadLevelData();
+  {
+    DataManager::Transaction restore;
+    logic.LoadGame();
+    logic.LoadLevelData();
+  }
   loading.Hide();
   if (currentGameInfo_ != nullptr) {
     const bool fresh = info.gameDataWrapper->numberData.value < 2;
@@ -214,21 +224,25 @@ void GameManager::Update() {
   if (BaseGameLogic* logic = gameLogic_.Get()) logic->Tick();
 }
 
+// NOTE(#9): a logic bound but not yet restored would store an empty level over the saved one.
 void GameManager::OnApplicationPause(bool paused) {
-  if (!paused) return;
+  if (!paused || loading_) return;
   if (BaseGameLogic* logic = gameLogic_.Get(); logic != nullptr && !logic->isGameOver) logic->SaveGameProgress();
 }
 
-void GameManager::Credit(const IdleCurrency& idleCurrency) {
-  totalGameCoin_->SetValue(totalGameCoin_->Value() + idleCurrency);
+void GameManager::ShowCredit() {
   fxManager->PlayCoinSound();
   UIHandler->gameplayScreen->HighLightCashIcon();
 }
 
+// NOTE(#9): the reward is stored at once, inside the bite's own commit; crediting it when the
+// coin landed 0.8 s later lost it to a kill in between, and credited it after a level completion
+// had cleared the game. The flying coin is only a picture of what is already stored.
 void GameManager::OnCoinAdded(engine::Vector3 pos, IdleCurrency idleCurrency) {
+  totalGameCoin_->SetValue(totalGameCoin_->Value() + idleCurrency);
   const double now = engine().Time().time;
   if (now < lastTimeAnimationDone + kCoinFlightInterval) {
-    Credit(idleCurrency);
+    ShowCredit();
     return;
   }
   lastTimeAnimationDone = now;
@@ -243,8 +257,8 @@ void GameManager::OnCoinAdded(engine::Vector3 pos, IdleCurrency idleCurrency) {
   if (auto* text = copy.GetComponentInChildren<engine::Text>()) text->SetText(fmt::format("+{}", idleCurrency.ToStringInCurrency()));
   const engine::Vector3 target = UIHandler->gameplayScreen->coinAnimationTarget->LocalPosition();
   engine::Ref<engine::GameObject> copyRef(&copy);
-  engine().Tweens().LocalMove(rect, target, kCoinFlightSeconds).OnComplete([this, copyRef, idleCurrency] {
-    Credit(idleCurrency);
+  engine().Tweens().LocalMove(rect, target, kCoinFlightSeconds).OnComplete([this, copyRef] {
+    ShowCredit();
     if (copyRef) engine().Destroy(*copyRef);
   });
 }
@@ -263,7 +277,10 @@ engine::Vector2 GameManager::WorldToCanvasPosition(const engine::RectTransform& 
   return {viewport.x * rect.width - rect.width * pivot.x, viewport.y * rect.height - rect.height * pivot.y};
 }
 
+// NOTE(#9): the counters and the cleared game's data are one commit: a kill between them replayed
+// the whole level, or started the next one with this one's upgrades.
 void GameManager::OnGameFinished() {
+  DataManager::Transaction completion;
   BaseGameLogic& logic = *gameLogic_;
   logic.onGameLevelCompleted.Remove(completedToken_);
   logic.isGameOver = true;
@@ -282,7 +299,7 @@ void GameManager::OnGameFinished() {
 void GameManager::MoveToNextGame() {
   fxManager->PlayBtnClickedSound();
   UIHandler->gameplayScreen->nextLevelBtn->onClick.Remove(nextLevelToken_);
-  StartRoutine(LoadGame(GetNextGameType()));
+  BeginLoad();
   UIHandler->gameplayScreen->Display();
   ShowGameplayPanel();
 }
@@ -290,7 +307,7 @@ void GameManager::MoveToNextGame() {
 void GameManager::NextGame() {
   levelIndex_->AddToValue(1);
   levelNum_->AddToValue(1);
-  StartRoutine(LoadGame(GetNextGameType()));
+  BeginLoad();
 }
 
 void GameManager::AddCoin() {

@@ -45,7 +45,7 @@ class GameManager : public engine::Component {
   IdleCurrencyDatabaseProperty* totalGameCoin() const { return totalGameCoin_; }
   IntDatabaseProperty& levelIndex() { return *levelIndex_; }
   IntDatabaseProperty& levelNum() { return *levelNum_; }
-  // True between the start of a load and the moment its logic is playing.
+  // True from the request of a load until its logic is playing; no purchase, no pause save.
   bool IsLoading() const { return loading_; }
 
   // Debug actions, for developers only: 10000 x 10^10 coins; skip to the next mini-game.
@@ -74,13 +74,16 @@ class GameManager : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // Starts the load routine for GetNextGameType(); IsLoading() from this call on.
+  void BeginLoad();
   engine::Routine LoadGame(GameType gameType);
   GameType GetNextGameType();
   void OnGameFinished();
   void MoveToNextGame();
   void OnCoinAdded(engine::Vector3 pos, MyCurrency::IdleCurrency idleCurrency);
   void OnCoinChanged(const MyCurrency::IdleCurrency& idleCurrency);
-  void Credit(const MyCurrency::IdleCurrency& idleCurrency);
+  // The sound and the cash icon's highlight of a credited reward.
+  void ShowCredit();
   void BindGameData();
   void InitGameData(GameDataWrapper& data);
   void BindLogic(GameInfo& info);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/BaseButtonForGame.h"
 
@@ -32,6 +33,13 @@ class GamePredefineData : public BaseButtonForGame {
   void Load() override;
   void Store() const override;
   void DeleteData() const override;
+
+  // Upgrades beyond this many are taken for damaged saved data.
+  static constexpr int kHighestLevel = 10'000;
+  // The value the rule gives after this many upgrades.
+  float ValueAfter(int upgrades) const;
+  // The values a saved track may hold: those the rule reaches from level 0 to kHighestLevel.
+  std::pair<float, float> ValueDomain() const;
 
   std::string CostKey() const { return name + "_previousUpgradeCost"; }
   std::string LevelKey() const { return name + "_level"; }

@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "core/SavedDataRepair.h"
 #include "engine/Errors.h"
-#include "engine/Log.h"
 #include "persistence/DataManager.h"
 
 namespace nibblewick {
@@ -17,12 +17,8 @@ MyCurrency::IdleCurrency GamePredefineDataForHunger::FinalCost() const {
 }
 
 void GamePredefineDataForHunger::Load() {
-  const int stored = DataManager::GetInt(LevelKey(), 0);
-  level = std::clamp(stored, 0, std::max(0, static_cast<int>(raws.size()) - 1));
-  if (level != stored) {
-    engine::Log::Warning(fmt::format("{} held row {} outside the table of {} rows; using row {}", LevelKey(), stored,
-                                     raws.size(), level));
-  }
+  SalvageWholeNumberOutside(LevelKey(), 0, std::max(0, static_cast<int>(raws.size()) - 1));
+  level = DataManager::GetInt(LevelKey(), 0);
 }
 
 void GamePredefineDataForHunger::Store() const { DataManager::SetInt(LevelKey(), level); }

@@ -28,7 +28,7 @@ class GamePredefineDataForHunger : public BaseButtonForGame {
   MyCurrency::IdleCurrency FinalCost() const override;
   bool HasNextLevel() const { return level < static_cast<int>(raws.size()) - 1; }
   void IncrementCost() override { level += 1; }
-  // A stored row outside the table (a damaged save or a shorter table) is clamped into it.
+  // A stored row outside the table (a damaged save or a shorter table) is salvaged; row 0 applies.
   void Load() override;
   void Store() const override;
   void DeleteData() const override;

@@ -1,27 +1,68 @@
 // SavedDataRepair.cpp: the start-up check that sets damaged saved coin amounts aside.
 #include "core/SavedDataRepair.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/Errors.h"
-#include "engine/Log.h"
 #include "persistence/DataManager.h"
 
 namespace nibblewick {
+namespace {
 
-bool SalvageUnreadableCoinAmount(const std::string& key) {
-  if (!DataManager::HasKey(key)) return false;
+using engine::PrefKind;
+using MyCurrency::IdleCurrency;
+
+// Why a present value is outside the coin domain; empty when it is inside.
+std::string CoinProblem(const std::string& key, CoinDomain domain) {
+  if (DataManager::KindOf(key) != PrefKind::String) return "a number where a coin text belongs";
+  const std::string text = DataManager::GetString(key);
+  if (text.find('-') == std::string::npos) return "no \"-\" between mantissa and exponent";
+  IdleCurrency amount;
   try {
-    DataManager::GetIdleCurrency(key, MyCurrency::IdleCurrency::Zero());
-    return false;
+    amount = DataManager::GetIdleCurrency(key);
   } catch (const engine::FormatError&) {
-    const std::string text = DataManager::GetString(key, "");
-    engine::Log::Error(fmt::format("saved value of {} is damaged (\"{}\"); kept as {}.corrupt, using the default", key,
-                                   text, key));
-    DataManager::SetString(key + ".corrupt", text);
-    DataManager::DeleteKey(key);
-    return true;
+    return "not a coin amount";
   }
+  if (IdleCurrency::GetAsStringToSave(amount) != text) return "not in the saved coin form";
+  if (amount < IdleCurrency::Zero()) return "a negative amount";
+  if (domain == CoinDomain::Positive && amount == IdleCurrency::Zero()) return "a price of zero";
+  return {};
+}
+
+// Salvages the value under key unless it is of kind and inside(), which reads it, holds.
+template <class Inside>
+bool SalvageUnless(std::string_view key, PrefKind kind, const std::string& range, Inside inside) {
+  if (!DataManager::HasKey(key)) return false;
+  const bool ofKind = DataManager::KindOf(key) == kind;
+  if (ofKind && inside()) return false;
+  DataManager::SalvageDamaged(key, ofKind ? "outside " + range : fmt::format("not of kind {}", PrefKindName(kind)));
+  return true;
+}
+
+}  // namespace
+
+bool SalvageDamagedCoinAmount(const std::string& key, CoinDomain domain) {
+  if (!DataManager::HasKey(key)) return false;
+  const std::string problem = CoinProblem(key, domain);
+  if (problem.empty()) return false;
+  DataManager::SalvageDamaged(key, problem);
+  return true;
+}
+
+bool SalvageWholeNumberOutside(std::string_view key, int lowest, int highest) {
+  return SalvageUnless(key, PrefKind::Int, fmt::format("{} to {}", lowest, highest), [&] {
+    const int value = DataManager::GetInt(key, lowest);
+    return value >= lowest && value <= highest;
+  });
+}
+
+bool SalvageNumberOutside(std::string_view key, float lowest, float highest) {
+  return SalvageUnless(key, PrefKind::Float, fmt::format("{} to {}", lowest, highest), [&] {
+    const float value = DataManager::GetFloat(key, lowest);
+    return std::isfinite(value) && value >= lowest && value <= highest;
+  });
 }
 
 }  // namespace nibblewick

@@ -1,15 +1,29 @@
-// SavedDataRepair.h: protection of start-up against damaged saves. A coin amount whose saved
-// text no longer parses would make every read raise, and so every start of the game fail;
-// the reader of saved data calls this first for each coin key it is about to use.
+// SavedDataRepair.h: the domains of the saved numbers the game plays on, checked where they are
+// read. A value outside its domain (a negative price, a NaN speed, a level that wraps) would
+// soft-lock or break play; it is salvaged (DataManager::SalvageDamaged) so the reader's default
+// applies and the text survives under KEY.corrupt.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace nibblewick {
 
-// When the text under key does not parse as a coin amount: logs an error naming the key and
-// the text, keeps the text under key + ".corrupt" and deletes key, so the default applies.
-// Returns whether it had to.
-bool SalvageUnreadableCoinAmount(const std::string& key);
+// Amounts the save may hold under a coin key.
+enum class CoinDomain : std::uint8_t {
+  NotNegative = 0,  // a coin total: zero is a valid balance
+  Positive = 1,     // a price: a free upgrade could be bought without end
+};
+
+// Salvages the value under key unless it is a coin amount in domain. Returns whether it had to.
+bool SalvageDamagedCoinAmount(const std::string& key, CoinDomain domain);
+
+// Salvages the value under key unless it is an int in [lowest, highest]. Returns whether it had to.
+bool SalvageWholeNumberOutside(std::string_view key, int lowest, int highest);
+
+// Salvages the value under key unless it is a finite float in [lowest, highest]. Returns whether
+// it had to.
+bool SalvageNumberOutside(std::string_view key, float lowest, float highest);
 
 }  // namespace nibblewick

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/CallbackFailure.h"
 #include "engine/Errors.h"
 #include "engine/Haptics.h"
 #include "engine/audio/AudioDevice.h"
@@ -58,18 +59,24 @@ void Engine::Step(float unscaledDt) {
 void Engine::RunUpdatePhase() {
   for (std::size_t i = 0, count = behaviours_.Size(); i < count; ++i) {
     Component* c = behaviours_.At(i);
-    if (c != nullptr && !Lifecycle::IsMarked(*c) && Lifecycle::NeedsStart(*c)) Lifecycle::RunStart(*c);
+    if (c != nullptr && !Lifecycle::IsMarked(*c) && Lifecycle::NeedsStart(*c)) {
+      RunGuarded("Start", c, [c] { Lifecycle::RunStart(*c); });
+    }
   }
   for (std::size_t i = 0, count = behaviours_.Size(); i < count; ++i) {
     Component* c = behaviours_.At(i);
-    if (c != nullptr && !Lifecycle::IsMarked(*c) && !Lifecycle::NeedsStart(*c)) Lifecycle::RunUpdate(*c);
+    if (c != nullptr && !Lifecycle::IsMarked(*c) && !Lifecycle::NeedsStart(*c)) {
+      RunGuarded("Update", c, [c] { Lifecycle::RunUpdate(*c); });
+    }
   }
 }
 
 void Engine::RunLateUpdatePhase() {
   for (std::size_t i = 0, count = behaviours_.Size(); i < count; ++i) {
     Component* c = behaviours_.At(i);
-    if (c != nullptr && !Lifecycle::IsMarked(*c) && !Lifecycle::NeedsStart(*c)) Lifecycle::RunLateUpdate(*c);
+    if (c != nullptr && !Lifecycle::IsMarked(*c) && !Lifecycle::NeedsStart(*c)) {
+      RunGuarded("LateUpdate", c, [c] { Lifecycle::RunLateUpdate(*c); });
+    }
   }
 }
 

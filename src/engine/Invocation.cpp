@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/CallbackFailure.h"
 #include "engine/Component.h"
 #include "engine/GameTime.h"
 #include "engine/internal/StableSortInPlace.h"
@@ -15,6 +16,7 @@ void InvocationScheduler::Schedule(Component& owner, const std::string& name, fl
   entry->owner = &owner;
   entry->ownerRef = Ref<Component>(&owner);
   entry->name = name;
+  entry->failureLabel = "invocation " + name;
   entry->dueAt = time_.time + std::max(0.0, static_cast<double>(delaySeconds));
   entry->repeatSeconds = repeatSeconds;
   entry->action = std::move(action);
@@ -56,7 +58,7 @@ void InvocationScheduler::Update() {
     } else {
       e->cancelled = true;
     }
-    e->action();
+    RunGuarded(e->failureLabel, e->ownerRef.Get(), e->action);
   }
   due_.clear();
   std::erase_if(entries_, [](const auto& e) { return e->cancelled || !e->ownerRef; });

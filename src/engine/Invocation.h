@@ -33,6 +33,7 @@ class InvocationScheduler {
     const Component* owner;  // identity, for cancelling
     Ref<Component> ownerRef;
     std::string name;
+    std::string failureLabel;  // "invocation <name>", built once, not at every call
     double dueAt;
     float repeatSeconds;
     std::function<void()> action;

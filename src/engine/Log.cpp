@@ -1,11 +1,16 @@
 // Log.cpp: the process-wide sink list and the three sinks.
 #include "engine/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 
 #include <fmt/chrono.h>
@@ -27,7 +32,28 @@ LogState& State() {
   return state;
 }
 
+// Longest message a sink receives, in bytes: a damaged value logged in full (megabytes) would
+// bury every other line.
+constexpr std::size_t kLongestMessage = 1000;
+
 }  // namespace
+
+std::string PrintableLogText(std::string_view message) {
+  std::string line;
+  line.reserve(std::min(message.size(), kLongestMessage));
+  for (char c : message.substr(0, kLongestMessage)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      line += "\\n";
+    } else if (byte < 0x20 || byte == 0x7f) {
+      line += fmt::format("\\x{:02x}", byte);
+    } else {
+      line += c;
+    }
+  }
+  if (message.size() > kLongestMessage) line += fmt::format("... ({} bytes)", message.size());
+  return line;
+}
 
 std::string_view LogLevelName(LogLevel level) {
   switch (level) {
@@ -77,27 +103,67 @@ void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
   sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
 }
 
+// NOTE: written without fmt::print, which throws when the console is gone (a closed pipe);
+// a log line that cannot be shown must not end the game.
 void ConsoleLogSink::Write(LogLevel level, std::string_view message) {
-  fmt::print(stderr, "[{}] {}\n", LogLevelName(level), message);
+  const std::string line = fmt::format("[{}] {}\n", LogLevelName(level), PrintableLogText(message));
+  static_cast<void>(std::fwrite(line.data(), 1, line.size(), stderr));
 }
 
 struct FileLogSink::Impl {
-  std::ofstream out;
+  std::string path;
+  int fd = -1;
+  std::uintmax_t size = 0;  // bytes in the current file
+
+  // NOTE: opened without blocking and only when a regular file: a FIFO put in its place
+  // would otherwise stop start-up until something reads it.
+  void Open() {
+    fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) throw Error(fmt::format("cannot open log file {}: {}", path, std::strerror(errno)));
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+      Close();
+      throw Error(fmt::format("log file {} is not a regular file", path));
+    }
+    size = static_cast<std::uintmax_t>(info.st_size);
+  }
+  void Close() {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+  // The full file becomes the one old file kept; writing goes on in a new one.
+  void Rotate() {
+    Close();
+    std::error_code ec;
+    std::filesystem::rename(path, path + ".1", ec);
+    Open();
+  }
 };
 
 FileLogSink::FileLogSink(const std::string& path) : impl_(std::make_unique<Impl>()) {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  impl_->out.open(path, std::ios::app);
-  if (!impl_->out) throw Error(fmt::format("cannot open log file {}", path));
+  impl_->path = path;
+  impl_->Open();
 }
 
-FileLogSink::~FileLogSink() = default;
+FileLogSink::~FileLogSink() { impl_->Close(); }
 
 void FileLogSink::Write(LogLevel level, std::string_view message) {
   auto now = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
-  impl_->out << fmt::format("{:%Y-%m-%d %H:%M:%S} [{}] {}\n", now, LogLevelName(level), message);
-  impl_->out.flush();
+  const std::string line =
+      fmt::format("{:%Y-%m-%d %H:%M:%S} [{}] {}\n", now, LogLevelName(level), PrintableLogText(message));
+  if (impl_->size > 0 && impl_->size + line.size() > kLongestFile) {
+    try {
+      impl_->Rotate();
+    } catch (const Error&) {
+      return;  // the log is lost from here on, the game is not
+    }
+  }
+  if (impl_->fd < 0) return;
+  // Each line is written whole and at once, so a crash keeps everything logged before it.
+  const ssize_t written = ::write(impl_->fd, line.data(), line.size());
+  if (written > 0) impl_->size += static_cast<std::uintmax_t>(written);
 }
 
 void CaptureLogSink::Write(LogLevel level, std::string_view message) {

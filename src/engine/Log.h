@@ -25,6 +25,11 @@ class LogSink {
   virtual void Write(LogLevel level, std::string_view message) = 0;
 };
 
+// A message as the console and the file show it: on one line, with control bytes written as
+// escapes (a "\n" in a saved value could forge log lines, an ESC drive the terminal), and cut
+// to 1000 bytes (a damaged value can be megabytes long).
+std::string PrintableLogText(std::string_view message);
+
 class Log {
  public:
   static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
@@ -42,17 +47,20 @@ class Log {
   static void RemoveSink(const std::shared_ptr<LogSink>& sink);
 };
 
-// Writes "[level] message" lines to standard error.
+// Writes "[level] message" lines (see PrintableLogText) to standard error.
 class ConsoleLogSink : public LogSink {
  public:
   void Write(LogLevel level, std::string_view message) override;
 };
 
-// Appends time-stamped lines to a file, creating its folder; flushes each line so a crash
-// keeps everything logged before it.
+// Appends time-stamped lines (see PrintableLogText) to a file, creating its folder; writes each line at once so a
+// crash keeps everything logged before it. A file that reaches kLongestFile is renamed to
+// PATH.1 (replacing the older one) and a new file is started.
 class FileLogSink : public LogSink {
  public:
-  // Throws engine::Error when the file cannot be opened for appending.
+  static constexpr std::uintmax_t kLongestFile = 1024 * 1024;  // bytes
+
+  // Throws engine::Error when the file cannot be opened for appending or is not a regular file.
   explicit FileLogSink(const std::string& path);
   ~FileLogSink() override;
   FileLogSink(const FileLogSink&) = delete;

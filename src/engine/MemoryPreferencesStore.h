@@ -22,6 +22,9 @@ class MemoryPreferencesStore : public PreferencesStore {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   void Save() override {}
+  // Nothing in memory outlives the process, so there is nothing to group.
+  void BeginTransaction() override {}
+  void CommitTransaction() override {}
   std::vector<PrefKey> ListKeys() override;
 
  private:

@@ -52,6 +52,12 @@ class PreferencesStore {
   // Makes every write so far part of the persistent copy now (a no-op in memory).
   virtual void Save() = 0;
 
+  // Every write from BeginTransaction() to CommitTransaction() reaches persistent storage
+  // together or not at all: a process killed in between keeps none of them. Reads in between
+  // see the writes. Pairs do not nest here; DataManager::Transaction nests them.
+  virtual void BeginTransaction() = 0;
+  virtual void CommitTransaction() = 0;
+
   // Every key with its kind, sorted by key (byte order).
   virtual std::vector<PrefKey> ListKeys() = 0;
 };

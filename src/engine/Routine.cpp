@@ -3,12 +3,10 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
+#include "engine/CallbackFailure.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/GameTime.h"
-#include "engine/Log.h"
 
 namespace nibblewick::engine {
 
@@ -97,8 +95,7 @@ void RoutineScheduler::Resume(RoutineTask& task) {
     try {
       std::rethrow_exception(task.root.handle_.promise().error);
     } catch (const std::exception& e) {
-      std::string owner = task.ownerRef ? task.ownerRef->gameObject().Name() : std::string("?");
-      Log::Error(fmt::format("routine of {} failed: {}", owner, e.what()));
+      ReportFailure("routine", task.ownerRef.Get(), e);
     }
   }
 }

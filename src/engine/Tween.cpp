@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/CallbackFailure.h"
 #include "engine/GameTime.h"
 #include "engine/Transform.h"
 
@@ -159,7 +160,12 @@ void TweenManager::Update() {
       continue;
     }
     if (s->createdFrame >= time_.frameCount) continue;
-    s->Advance(s->ignoreTimeScale ? time_.unscaledDeltaTime : time_.deltaTime);
+    try {
+      s->Advance(s->ignoreTimeScale ? time_.unscaledDeltaTime : time_.deltaTime);
+    } catch (const std::exception& e) {
+      s->dead = true;  // a tween that failed once would fail every frame
+      ReportFailure("tween", s->target.Get(), e);
+    }
   }
   std::erase_if(tweens_, [](const auto& s) { return s->dead; });
 }

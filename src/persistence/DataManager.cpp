@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <ctime>
 
 #include <fmt/format.h>
@@ -86,6 +87,13 @@ DataManager::DateTime LocalNow() {
                                chrono::seconds(local.tm_gmtoff));
 }
 
+// The shortest text that reads back as the same float.
+std::string FloatText(float value) {
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, end);
+}
+
 // Saved text as quoted in messages, cut so that a huge damaged value keeps the line readable.
 std::string Excerpt(std::string_view text) {
   constexpr std::size_t kShown = 100;
@@ -121,7 +129,12 @@ void DataManager::SetInt(std::string_view key, int value) { Store().SetInt(key, 
 
 float DataManager::GetFloat(std::string_view key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
 
-void DataManager::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
+void DataManager::SetFloat(std::string_view key, float value) {
+  if (!std::isfinite(value)) {
+    throw engine::FormatError(fmt::format("float for key \"{}\" is not finite ({})", key, FloatText(value)));
+  }
+  Store().SetFloat(key, value);
+}
 
 std::string DataManager::GetString(std::string_view key, std::string_view defaultValue) {
   return Store().GetString(key, defaultValue);
@@ -139,7 +152,7 @@ std::int64_t DataManager::GetLong(std::string_view key, std::int64_t defaultValu
   if (!HasKey(key)) return defaultValue;
   std::string text = GetString(key);
   std::optional<std::int64_t> value = ParseLong(text);
-  if (!value) WarnUnreadable(key, fmt::format("\"{}\" is not a whole number", Excerpt(text)));
+  if (!value) SalvageDamaged(key, "not a whole number");
   return value.value_or(defaultValue);
 }
 
@@ -153,7 +166,7 @@ engine::Decimal DataManager::GetDecimal(std::string_view key, const engine::Deci
   std::string text = GetString(key);
   if (text.empty()) return defaultValue;
   std::optional<engine::Decimal> value = ParseDecimal(text);
-  if (!value) WarnUnreadable(key, fmt::format("\"{}\" is not a plain decimal", Excerpt(text)));
+  if (!value) SalvageDamaged(key, "not a plain decimal");
   return value.value_or(defaultValue);
 }
 
@@ -172,6 +185,10 @@ MyCurrency::IdleCurrency DataManager::GetIdleCurrency(std::string_view key,
 }
 
 void DataManager::SetIdleCurrency(std::string_view key, const MyCurrency::IdleCurrency& value) {
+  if (!std::isfinite(value.Value())) {
+    throw engine::FormatError(
+        fmt::format("coin amount for key \"{}\" is not finite ({})", key, FloatText(static_cast<float>(value.Value()))));
+  }
   SetString(key, MyCurrency::IdleCurrency::GetAsStringToSave(value));
 }
 
@@ -184,6 +201,32 @@ DataManager::DateTime DataManager::GetDate(std::string_view key, DateTime defaul
 
 void DataManager::SetDate(std::string_view key, DateTime dt) { SetString(key, DateTimeToString(dt)); }
 
+// A read answers its default for a key of another kind, so the kind shows where two different
+// defaults come back.
+std::optional<engine::PrefKind> DataManager::KindOf(std::string_view key) {
+  if (!HasKey(key)) return std::nullopt;
+  if (GetInt(key, 0) == GetInt(key, 1)) return engine::PrefKind::Int;
+  if (GetString(key, "0") == GetString(key, "1")) return engine::PrefKind::String;
+  return engine::PrefKind::Float;
+}
+
+std::string DataManager::StoredText(std::string_view key) {
+  switch (KindOf(key).value_or(engine::PrefKind::String)) {
+    case engine::PrefKind::Int: return std::to_string(GetInt(key, 0));
+    case engine::PrefKind::Float: return FloatText(GetFloat(key, 0));
+    case engine::PrefKind::String: return GetString(key);
+  }
+  return {};
+}
+
+void DataManager::SalvageDamaged(std::string_view key, std::string_view reason) {
+  const std::string text = StoredText(key);
+  engine::Log::Error(fmt::format("saved value of {} is damaged (\"{}\": {}); kept as {}.corrupt, using the default",
+                                 key, Excerpt(text), reason, key));
+  SetString(std::string(key) + ".corrupt", text);
+  DeleteKey(key);
+}
+
 bool DataManager::HasKey(std::string_view key) { return Store().HasKey(key); }
 
 void DataManager::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
@@ -194,12 +237,17 @@ void DataManager::Save() { Store().Save(); }
 
 std::string DataManager::DateTimeToString(DateTime dateTime) {
   auto day = chrono::floor<chrono::days>(dateTime);
+  // NOTE: checked on the day count: a calendar year holds only 16 bits and would wrap first.
+  constexpr chrono::local_days kFirstDay{chrono::year(1) / 1 / 1};
+  constexpr chrono::local_days kLastDay{chrono::year(9999) / 12 / 31};
+  if (day < kFirstDay || day > kLastDay) {
+    throw engine::FormatError(
+        fmt::format("{} days from 1970 lie outside the years 1 to 9999 of the saved date form",
+                    day.time_since_epoch().count()));
+  }
   chrono::year_month_day date{day};
   chrono::hh_mm_ss time{chrono::floor<chrono::seconds>(dateTime - day)};
   int year = static_cast<int>(date.year());
-  if (year < 1 || year > 9999) {
-    throw engine::ArgumentError(fmt::format("year {} has no saved date form", year));
-  }
   return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", static_cast<unsigned>(date.month()),
                      static_cast<unsigned>(date.day()), year, time.hours().count(), time.minutes().count(),
                      time.seconds().count());
@@ -220,8 +268,25 @@ DataManager::DateTime DataManager::StringToDateTime(std::string_view sDateTime) 
                   chrono::seconds(second));
 }
 
-void DataManager::WarnUnreadable(std::string_view key, std::string_view reason) {
-  engine::Log::Warning(fmt::format("saved value under key \"{}\" is unreadable ({}); using the default", key, reason));
+// [SECTION] Transactions
+
+namespace {
+int openTransactions = 0;  // Transaction scopes alive now
+}  // namespace
+
+DataManager::Transaction::Transaction() {
+  if (openTransactions == 0) Store().BeginTransaction();
+  ++openTransactions;
 }
 
+// A failed commit is the store's to report (the app's store falls back to memory and logs it);
+// a destructor must not throw.
+DataManager::Transaction::~Transaction() {
+  if (--openTransactions > 0) return;
+  try {
+    Store().CommitTransaction();
+  } catch (const std::exception& e) {
+    engine::Log::Error(fmt::format("the store could not commit a game action: {}", e.what()));
+  }
+}
 }  // namespace nibblewick

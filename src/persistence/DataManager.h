@@ -11,10 +11,12 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "currency/IdleCurrency.h"
 #include "engine/Decimal.h"
+#include "engine/Errors.h"
 #include "engine/PreferencesStore.h"
 
 namespace nibblewick {
@@ -37,6 +39,7 @@ class DataManager {
   static int GetInt(std::string_view key, int defaultValue);
   static void SetInt(std::string_view key, int value);
   static float GetFloat(std::string_view key, float defaultValue);
+  // Raises engine::FormatError for NaN and infinity, which no reader of the game accepts.
   static void SetFloat(std::string_view key, float value);
   static std::string GetString(std::string_view key, std::string_view defaultValue);
   // The empty text for an absent key.
@@ -62,6 +65,7 @@ class DataManager {
   // parse raises engine::FormatError naming the key and the text.
   static MyCurrency::IdleCurrency GetIdleCurrency(std::string_view key);
   static MyCurrency::IdleCurrency GetIdleCurrency(std::string_view key, const MyCurrency::IdleCurrency& defaultValue);
+  // Raises engine::FormatError, storing nothing, for a mantissa that is not finite.
   static void SetIdleCurrency(std::string_view key, const MyCurrency::IdleCurrency& value);
 
   // Stored as "MM/dd/yyyy HH:mm:ss" (the fraction of a second is dropped). An absent key gives
@@ -69,17 +73,29 @@ class DataManager {
   // raises engine::FormatError naming the key and the text.
   static DateTime GetDate(std::string_view key);
   static DateTime GetDate(std::string_view key, DateTime defaultValue);
-  // Raises engine::ArgumentError for a year outside 1 to 9999, which has no saved form.
+  // Raises engine::FormatError for a year outside 1 to 9999, which has no saved form.
   static void SetDate(std::string_view key, DateTime dt);
 
-  // Stored as the record's JSON text; T needs nlohmann-json's to_json / from_json.
+  // Stored as the record's JSON text; T needs nlohmann-json's to_json / from_json. A record
+  // whose text would not read back as a T (invalid UTF-8, a NaN written as null) raises
+  // engine::FormatError and stores nothing.
   template <class T>
   static void SetObject(std::string_view key, const T& obj);
-  // No object for an absent key, empty text or text that does not read as a T (logged).
+  // No object for an absent key or empty text. A value of another kind, or text that does not
+  // read as a T, is salvaged (see SalvageDamaged) and gives no object.
   template <class T>
   static std::optional<T> GetObject(std::string_view key);
   template <class T>
   static T GetObject(std::string_view key, T obj);
+
+  // The kind the key holds; none when absent.
+  static std::optional<engine::PrefKind> KindOf(std::string_view key);
+  // The value under key as text whatever its kind ("500" for an int); empty when absent.
+  static std::string StoredText(std::string_view key);
+  // The one treatment of a damaged saved value: logs an error naming the key, the text and
+  // why, keeps the text under key + ".corrupt" and deletes key, so that the reader's default
+  // applies and the next save cannot overwrite the only copy.
+  static void SalvageDamaged(std::string_view key, std::string_view reason);
 
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
@@ -88,25 +104,49 @@ class DataManager {
   // Writes the store to persistent storage now.
   static void Save();
 
+  // One game action's writes (a purchase, a credited reward with the eaten state that paid it,
+  // a level completion) committed together, so that a kill leaves the save before or after
+  // the action, never between. Scopes nest; the outermost one commits when it ends, also when
+  // an exception ends it: the game's state in memory already holds those writes.
+  class Transaction {
+   public:
+    Transaction();
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+  };
+
  private:
   static std::string DateTimeToString(DateTime dateTime);
   static DateTime StringToDateTime(std::string_view sDateTime);
-  static void WarnUnreadable(std::string_view key, std::string_view reason);
 };
 
 template <class T>
 void DataManager::SetObject(std::string_view key, const T& obj) {
-  SetString(key, nlohmann::json(obj).dump());
+  std::string text;
+  try {
+    text = nlohmann::json(obj).dump();
+    static_cast<void>(nlohmann::json::parse(text).template get<T>());
+  } catch (const std::exception& e) {  // the library's encoding errors and the record's own
+    throw engine::FormatError(fmt::format("record for key \"{}\" has no readable saved form: {}", key, e.what()));
+  }
+  SetString(key, text);
 }
 
 template <class T>
 std::optional<T> DataManager::GetObject(std::string_view key) {
+  std::optional<engine::PrefKind> kind = KindOf(key);
+  if (!kind) return std::nullopt;
+  if (kind != engine::PrefKind::String) {
+    SalvageDamaged(key, "a number where a record belongs");
+    return std::nullopt;
+  }
   std::string text = GetString(key);
   if (text.empty()) return std::nullopt;
   try {
     return nlohmann::json::parse(text).template get<T>();
   } catch (const std::exception& e) {  // the parser's and the record's own from_json errors
-    WarnUnreadable(key, e.what());
+    SalvageDamaged(key, e.what());
     return std::nullopt;
   }
 }

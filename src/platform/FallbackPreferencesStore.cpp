@@ -36,6 +36,8 @@ void FallbackPreferencesStore::LogGoingOnInMemory(std::string_view reason) {
   engine::Log::Error(fmt::format("{}; the game goes on in memory and progress from now on will not be saved", reason));
 }
 
+void FallbackPreferencesStore::ReadFrom(PreferencesStore& source) { CopyReadable(source, memory_); }
+
 void FallbackPreferencesStore::SwitchToMemory(std::string_view reason) {
   LogGoingOnInMemory(reason);
   CopyReadable(*primary_, memory_);
@@ -92,6 +94,14 @@ void FallbackPreferencesStore::DeleteAll() {
 
 void FallbackPreferencesStore::Save() {
   Run([](PreferencesStore& s) { s.Save(); });
+}
+
+void FallbackPreferencesStore::BeginTransaction() {
+  Run([](PreferencesStore& s) { s.BeginTransaction(); });
+}
+
+void FallbackPreferencesStore::CommitTransaction() {
+  Run([](PreferencesStore& s) { s.CommitTransaction(); });
 }
 
 std::vector<engine::PrefKey> FallbackPreferencesStore::ListKeys() {

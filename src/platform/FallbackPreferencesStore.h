@@ -28,7 +28,12 @@ class FallbackPreferencesStore final : public engine::PreferencesStore {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   void Save() override;
+  void BeginTransaction() override;
+  void CommitTransaction() override;
   std::vector<engine::PrefKey> ListKeys() override;
+
+  // Copies every value that still reads from source into the memory store (in memory only).
+  void ReadFrom(engine::PreferencesStore& source);
 
   // The one error line logged when the game has to go on without a persistent store.
   static void LogGoingOnInMemory(std::string_view reason);

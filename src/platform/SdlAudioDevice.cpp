@@ -1,6 +1,8 @@
 // SdlAudioDevice.cpp: opening the mixer and converting clips.
 #include "platform/SdlAudioDevice.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -29,9 +31,24 @@ std::vector<Sint16> ToPcm16(const engine::AudioClip& clip) {
   return pcm;
 }
 
+extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints its own errors straight to stderr (eight lines on a machine without a sound card)
+// before SDL reports the failure; the one "playing silently" warning says it all. The library is
+// loaded here, as SDL itself would load it, so that the game does not need to link it.
+void SilenceAlsaErrors() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (alsa == nullptr) return;
+  auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (setHandler != nullptr) setHandler(IgnoreAlsaError);
+  // NOTE: never closed: SDL keeps using the library, and the handler must stay in place.
+}
+
 }  // namespace
 
 std::unique_ptr<engine::AudioDevice> SdlAudioDevice::Open(const engine::GameTime& clock) {
+  SilenceAlsaErrors();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
       Mix_OpenAudio(engine::AudioClip::kSampleRate, AUDIO_S16SYS, 2, kChunkSize) != 0) {
     engine::Log::Warning(fmt::format("no sound output ({}): playing silently", Mix_GetError()));

@@ -62,8 +62,14 @@ struct SqlitePreferencesStore::Impl {
   [[noreturn]] void Throw(std::string_view reason) const {
     throw engine::Error(fmt::format("preferences store {}: {}", path, reason));
   }
+  // A damaged or foreign file raises its own error type, so the caller can tell them apart.
   [[noreturn]] void ThrowSqlite(std::string_view action) const {
-    Throw(fmt::format("{} failed: {}", action, sqlite3_errmsg(db.get())));
+    const std::string message = fmt::format("preferences store {}: {} failed: {}", path, action, sqlite3_errmsg(db.get()));
+    switch (sqlite3_errcode(db.get())) {
+      case SQLITE_CORRUPT: throw DamagedStoreError(message);
+      case SQLITE_NOTADB: throw ForeignFileError(message);
+      default: throw engine::Error(message);
+    }
   }
   void Check(int rc, std::string_view action) const {
     if (rc != SQLITE_OK) ThrowSqlite(action);
@@ -72,6 +78,7 @@ struct SqlitePreferencesStore::Impl {
   Statement Prepare(const char* sql) const;
   void Exec(const char* sql) const { Check(sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr), sql); }
   void CheckOwnership() const;
+  void CheckIntegrity() const;
   void UseWriteAheadLog() const;
   void CreateSchema() const;
 
@@ -130,22 +137,25 @@ class SqlitePreferencesStore::Impl::Query {
 
 SqlitePreferencesStore::Impl::Impl(const fs::path& file, OpenMode mode) : path(file.string()) {
   std::error_code ec;
-  if (mode == OpenMode::ExistingOnly && !fs::exists(file, ec)) Throw("no such file");
+  if (mode != OpenMode::CreateIfMissing && !fs::exists(file, ec)) Throw("no such file");
   if (mode == OpenMode::CreateIfMissing && file.has_parent_path()) {
     fs::create_directories(file.parent_path(), ec);
     if (ec) Throw(fmt::format("cannot create folder {}: {}", file.parent_path().string(), ec.message()));
   }
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+  int flags = (mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
   if (mode == OpenMode::CreateIfMissing) flags |= SQLITE_OPEN_CREATE;
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
   db.reset(raw);
   Check(rc, "open");
   sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
-  if (sqlite3_db_readonly(db.get(), "main") == 1) Throw("the file is read-only");
+  if (mode != OpenMode::ReadOnly && sqlite3_db_readonly(db.get(), "main") == 1) Throw("the file is read-only");
   CheckOwnership();
-  UseWriteAheadLog();
-  CreateSchema();
+  CheckIntegrity();
+  if (mode != OpenMode::ReadOnly) {
+    UseWriteAheadLog();
+    CreateSchema();
+  }
   select = Prepare("SELECT kind, value FROM prefs WHERE key = ?1");
   has = Prepare("SELECT 1 FROM prefs WHERE key = ?1");
   upsert = Prepare(
@@ -172,7 +182,21 @@ void SqlitePreferencesStore::Impl::CheckOwnership() const {
   count.Step();
   bool ours = id.Int(0) == kApplicationId;
   bool empty = id.Int(0) == 0 && count.Int(0) == 0;
-  if (!ours && !empty) Throw("the file is not a Nibblewick preferences store; it is left untouched");
+  if (!ours && !empty) {
+    throw ForeignFileError(
+        fmt::format("preferences store {}: the file is not a Nibblewick preferences store; it is left untouched", path));
+  }
+}
+
+// NOTE: a truncated file opens and reads as empty; without this check the game would start
+// afresh and write into it. quick_check reads every page once, a few ms for a save.
+void SqlitePreferencesStore::Impl::CheckIntegrity() const {
+  Statement statement = Prepare("PRAGMA quick_check(1)");
+  Query check(*this, statement.get(), "check the file");
+  check.Step();
+  if (std::string verdict = check.Text(0); verdict != "ok") {
+    throw DamagedStoreError(fmt::format("preferences store {}: the file is damaged ({})", path, verdict));
+  }
 }
 
 void SqlitePreferencesStore::Impl::UseWriteAheadLog() const {
@@ -258,6 +282,10 @@ void SqlitePreferencesStore::Save() {
   int rc = sqlite3_wal_checkpoint_v2(impl_->db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   if (rc != SQLITE_OK && rc != SQLITE_BUSY) impl_->ThrowSqlite("save");
 }
+
+void SqlitePreferencesStore::BeginTransaction() { impl_->Exec("BEGIN IMMEDIATE"); }
+
+void SqlitePreferencesStore::CommitTransaction() { impl_->Exec("COMMIT"); }
 
 std::vector<engine::PrefKey> SqlitePreferencesStore::ListKeys() {
   Impl::Query query(*impl_, impl_->list.get(), "list keys");

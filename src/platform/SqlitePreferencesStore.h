@@ -1,6 +1,7 @@
 // SqlitePreferencesStore.h: the real preferences store, one SQLite file in the data dir.
 // Every write is its own committed transaction in write-ahead-log mode, so a killed process
-// loses no write that returned; Save() folds the log back into the main file.
+// loses no write that returned, unless the writes were grouped by Begin/CommitTransaction; then
+// the group is kept whole or not at all. Save() folds the log back into the main file.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +9,22 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/Errors.h"
 #include "engine/PreferencesStore.h"
 
 namespace nibblewick::platform {
+
+// The file is not one of our stores (another database, or no database at all).
+class ForeignFileError : public engine::Error {
+ public:
+  using engine::Error::Error;
+};
+
+// The file is one of our stores, or was, but its pages are damaged (truncated, overwritten).
+class DamagedStoreError : public engine::Error {
+ public:
+  using engine::Error::Error;
+};
 
 class SqlitePreferencesStore final : public engine::PreferencesStore {
  public:
@@ -19,13 +33,15 @@ class SqlitePreferencesStore final : public engine::PreferencesStore {
 
   enum class OpenMode : std::uint8_t {
     CreateIfMissing = 0,  // the game: create the file and its parent folders on first use
-    ExistingOnly = 1,     // inspection tools: never create anything
+    ExistingOnly = 1,     // editing tools: never create anything
+    ReadOnly = 2,         // inspection, and reading a save that cannot be written: every write fails
   };
 
   // Opens the store at path with one connection held for the object's lifetime. Throws
   // engine::Error with one line naming the file and the reason when it cannot be used: a folder
   // or file that cannot be created or written, a file that is not one of our stores, a file
-  // another process keeps locked. A file that is not ours is left untouched.
+  // another process keeps locked. A file that is not ours is left untouched
+  // (ForeignFileError); one of ours that fails SQLite's quick check raises DamagedStoreError.
   explicit SqlitePreferencesStore(const std::filesystem::path& path, OpenMode mode = OpenMode::CreateIfMissing);
   ~SqlitePreferencesStore() override;
   SqlitePreferencesStore(const SqlitePreferencesStore&) = delete;
@@ -44,6 +60,8 @@ class SqlitePreferencesStore final : public engine::PreferencesStore {
   // Checkpoints the log into the main file. A checkpoint that other readers hold up is left
   // for the next Save(); the writes are committed either way.
   void Save() override;
+  void BeginTransaction() override;
+  void CommitTransaction() override;
   std::vector<engine::PrefKey> ListKeys() override;
 
  private:

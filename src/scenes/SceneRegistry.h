@@ -13,6 +13,9 @@ namespace nibblewick::scenes {
 
 inline constexpr int kGameSceneIndex = 2;
 inline constexpr int kTermiteSceneIndex = 3;
+inline constexpr int kFliesSceneIndex = 4;
+inline constexpr int kBugSceneIndex = 5;
+inline constexpr int kMosquitoSceneIndex = 6;
 // The scene the app opens first; the game scene until the splash and loading scenes exist.
 inline constexpr int kFirstSceneIndex = kGameSceneIndex;
 

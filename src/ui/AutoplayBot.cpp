@@ -2,15 +2,19 @@
 #include "ui/AutoplayBot.h"
 
 #include "core/GameManager.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerInput.h"
+#include "input/WorldUIButton.h"
 #include "ui/GameplayScreen.h"
 #include "ui/UIHandler.h"
 
 namespace nibblewick {
 
-void AutoplayBot::Start() { InvokeRepeating("Think", kThinkSeconds, kThinkSeconds, [this] { Think(); }); }
+void AutoplayBot::Start() {
+  InvokeRepeating("Think", kThinkSeconds, kThinkSeconds, [this] { Think(); });
+}
 
 void AutoplayBot::Think() {
   GameManager* manager = GameManager::Instance();
@@ -19,6 +23,8 @@ void AutoplayBot::Think() {
   GameplayScreen& screen = *manager->UIHandler->gameplayScreen;
   if (screen.levelCompletedScreen && screen.levelCompletedScreen->ActiveInHierarchy()) {
     if (screen.nextLevelBtn) Tap(*screen.nextLevelBtn);
+  } else if (++thinks_ % kThinksPerWorldTap == 0 && TapWorldTarget()) {
+    return;
   } else if (GameBtn* button = CheapestAffordable()) {
     Tap(*button->button);
   }
@@ -45,6 +51,22 @@ void AutoplayBot::Tap(const engine::Component& widget) {
   if (graphic == nullptr) return;
   engine().Pointers().Tap(engine().Pointers().ScreenCenterOf(*graphic));
   ++taps_;
+}
+
+bool AutoplayBot::TapWorldTarget() {
+  const engine::Camera* camera = engine::Camera::Main(engine());
+  if (camera == nullptr) return false;
+  for (WorldUI::WorldUIButton* target : engine().FindObjectsOfType<WorldUI::WorldUIButton>()) {
+    if (!target->Intractable()) continue;
+    const engine::Vector3 viewport = camera->WorldToViewportPoint(target->transform().Position());
+    if (viewport.z <= 0 || viewport.x < 0 || viewport.x > 1 || viewport.y < 0 || viewport.y > 1) continue;
+    const engine::Vector2 pixel = camera->WorldToScreenPoint(target->transform().Position());
+    if (engine().Pointers().HitTest(pixel) != nullptr) continue;
+    engine().Pointers().Tap(pixel, 1);
+    ++worldTaps_;
+    return true;
+  }
+  return false;
 }
 
 }  // namespace nibblewick

@@ -20,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
+#include "persistence/DataManager.h"
 #include "ui/FxManager.h"
 #include "ui/SettingView.h"
 #include "ui/UIHandler.h"
@@ -201,23 +202,35 @@ void GameplayScreen::OnManBtnClicked() { Purchase(kSlots[3]); }
 
 void GameplayScreen::Purchase(const Slot& slot) {
   GameBtn* button = (this->*slot.button).Get();
-  if (button == nullptr || !IsActive(*button)) return;
+  if (button == nullptr || !IsActive(*button) || IsLevelLoading()) return;
   if (FxManager* fx = Fx()) fx->PlayBtnClickedSound();
   if (!IsReady(*button)) {
     DisableEffect(*button);
     DisplayNoCashAlert();
     return;
   }
-  CutCost(*button);
-  button->getCostListner->IncrementCost();
-  button->getCostListner->Store();
-  slot.view(*button);
-  UpdateUI();
-  if (UIHandler* handler = uIHandler.Get()) (handler->*slot.relay)();
+  {
+    // NOTE(#9): price, track and the creature it buys are one commit; a kill between them kept
+    // the coins and lost the upgrade, or raised the price without it.
+    DataManager::Transaction purchase;
+    CutCost(*button);
+    button->getCostListner->IncrementCost();
+    button->getCostListner->Store();
+    slot.view(*button);
+    UpdateUI();
+    if (UIHandler* handler = uIHandler.Get()) (handler->*slot.relay)();
+  }
 
   button->transform().SetLocalScale(engine::Vector3::One());
   EffectsUtil::ButtonClickEffect(button->gameObject(), {}, kClickPopSeconds);
   DisplayCashParticles(button->cashParticleEffect);
+}
+
+// Between the next-level tap and the new level's start the panel may show for a frame, still
+// bound to the cleared game.
+bool GameplayScreen::IsLevelLoading() const {
+  const GameManager* manager = GameManager::Instance();
+  return manager != nullptr && manager->IsLoading();
 }
 
 bool GameplayScreen::IsActive(const GameBtn& button) const {

@@ -90,6 +90,7 @@ class GameplayScreen : public BaseScreenUI {
   void Purchase(const Slot& slot);
   bool IsReady(const GameBtn& button) const;
   bool IsActive(const GameBtn& button) const;
+  bool IsLevelLoading() const;
   void CutCost(const GameBtn& button);
   void DisableEffect(GameBtn& gameBtn);
   void DisplayCashParticles(const engine::Ref<engine::RectTransform>& target);

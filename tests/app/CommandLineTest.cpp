@@ -48,6 +48,11 @@ TEST(CommandLine, BadInputGivesOneErrorLineAndExitCode2) {
       {"--screenshot-frame", "5"},              // without --screenshot
       {"--screenshot", "a.png", "--screenshot-frame", "0"},
       {"--screenshot"},
+      {"--seed", "-1"},
+      {"--seed", "18446744073709551616"},
+      {"--seed", "+5"},
+      {"--data-dir", ""},
+      {"--data-dir", "/tmp/" + std::string(600, 'd')},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));
@@ -57,6 +62,11 @@ TEST(CommandLine, BadInputGivesOneErrorLineAndExitCode2) {
     EXPECT_FALSE(r.error.empty());
     EXPECT_EQ(r.error.find('\n'), std::string::npos);
   }
+}
+
+TEST(CommandLine, SeedsSpanTheWholeUnsignedRange) {
+  EXPECT_EQ(Parse({"--seed", "0"}).options.seed, 0u);
+  EXPECT_EQ(Parse({"--seed", "18446744073709551615"}).options.seed, 18446744073709551615u);
 }
 
 TEST(CommandLine, ScreenshotTakesAFileAndAFrameThatDefaultsTo120) {

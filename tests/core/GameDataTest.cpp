@@ -1,6 +1,9 @@
 // Upgrade tracks, their saved keys, the hunger table and the authored data files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "StoreFixture.h"
@@ -76,17 +79,6 @@ TEST_F(GameDataTest, HungerTableOf31RowsPricesItsLastStepAndStopsThere) {
   EXPECT_THROW(h.FinalCost(), engine::ArgumentError);
 }
 
-TEST_F(GameDataTest, HungerRowOutsideTheTableIsClampedOnLoad) {
-  GamePredefineDataForHunger h;
-  h.name = "Bug_game_hunger";
-  h.raws.resize(3);
-  DataManager::SetInt("Bug_game_hunger_level", 9);
-  engine::ScopedLogCapture log;
-  h.Load();
-  EXPECT_EQ(h.level, 2);
-  EXPECT_FALSE(log.Sink().Lines().empty());
-}
-
 TEST_F(GameDataTest, KeysAndAuthoringActions) {
   GameDataWrapper d;
   d.gameType = GameType::Termite_game;
@@ -121,19 +113,6 @@ TEST_F(GameDataTest, InitCreatesTheCoinTotalAndDeleteAllDataClearsEverything) {
   d.Init();
   EXPECT_TRUE(d.totalGameCoin->Value() == IdleCurrency(500));
   EXPECT_EQ(d.speedData.level, 0);
-}
-
-TEST_F(GameDataTest, DamagedCoinTextIsKeptAsideAndTheDefaultApplies) {
-  DataManager::SetString("Termite_gametotalGameCoin", "12x-3");
-  engine::ScopedLogCapture log;
-  EXPECT_TRUE(SalvageUnreadableCoinAmount("Termite_gametotalGameCoin"));
-  EXPECT_FALSE(DataManager::HasKey("Termite_gametotalGameCoin"));
-  EXPECT_EQ(DataManager::GetString("Termite_gametotalGameCoin.corrupt", ""), "12x-3");
-  EXPECT_TRUE(log.Sink().HasContaining(engine::LogLevel::Error, "Termite_gametotalGameCoin"));
-  EXPECT_TRUE(log.Sink().HasContaining(engine::LogLevel::Error, "12x-3"));
-  DataManager::SetIdleCurrency("ok", IdleCurrency(0.5, 3));
-  EXPECT_FALSE(SalvageUnreadableCoinAmount("ok"));
-  EXPECT_FALSE(SalvageUnreadableCoinAmount("absent"));
 }
 
 nlohmann::json TrackJson(const char* name) {
@@ -179,6 +158,14 @@ TEST(GameDataJson, BrokenAssetsNameTheFileAndTheField) {
       {"/hungerData/raws", nlohmann::json::array(), "raws"},
       {"/hungerData/raws/0/biteTime", 0, "biteTime"},
       {"/numberData", 7, "numberData"},
+      {"/speedData/initialCost", -5, "initialCost"},
+      {"/speedData/initialCost", 0, "initialCost"},
+      {"/speedData/costPercentage", -1.45, "costPercentage"},
+      {"/speedData/costPercentage", 1e39, "costPercentage"},
+      {"/hungerData/raws/0/upgradeCost/m_value", -500, "upgradeCost"},
+      {"/hungerData/raws/0/upgradeCost/m_value", 0, "upgradeCost"},
+      {"/earning/m_value", -1, "earning"},
+      {"/defaultStartingCoin/m_value", -60, "defaultStartingCoin"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pointer);
@@ -196,6 +183,52 @@ TEST(GameDataJson, BrokenAssetsNameTheFileAndTheField) {
   missing.erase("earningMultiplier");
   EXPECT_THROW(GameDataFromJson(missing, "flies.json"), engine::FormatError);
   EXPECT_THROW(LoadGameDataFile("/nonexistent/flies.json"), engine::FormatError);
+}
+
+TEST(GameDataJson, FloatsAreWrittenInTheirShortestForm) {
+  nlohmann::json j = ValidAsset();
+  j["speedData"]["costPercentage"] = 1.45;
+  j["hungerData"]["raws"][0]["biteTime"] = 3.9;
+  j["earningMultiplier"] = 1.12;
+  const std::string text = GameDataToJson(GameDataFromJson(j, "flies.json")).dump();
+  for (const char* number : {"1.45", "3.9", "1.12"}) {
+    EXPECT_NE(text.find(std::string(":") + number + ","), std::string::npos) << number << " in " << text;
+  }
+  EXPECT_EQ(text.find("00000"), std::string::npos) << text;
+}
+
+// A folder of game-data files, removed afterwards.
+class GameDataFolderTest : public ::testing::Test {
+ protected:
+  GameDataFolderTest() { std::filesystem::create_directories(folder_); }
+  ~GameDataFolderTest() override { std::filesystem::remove_all(folder_); }
+  void Write(const std::string& name, const nlohmann::json& j) { std::ofstream(folder_ / name) << j.dump(); }
+
+  std::filesystem::path folder_ = std::filesystem::path(::testing::TempDir()) /
+                                  ("gamedata-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+};
+
+TEST_F(GameDataFolderTest, AnEmptyFolderIsRefused) {
+  try {
+    LoadGameDataFolder(folder_.string());
+    ADD_FAILURE() << "accepted";
+  } catch (const engine::FormatError& e) {
+    EXPECT_NE(std::string(e.what()).find(folder_.string()), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(GameDataFolderTest, TwoFilesOfOneGameAreRefusedNamingBoth) {
+  Write("a.json", ValidAsset());
+  Write("b.json", ValidAsset());
+  try {
+    LoadGameDataFolder(folder_.string());
+    ADD_FAILURE() << "accepted";
+  } catch (const engine::FormatError& e) {
+    const std::string message = e.what();
+    for (const char* part : {"a.json", "b.json", "gameType", "FliesGame"}) {
+      EXPECT_NE(message.find(part), std::string::npos) << part << " in " << message;
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // clearing, restarts, rewards and pausing.
 #include <gtest/gtest.h>
 
+#include "../persistence/CommitLogStore.h"
 #include "GameFixture.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
@@ -30,12 +31,19 @@ TEST_F(GameTest, FirstRunLoadsTheLowestOrderWithLevel1AndAStartedEvent) {
   EXPECT_TRUE(HasEvent("bug_game_started"));
 }
 
-TEST_F(GameTest, StoredIndexPastTheEndIsRewrittenTo0) {
+TEST_F(GameTest, StoredIndexPastTheEndIsKeptAsideAndPlayStartsAt0) {
   DataManager::SetInt("level_index", 7);
   Launch();
   EXPECT_EQ(Manager().levelIndex().Value(), 0);
-  EXPECT_EQ(DataManager::GetInt("level_index", -1), 0);
+  EXPECT_EQ(DataManager::GetString("level_index.corrupt"), "7");
   EXPECT_EQ(Manager().currentGameInfo()->gameType, GameType::Bug_game);
+}
+
+TEST_F(GameTest, LevelNumberAtTheEndOfIntIsKeptAsideAndPlayStartsAtLevel1) {
+  DataManager::SetInt("level_number", 2147483647);
+  Launch();
+  EXPECT_EQ(Manager().levelNum().Value(), 1);
+  EXPECT_EQ(DataManager::GetString("level_number.corrupt"), "2147483647");
 }
 
 TEST_F(GameTest, TheManagerTicksTheLogicOncePerFrame) {
@@ -109,25 +117,102 @@ TEST_F(GameTest, PausingSavesDuringPlayButNotOnTheLevelCompleteScreen) {
   EXPECT_EQ(Logic().Saves(), 1);
 }
 
-TEST_F(GameTest, FlyingCoinAtMostOncePerSecondCreditedOnArrival) {
+// The reward is stored at once; the coin that flies for 0.8 s is a picture, at most one a
+// second: a reward exactly 1.0 s after the last start flies, one at 0.999 s does not.
+TEST_F(GameTest, RewardsAreStoredAtOnceAndACoinFliesForAPictureAtMostOncePerSecond) {
   Launch(1000);
   Manager().lastTimeAnimationDone = -100;
+  engine::GameObject& coins = *Manager().coinTemplate->gameObject().Parent();
+  const int idle = coins.ChildCount();
   const IdleCurrency start = Coins();
   const IdleCurrency reward(5);
-  Logic().onCoinRewardReceived.Raise({0, 0, 0}, reward);  // starts a flying coin
-  EXPECT_TRUE(Coins() == start);
-  Run(0.3);
-  Logic().onCoinRewardReceived.Raise({0, 0, 0}, reward);  // within 1 s: credited at once
-  EXPECT_TRUE(Coins() == start + reward);
-  Run(0.5);
-  EXPECT_TRUE(Coins() == start + reward + reward);  // the first coin has arrived (0.8 s)
-  // Exactly 1.0 s after the last start animates again.
-  const double startedAt = Manager().lastTimeAnimationDone;
-  ASSERT_TRUE(RunUntil([&] { return engine_->Time().time >= startedAt + 1.0; }));
-  const IdleCurrency before = Coins();
   Logic().onCoinRewardReceived.Raise({0, 0, 0}, reward);
-  EXPECT_TRUE(Coins() == before);
-  EXPECT_DOUBLE_EQ(Manager().lastTimeAnimationDone, engine_->Time().time);
+  EXPECT_TRUE(Coins() == start + reward);
+  EXPECT_EQ(coins.ChildCount(), idle + 1);
+  EXPECT_EQ(Manager().lastTimeAnimationDone, engine_->Time().time);
+  Run(0.3);
+  Logic().onCoinRewardReceived.Raise({0, 0, 0}, reward);  // within 1 s: no second coin
+  EXPECT_TRUE(Coins() == start + reward + reward);
+  EXPECT_EQ(coins.ChildCount(), idle + 1);
+  Run(0.45);  // 0.75 s into the flight
+  EXPECT_EQ(coins.ChildCount(), idle + 1);
+  Run(0.1);
+  EXPECT_EQ(coins.ChildCount(), idle);
+  EXPECT_TRUE(Coins() == start + reward + reward);  // the landing credits nothing more
+
+  for (const auto& [sinceStart, flies] : {std::pair{0.999, false}, std::pair{1.0, true}}) {
+    SCOPED_TRACE(sinceStart);
+    Manager().lastTimeAnimationDone = engine_->Time().time - sinceStart;
+    const double lastStart = Manager().lastTimeAnimationDone;
+    Logic().onCoinRewardReceived.Raise({0, 0, 0}, reward);
+    EXPECT_EQ(Manager().lastTimeAnimationDone != lastStart, flies);
+    EXPECT_EQ(coins.ChildCount(), idle + (flies ? 1 : 0));
+  }
+}
+
+// A purchase through the real screen and manager: the price, the track's level, value and price
+// and the new creature are one commit.
+TEST_F(GameTest, APurchaseIsOneCommit) {
+  auto* store = new CommitLogStore();
+  DataManager::InstallStore(std::unique_ptr<engine::PreferencesStore>(store));
+  Launch(1000);
+  Manager().AddCoin();
+  store->commits.clear();
+  ASSERT_TRUE(Screen().numberBtn->button->Click());
+  ASSERT_EQ(store->commits.size(), 1u);
+  const auto& commit = store->commits.front();
+  for (const char* key : {"Bug_gametotalGameCoin", "Bug_game_number_level", "Bug_game_number_value",
+                          "Bug_game_number_previousUpgradeCost"}) {
+    EXPECT_NE(std::find(commit.begin(), commit.end(), key), commit.end()) << key;
+  }
+  EXPECT_EQ(Manager().currentGameInfo()->gameDataWrapper->numberData.level, 1);
+}
+
+// The counters and the cleared game's coins and tracks are one commit, and the next level starts
+// with its own starting coins.
+TEST_F(GameTest, ALevelCompletionIsOneCommitAndTheNextLevelStartsFresh) {
+  auto* store = new CommitLogStore();
+  DataManager::InstallStore(std::unique_ptr<engine::PreferencesStore>(store));
+  Launch(2);
+  Manager().AddCoin();
+  ASSERT_TRUE(Screen().numberBtn->button->Click());
+  ASSERT_TRUE(RunUntil([&] { return Logic().isGameOver; }));
+  const auto completions = store->CommitsOf("level_number");
+  ASSERT_EQ(completions.size(), 1u);
+  for (const char* key : {"level_index", "Bug_gametotalGameCoin", "Bug_game_number_level"}) {
+    EXPECT_NE(std::find(completions[0].begin(), completions[0].end(), key), completions[0].end()) << key;
+  }
+  ASSERT_TRUE(Screen().nextLevelBtn->Click());
+  WaitForLoad();
+  EXPECT_TRUE(Coins() == IdleCurrency(60));
+  EXPECT_EQ(Manager().currentGameInfo()->gameDataWrapper->numberData.level, 0);
+}
+
+// In the frame after the next-level tap the gameplay panel shows, still bound to the cleared
+// game: a tap on it buys nothing, and the cleared game gets no coins back.
+TEST_F(GameTest, ATapInTheFrameAfterNextLevelBuysNothing) {
+  Launch(2);
+  ASSERT_TRUE(RunUntil([&] { return Logic().isGameOver; }));
+  ASSERT_TRUE(Screen().nextLevelBtn->Click());
+  Screen().numberBtn->button->Click();
+  WaitForLoad();
+  EXPECT_FALSE(DataManager::HasKey("Bug_gametotalGameCoin"));
+  EXPECT_FALSE(DataManager::HasKey("Bug_game_number_level"));
+  EXPECT_TRUE(Coins() == IdleCurrency(60));
+}
+
+// A pause between binding the next logic and restoring its level must not store the empty level.
+TEST_F(GameTest, APauseDuringALoadSavesNothing) {
+  Launch();
+  const BaseGameLogic* first = Manager().gameLogic();
+  Manager().NextGame();
+  ASSERT_TRUE(RunUntil([&] { return Manager().gameLogic() != nullptr && Manager().gameLogic() != first; }, 600));
+  ASSERT_TRUE(Manager().IsLoading());
+  engine_->SetApplicationPaused(true);
+  EXPECT_EQ(Logic().Saves(), 0);
+  WaitForLoad();
+  engine_->SetApplicationPaused(true);
+  EXPECT_EQ(Logic().Saves(), 1);
 }
 
 TEST_F(GameTest, DamagedSavedCoinsAreKeptAsideAndTheGameStarts) {

@@ -132,7 +132,7 @@ TEST_F(RoutineTest, SelfStopIsSafeAndAFailureIsLoggedAndEndsOnlyThatRoutine) {
   Frames(3);
   EXPECT_EQ(runner.marks, (std::vector<std::int64_t>{0, 1}));
   EXPECT_FALSE(failing.IsRunning());
-  EXPECT_TRUE(log.Sink().Has(LogLevel::Error, "routine of runner failed: boom"));
+  EXPECT_TRUE(log.Sink().HasContaining(LogLevel::Error, "on runner failed: boom"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "WorldFixture.h"
+#include "engine/Log.h"
 
 namespace nibblewick::engine::testing {
 namespace {
@@ -222,6 +223,71 @@ TEST_F(PhysicsTest, AHeapOfPiecesSettlesAboveTheFloor) {
     EXPECT_GT(Bottom(*piece), -kRestTolerance);
     EXPECT_LT(Body(*piece).Velocity().Magnitude(), PhysicsWorld::kSleepSpeed);
   }
+}
+
+struct ImpactCase {
+  const char* name;
+  Vector3 velocity;  // world units per second
+  Vector3 spin;      // radians per second
+};
+
+class ImpactTest : public WorldTest, public ::testing::WithParamInterface<ImpactCase> {};
+
+// A floor as thin as a game's: a piece thrown at it fast enough to cross it in one sub-step, or
+// spinning hard enough to swing a corner through it, still ends on top.
+TEST_P(ImpactTest, AThinStaticFloorHoldsAtAnySpeed) {
+  const ImpactCase& c = GetParam();
+  StaticBox("Floor", {0, -0.05f, 0}, {6, 0.1f, 6});
+  GameObject& piece = BoxBody("Piece", {0, 0.6f, 0}, {0.34f, 0.05f, 0.03f}, {10, 20, 30});
+  Body(piece).SetVelocity(c.velocity);
+  Body(piece).SetAngularVelocity(c.spin);
+  float lowest = std::numeric_limits<float>::infinity();
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    Frames(1);
+    lowest = std::min(lowest, piece.transform().Position().y);
+  }
+  EXPECT_GT(lowest, -0.05f) << "went into or through the floor";
+  EXPECT_GT(Bottom(piece), -kRestTolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Throws, ImpactTest,
+                         ::testing::Values(ImpactCase{"Falling", {0, -5, 0}, {}},
+                                           ImpactCase{"Thrown", {0, -20, 0}, {}},
+                                           ImpactCase{"Shot", {1, -60, -2}, {}},
+                                           ImpactCase{"Spinning", {0, -17, 0}, {0, 0, 30}},
+                                           ImpactCase{"Tumbling", {1.2f, -17, -6.6f}, {15, 20, 10}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A heavy piece landing on a light one that lies on the floor presses it against the floor, not
+// through it.
+TEST_F(PhysicsTest, APiecePressedByAnotherStaysOnAThinFloor) {
+  StaticBox("Floor", {0, -0.05f, 0}, {6, 0.1f, 6});
+  GameObject& below = BoxBody("Below", {0, 0.016f, 0}, {0.34f, 0.03f, 0.05f});
+  GameObject& above = BoxBody("Above", {0, 0.3f, 0}, {0.3f, 0.3f, 0.3f}, {5, 10, 15});
+  Body(above).SetMass(20);
+  Body(above).SetVelocity({0, -17, 0});
+  float lowest = std::numeric_limits<float>::infinity();
+  for (int frame = 0; frame < 2 * 60; ++frame) {
+    Frames(1);
+    lowest = std::min({lowest, Bottom(below), Bottom(above)});
+  }
+  EXPECT_GT(lowest, -0.05f) << "pushed into or through the floor";
+}
+
+TEST_F(PhysicsTest, ABodyBelowTheWorldIsPutBackOnTheFloorAndLogged) {
+  StaticBox("Floor", {0, -0.05f, 0}, {6, 0.1f, 6});
+  GameObject& piece = BoxBody("Piece", {0.5f, -30, 0.25f}, {0.2f, 0.1f, 0.2f}, {0, 0, 90});
+  Body(piece).SetVelocity({0, -40, 0});
+  ScopedLogCapture log;
+  Frames(1);
+  EXPECT_TRUE(log.Sink().HasContaining(LogLevel::Warning, "Piece fell out of the world"));
+  EXPECT_NEAR(piece.transform().Position().x, 0.5f, 1e-4f);
+  EXPECT_NEAR(piece.transform().Position().z, 0.25f, 1e-4f);
+  EXPECT_GT(Bottom(piece), -kRestTolerance);
+  EXPECT_LT(Bottom(piece), 0.05f);
+  EXPECT_EQ(Body(piece).Velocity(), Vector3::Zero());
+  Frames(2 * 60);
+  EXPECT_NEAR(Bottom(piece), 0.0f, kRestTolerance);
 }
 
 TEST_F(PhysicsTest, AnImpulseWakesARestingPieceWhichSlidesToAStop) {

@@ -2,7 +2,9 @@
 // what damaged saved text does.
 #include "persistence/DataManager.h"
 
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "MemoryStoreTest.h"
 #include "engine/Errors.h"
@@ -112,7 +114,32 @@ TEST_F(DataManagerTest, DateIsStoredToTheSecond) {
   EXPECT_EQ(DataManager::GetString("d"), "03/07/2024 14:05:09");
   EXPECT_EQ(DataManager::GetDate("d"), March7(milliseconds(0)));
   EXPECT_EQ(DataManager::GetDate("absent", March7(milliseconds(1))), March7(milliseconds(1)));
-  EXPECT_THROW(DataManager::SetDate("d", local_days{10000y / January / 1}), engine::ArgumentError);
+}
+
+TEST_F(DataManagerTest, WritesOfValuesNoReaderAcceptsRaiseAndStoreNothing) {
+  struct Case {
+    const char* label;
+    std::function<void()> write;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const Case cases[] = {
+      {"year 10000", [] { DataManager::SetDate("k", local_days{10000y / January / 1}); }},
+      {"year 67624 (wraps a 16-bit year)",
+       [] { DataManager::SetDate("k", DataManager::DateTime(local_days{2024y / January / 1}.time_since_epoch() +
+                                                            days(static_cast<std::int64_t>(365.2425 * 65600)))); }},
+      {"year 0", [] { DataManager::SetDate("k", local_days{0y / December / 31}); }},
+      {"NaN coins", [nan] { DataManager::SetIdleCurrency("k", IdleCurrency(5, 0) * IdleCurrency(nan)); }},
+      {"NaN float", [nan] { DataManager::SetFloat("k", nan); }},
+      {"infinite float", [] { DataManager::SetFloat("k", std::numeric_limits<float>::infinity()); }},
+      {"invalid UTF-8 in a record", [] { DataManager::SetObject("k", nlohmann::json{{"name", "\xff\xfe"}}); }},
+      {"NaN in a record", [nan] { DataManager::SetObject("k", std::vector<float>{1, nan}); }},
+  };
+  for (const Case& c : cases) {
+    EXPECT_THROW(c.write(), engine::FormatError) << c.label;
+    EXPECT_FALSE(DataManager::HasKey("k")) << c.label;
+  }
+  DataManager::SetDate("k", local_days{9999y / December / 31} + hours(23));
+  EXPECT_EQ(DataManager::GetString("k"), "12/31/9999 23:00:00");
 }
 
 TEST_F(DataManagerTest, AbsentDateIsTheCurrentLocalTime) {
@@ -185,19 +212,34 @@ TEST_F(DataManagerTest, RecordsAreStoredAsJsonObjects) {
   EXPECT_EQ(DataManager::GetObject<Record>("progress_chair", Record{}), saved);
 }
 
-TEST_F(DataManagerTest, UnreadableRecordsGiveTheFallbackAndAWarning) {
+TEST_F(DataManagerTest, UnreadableRecordsAreKeptAsideAndGiveTheFallback) {
   const Record fallback{9, "fallback", {}};
   EXPECT_EQ(DataManager::GetObject<Record>("absent"), std::nullopt);
   EXPECT_EQ(DataManager::GetObject<Record>("absent", fallback), fallback);
-  for (const char* text : {"", "not json", "{\"level\": 3", "[1, 2]", "{\"level\": \"x\"}", "{\"name\": \"no level\"}",
-                           "null", "\xff\xfe"}) {
+  DataManager::SetString("progress_bugGame", "");
+  EXPECT_EQ(DataManager::GetObject<Record>("progress_bugGame", fallback), fallback);
+  struct Case {
+    std::function<void()> store;
+    std::string kept;  // the text expected under the .corrupt key
+  };
+  auto text = [](const char* t) { return [t] { DataManager::SetString("progress_bugGame", t); }; };
+  const Case cases[] = {{text("not json"), "not json"},
+                        {text("{\"level\": 3"), "{\"level\": 3"},
+                        {text("[1, 2]"), "[1, 2]"},
+                        {text("{\"level\": \"x\"}"), "{\"level\": \"x\"}"},
+                        {text("{\"name\": \"no level\"}"), "{\"name\": \"no level\"}"},
+                        {text("null"), "null"},
+                        {text("\xff\xfe"), "\xff\xfe"},
+                        {[] { DataManager::SetInt("progress_bugGame", 500); }, "500"},
+                        {[] { DataManager::SetFloat("progress_bugGame", 2.5f); }, "2.5"}};
+  for (const Case& c : cases) {
     engine::ScopedLogCapture log;
-    DataManager::SetString("progress_bugGame", text);
-    EXPECT_EQ(DataManager::GetObject<Record>("progress_bugGame"), std::nullopt) << text;
-    EXPECT_EQ(DataManager::GetObject<Record>("progress_bugGame", fallback), fallback) << text;
-    if (*text != '\0') {
-      EXPECT_TRUE(log.Sink().HasContaining(engine::LogLevel::Warning, "\"progress_bugGame\""));
-    }
+    c.store();
+    EXPECT_EQ(DataManager::GetObject<Record>("progress_bugGame", fallback), fallback) << c.kept;
+    EXPECT_FALSE(DataManager::HasKey("progress_bugGame")) << c.kept;
+    EXPECT_EQ(DataManager::GetString("progress_bugGame.corrupt"), c.kept);
+    EXPECT_EQ(log.Sink().Lines().size(), 1u) << c.kept;
+    EXPECT_TRUE(log.Sink().HasContaining(engine::LogLevel::Error, "progress_bugGame")) << c.kept;
   }
 }
 

@@ -9,7 +9,9 @@
 #include <ostream>
 #include <iterator>
 #include <memory>
+#include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "SqliteConnection.h"
@@ -23,6 +25,8 @@ namespace nibblewick::platform {
 namespace {
 
 using engine::LogLevel;
+
+constexpr OpenRetry kTryOnce{1, std::chrono::milliseconds(0)};
 
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -80,7 +84,7 @@ TEST_P(UnusableStore, LogsOneErrorAndGoesOnInMemoryLeavingTheFileAsItWas) {
   std::filesystem::path file = dataDir / SqlitePreferencesStore::kFileName;
   std::string before = ReadFile(file);
 
-  auto store = OpenPreferencesStore(dataDir);
+  auto store = OpenPreferencesStore(dataDir, kTryOnce);
 
   EXPECT_TRUE(store->IsInMemory());
   EXPECT_EQ(ErrorLines(log_.Sink()), 1);
@@ -98,6 +102,63 @@ INSTANTIATE_TEST_SUITE_P(Files, UnusableStore,
                                            UnusableCase{"ReadOnlyFolder", ReadOnlyFolder},
                                            UnusableCase{"LockedFile", LockedFile}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A save of level 7 with enough keys to span several pages.
+void WriteSave(const std::filesystem::path& file) {
+  SqlitePreferencesStore store(file);
+  store.SetInt("level_number", 7);
+  for (int i = 0; i < 200; ++i) store.SetString(fmt::format("key{}", i), std::string(100, 'v'));
+  store.Save();
+}
+
+void Truncate(const std::filesystem::path& file) { std::filesystem::resize_file(file, 6000); }
+
+void OverwriteAPage(const std::filesystem::path& file) {
+  std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+  out.seekp(2 * 4096);
+  out << std::string(4096, '\x5a');
+}
+
+TEST(OpenPreferencesStore, ADamagedFileIsSetAsideAndPlayStartsOnAFreshStore) {
+  for (auto damage : {Truncate, OverwriteAPage}) {
+    testing::TempDir dir;
+    const auto file = dir.Path() / SqlitePreferencesStore::kFileName;
+    WriteSave(file);
+    const std::string damaged = (damage(file), ReadFile(file));
+    engine::ScopedLogCapture log;
+
+    auto store = OpenPreferencesStore(dir.Path(), kTryOnce);
+
+    EXPECT_FALSE(store->IsInMemory());
+    EXPECT_FALSE(store->HasKey("level_number"));
+    EXPECT_EQ(ErrorLines(log.Sink()), 1);
+    EXPECT_TRUE(log.Sink().HasContaining(LogLevel::Error, file.string() + ".damaged-"));
+    std::vector<std::filesystem::path> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+      if (entry.path().filename().string().starts_with("prefs.sqlite3.damaged-")) aside.push_back(entry.path());
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside.front()), damaged);
+  }
+}
+
+// A save that cannot be written (read-only, held by another writer, full disk) is still read.
+TEST(OpenPreferencesStore, ASaveThatCannotBeWrittenIsPlayedInMemoryFromWhatItHolds) {
+  testing::TempDir dir;
+  const auto file = dir.Path() / SqlitePreferencesStore::kFileName;
+  WriteSave(file);
+  testing::SqliteConnection writer(file);
+  writer.Exec("BEGIN IMMEDIATE");
+  engine::ScopedLogCapture log;
+
+  auto store = OpenPreferencesStore(dir.Path(), kTryOnce);
+
+  EXPECT_TRUE(store->IsInMemory());
+  EXPECT_EQ(store->GetInt("level_number", 1), 7);
+  EXPECT_EQ(store->GetString("key199", ""), std::string(100, 'v'));
+  EXPECT_EQ(ErrorLines(log.Sink()), 1);
+  EXPECT_TRUE(log.Sink().HasContaining(LogLevel::Error, "the game goes on in memory"));
+}
 
 TEST(OpenPreferencesStore, UsesTheFileInTheDataDir) {
   testing::TempDir dir;

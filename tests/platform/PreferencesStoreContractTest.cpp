@@ -102,6 +102,19 @@ TEST_P(PreferencesStoreContract, ListsKeysSortedByByteOrderAndDeletes) {
   EXPECT_TRUE(store_->ListKeys().empty());
 }
 
+TEST_P(PreferencesStoreContract, WritesInsideATransactionReadBackAndStayAfterTheCommit) {
+  store_->SetInt("kept", 1);
+  store_->BeginTransaction();
+  store_->SetInt("a", 1);
+  store_->SetString("b", "x");
+  store_->DeleteKey("kept");
+  EXPECT_EQ(store_->GetInt("a", 0), 1);
+  EXPECT_FALSE(store_->HasKey("kept"));
+  store_->CommitTransaction();
+  EXPECT_EQ(store_->GetString("b", ""), "x");
+  EXPECT_EQ(store_->ListKeys(), (std::vector<PrefKey>{{"a", PrefKind::Int}, {"b", PrefKind::String}}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Stores, PreferencesStoreContract,
     ::testing::Values(StoreFactory{"Memory",

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SqliteConnection.h"
 #include "TempDir.h"
 #include "platform/SqlitePreferencesStore.h"
 
@@ -73,6 +74,10 @@ TEST_F(PrefsCommandTest, BadArgumentsGiveOneErrorLineAndCodeTwo) {
       {"set", "k", "int", "99999999999"},
       {"set", "k", "float", "fast"},
       {"dump", "--bogus"},
+      {"set", "k", "float", "nan"},
+      {"set", "k", "float", "-inf"},
+      {"set", "k", "string", "--", "-5-3", "extra"},
+      {"set", "k", "string", "v", "--", "w"},
   };
   for (const auto& args : cases) {
     Result result = Run(args);
@@ -83,6 +88,28 @@ TEST_F(PrefsCommandTest, BadArgumentsGiveOneErrorLineAndCodeTwo) {
   }
   platform::SqlitePreferencesStore store(StoreFile());
   EXPECT_EQ(store.GetInt("k", 0), 1);
+}
+
+TEST_F(PrefsCommandTest, AnUnknownActionIsNamed) {
+  Result result = Run({"bogus"});
+  EXPECT_EQ(result.code, 2);
+  EXPECT_NE(result.err.find("unknown action \"bogus\""), std::string::npos) << result.err;
+}
+
+// The order the help suggests: the value after "--", the data dir after the value.
+TEST_F(PrefsCommandTest, AValueAfterTheSeparatorLeavesTheLaterOptionsOptions) {
+  for (const char* value : {"-5-3", "--data-dir", "--"}) {
+    ASSERT_EQ(Run({"set", "coins", "string", "--", value}).code, 0) << value;
+    EXPECT_EQ(Run({"get", "coins"}).out, std::string("coins\tstring\t") + value + "\n");
+  }
+}
+
+TEST_F(PrefsCommandTest, ReadingNeedsNoWriteAccess) {
+  Run({"set", "level_number", "int", "7"});
+  testing::SqliteConnection writer(StoreFile());
+  writer.Exec("BEGIN IMMEDIATE");
+  EXPECT_EQ(Run({"dump"}).out, "level_number\tint\t7\n");
+  EXPECT_EQ(Run({"get", "level_number"}).out, "level_number\tint\t7\n");
 }
 
 TEST_F(PrefsCommandTest, ReadingAMissingStoreCreatesNothing) {

@@ -40,6 +40,32 @@ TEST_F(SqlitePreferencesStoreTest, CreatesItsFoldersAndKeepsValuesAcrossReopenin
   EXPECT_EQ(reopened.ListKeys().size(), 3u);
 }
 
+// A process that ends inside a transaction (killed, or the connection closed) keeps none of its
+// writes; until the commit no other connection sees them, afterwards all of them.
+TEST_F(SqlitePreferencesStoreTest, ATransactionIsKeptWholeOrNotAtAll) {
+  {
+    SqlitePreferencesStore store(StorePath());
+    store.SetInt("level_number", 1);
+    store.BeginTransaction();
+    store.SetInt("level_number", 2);
+    store.DeleteKey("level_number");
+    store.SetString("Termite_gametotalGameCoin", "0.1-2");
+    EXPECT_EQ(store.GetString("Termite_gametotalGameCoin", ""), "0.1-2");
+  }
+  SqlitePreferencesStore store(StorePath());
+  EXPECT_EQ(store.GetInt("level_number", 0), 1);
+  EXPECT_FALSE(store.HasKey("Termite_gametotalGameCoin"));
+
+  store.BeginTransaction();
+  store.SetInt("level_number", 2);
+  store.SetString("Termite_gametotalGameCoin", "0.1-2");
+  testing::SqliteConnection outside(StorePath());
+  EXPECT_EQ(outside.QueryText("SELECT count(*) FROM prefs"), "1");
+  store.CommitTransaction();
+  EXPECT_EQ(outside.QueryText("SELECT count(*) FROM prefs"), "2");
+  EXPECT_EQ(outside.QueryText("SELECT value FROM prefs WHERE key = 'level_number'"), "2");
+}
+
 TEST_F(SqlitePreferencesStoreTest, SaveFoldsTheLogIntoTheMainFile) {
   SqlitePreferencesStore store(StorePath());
   for (int i = 0; i < 100; ++i) store.SetInt("k" + std::to_string(i), i);

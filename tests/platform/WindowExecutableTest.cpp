@@ -136,6 +136,8 @@ TEST(WindowExecutable, ScreenshotShowsTheChairAndTheScreens) {
       continue;
     }
     ASSERT_EQ(run.exitCode, 0) << run.error;
+    // Without a sound card the one "playing silently" warning stands alone.
+    EXPECT_EQ(run.error.find("ALSA lib"), std::string::npos) << run.error;
     ++drawn;
     // The log's "window WxH, ..." line tells the drawable's size.
     const std::size_t at = run.error.find("] window ");

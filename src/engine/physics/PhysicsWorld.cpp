@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactSolver.h"
 #include "engine/physics/Rigidbody.h"
@@ -29,6 +32,12 @@ Quaternion Normalized(Quaternion q) {
   const float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
   return n > 0 ? Quaternion{q.x / n, q.y / n, q.z / n, q.w / n} : Quaternion::Identity();
 }
+
+Vector3 Min(Vector3 a, Vector3 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
+Vector3 Max(Vector3 a, Vector3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
+
+// v moved into [min, max]; the middle when the range is empty.
+float ClampInto(float v, float min, float max) { return min <= max ? std::clamp(v, min, max) : (min + max) * 0.5f; }
 
 bool IsSleepingDynamic(const Rigidbody* body) { return body != nullptr && body->IsSleeping() && !body->IsKinematic(); }
 
@@ -62,6 +71,7 @@ void PhysicsWorld::Simulate(float dt) {
   ContactSolver::Solve(solverBodies_, contacts_, dt);
   KeepForWarmStart();
   IntegratePositions(dt);
+  ReturnStrays();
   UpdateSleep(dt);
 }
 
@@ -248,6 +258,69 @@ void PhysicsWorld::UpdateSleep(float dt) {
     body.stillTime_ = still ? body.stillTime_ + dt : 0.0f;
     if (body.stillTime_ >= kTimeToSleep) body.Sleep();
   }
+}
+
+bool PhysicsWorld::IsGround(std::size_t collider) const {
+  return owners_[collider] < 0 && !colliders_[collider]->IsTrigger();
+}
+
+// A body that left the world (flung past the edge of the ground, or through a gap) would fall for
+// ever, and whatever waits for it would wait for ever; it is set back on the ground instead.
+void PhysicsWorld::ReturnStrays() {
+  Vector3 staticMin = Vector3::One() * std::numeric_limits<float>::infinity();
+  Vector3 staticMax = -staticMin;
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    if (!IsGround(i)) continue;
+    staticMin = Min(staticMin, shapes_[i].boundsMin);
+    staticMax = Max(staticMax, shapes_[i].boundsMax);
+  }
+  if (!(staticMin.y <= staticMax.y)) return;  // no ground to return to
+  for (SolverBody& s : solverBodies_) {
+    if (s.moving && s.centerOfMass.y < staticMin.y - kFallLimit) ReturnToGround(s, staticMin, staticMax);
+  }
+}
+
+// The body keeps its orientation; it goes to the nearest point above the ground's extent and
+// rests with its lowest point on the ground's top there.
+void PhysicsWorld::ReturnToGround(SolverBody& s, Vector3 staticMin, Vector3 staticMax) {
+  Rigidbody& body = *s.body;
+  Vector3 low = Vector3::One() * std::numeric_limits<float>::infinity();
+  Vector3 high = -low;
+  for (const Collider* c : colliders_) {
+    if (c->IsTrigger() || c->AttachedRigidbody() != &body) continue;
+    const ColliderShape shape = c->WorldShape();
+    low = Min(low, shape.boundsMin);
+    high = Max(high, shape.boundsMax);
+  }
+  Transform& t = body.transform();
+  const Vector3 from = t.Position();
+  if (!(low.y <= high.y)) low = high = from;
+  const Vector3 centre = (low + high) * 0.5f;
+  const Vector3 half = (high - low) * 0.5f;
+  const float x = ClampInto(centre.x, staticMin.x + half.x, staticMax.x - half.x);
+  const float z = ClampInto(centre.z, staticMin.z + half.z, staticMax.z - half.z);
+  const Vector3 shift{x - centre.x, GroundTopAt(x, z, staticMax.y) + kContactMargin * 0.2f - low.y, z - centre.z};
+  t.SetPosition(from + shift);
+  s.centerOfMass += shift;
+  s.velocity = s.angularVelocity = Vector3::Zero();
+  body.velocity_ = body.angularVelocity_ = Vector3::Zero();
+  Log::Warning(fmt::format("{} fell out of the world at ({:.2f}, {:.2f}, {:.2f}); put back on the floor",
+                           body.gameObject().Name(), from.x, from.y, from.z));
+}
+
+// Top of the highest static collider under (x, z); `above` when there is none.
+float PhysicsWorld::GroundTopAt(float x, float z, float above) const {
+  const Ray down{{x, above + 1, z}, {0, -1, 0}};
+  float top = above;
+  float nearest = std::numeric_limits<float>::infinity();
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    if (!IsGround(i)) continue;
+    if (auto hit = colliders_[i]->WorldShape().Raycast(down, nearest); hit && hit->distance < nearest) {
+      nearest = hit->distance;
+      top = down.At(hit->distance).y;
+    }
+  }
+  return top;
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, bool hitTriggers) const {

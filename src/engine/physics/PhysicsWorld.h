@@ -28,6 +28,8 @@ class PhysicsWorld {
   static constexpr float kSleepAngularSpeed = 0.1f;  // radians per second
   static constexpr float kTimeToSleep = 0.5f;        // seconds below both speeds before sleeping
   static constexpr float kContactMargin = 0.005f;    // world units looked ahead beyond the motion
+  // World units below the lowest static collider at which a body counts as out of the world.
+  static constexpr float kFallLimit = 1.0f;
 
   PhysicsWorld() = default;
   PhysicsWorld(const PhysicsWorld&) = delete;
@@ -79,7 +81,12 @@ class PhysicsWorld {
   void KeepForWarmStart();
   void IntegratePositions(float dt);
   void UpdateSleep(float dt);
+  void ReturnStrays();
+  void ReturnToGround(SolverBody& s, Vector3 staticMin, Vector3 staticMax);
+  float GroundTopAt(float x, float z, float above) const;
   bool IsMoving(int owner) const { return owner >= 0 && solverBodies_[static_cast<std::size_t>(owner)].moving; }
+  // A static collider: no body, not a trigger.
+  bool IsGround(std::size_t collider) const;
   void WakeSleepersNear(const ColliderShape& shape);
 
   Vector3 gravity_{0, -9.81f, 0};

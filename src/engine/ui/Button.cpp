@@ -1,6 +1,7 @@
 // Button.cpp: when a click counts, and raising onClick.
 #include "engine/ui/Button.h"
 
+#include "engine/CallbackFailure.h"
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -12,7 +13,7 @@ bool Button::IsInteractableNow() const {
 
 bool Button::Click() {
   if (!IsInteractableNow()) return false;
-  onClick.Raise();
+  RunGuarded("click", this, [this] { onClick.Raise(); });
   return true;
 }
 

@@ -2,6 +2,8 @@
 #include "engine/ui/PointerInput.h"
 
 #include "engine/Engine.h"
+#include "engine/pointer/PointerHandlers.h"
+#include "engine/pointer/PointerTargeting.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -45,21 +47,56 @@ Button* ButtonOf(const Graphic* hit) { return hit != nullptr ? hit->gameObject()
 
 }  // namespace
 
+Vector2 PointerInput::PrimaryPosition() const {
+  return down_.empty() ? lastPosition_ : down_.begin()->second.data.position;
+}
+
+void PointerInput::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (!enabled_) queue_.clear();
+}
+
 void PointerInput::Dispatch() {
-  while (!queue_.empty()) {
+  while (enabled_ && !queue_.empty()) {
     const PointerEvent event = queue_.front();
     queue_.pop_front();
-    const Graphic* hit = HitTest(event.screenPosition);
-    if (event.phase == PointerEvent::Phase::Down) {
-      down_[event.pointerId] = Ref<Button>(ButtonOf(hit));
-    } else if (event.phase == PointerEvent::Phase::Up) {
-      auto it = down_.find(event.pointerId);
-      Ref<Button> pressed = it != down_.end() ? it->second : Ref<Button>();
-      if (it != down_.end()) down_.erase(it);
-      if (pressed && pressed.Get() == ButtonOf(hit)) pressed->Click();
-    }
-    const bool overUI = hit != nullptr;
-    onPointer.Raise(event, overUI);
+    const Graphic* uiHit = HitTest(event.screenPosition);  // once: the click and the targets reuse it
+    Deliver(event, uiHit);
+    lastPosition_ = event.screenPosition;
+    onPointer.Raise(event, uiHit != nullptr);
+  }
+}
+
+void PointerInput::Deliver(const PointerEvent& event, const Graphic* uiHit) {
+  using Phase = PointerEvent::Phase;
+  auto held = down_.find(event.pointerId);
+  if (event.phase == Phase::Down) {
+    const PointerTarget target = FindPointerTarget(engine_, uiHit, event.screenPosition);
+    Press press{Ref<Button>(ButtonOf(uiHit)),
+                {event.pointerId,
+                 event.screenPosition,
+                 {},
+                 event.screenPosition,
+                 Ref<GameObject>(target.object),
+                 target.worldHit}};
+    if (held != down_.end()) press.data.delta = event.screenPosition - held->second.data.position;
+    down_[event.pointerId] = press;
+    ExecuteOnHierarchy(target.object, &IPointerDownHandler::OnPointerDown, press.data);
+    return;
+  }
+  if (held == down_.end()) return;
+  PointerEventData& data = held->second.data;
+  data.delta = event.screenPosition - data.position;
+  data.position = event.screenPosition;
+  if (event.phase == Phase::Move) return;
+  const Press press = held->second;
+  down_.erase(held);
+  if (press.button && press.button.Get() == ButtonOf(uiHit)) press.button->Click();
+  GameObject* pressedOn = press.data.pressed.Get();
+  ExecuteOnHierarchy(pressedOn, &IPointerUpHandler::OnPointerUp, press.data);
+  const PointerTarget releasedOn = FindPointerTarget(engine_, uiHit, event.screenPosition);
+  if (pressedOn != nullptr && pressedOn == releasedOn.object) {
+    ExecuteOnHierarchy(pressedOn, &IPointerClickHandler::OnPointerClick, press.data);
   }
 }
 

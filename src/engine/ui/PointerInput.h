@@ -1,7 +1,9 @@
-// PointerInput.h: pointer (mouse and touch) events and their dispatch to the UI. Sources (the
-// window front end, tests, the autoplay bot) push events at any time; the engine dispatches
-// them in the input phase of the next frame: a press and release on the same button clicks it,
-// and every event is then announced with whether it was over the UI. Owned by the Engine.
+// PointerInput.h: pointer (mouse and touch) events and their dispatch to the UI and to world
+// colliders. Sources (the window front end, tests, the autoplay bot) push events at any time;
+// the engine dispatches them in the input phase of the next frame: a press and release on the
+// same button clicks it, the object under the pointer (UI first, else the world collider the
+// camera ray meets) hears down, up and click through the pointer handler interfaces, and every
+// event is then announced with whether it was over the UI. Owned by the Engine.
 #pragma once
 
 #include <cstdint>
@@ -12,17 +14,19 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/pointer/PointerEventData.h"
 
 namespace nibblewick::engine {
 
 class Canvas;
 class Engine;
+class GameObject;
 class Graphic;
 class Button;
 
 struct PointerEvent {
   enum class Phase : std::uint8_t { Down = 0, Move = 1, Up = 2 };
-  int pointerId = 0;     // 0 for the mouse; touch fingers count from 1
+  int pointerId = 0;  // 0 for the mouse; touch fingers count from 1
   Phase phase = Phase::Down;
   Vector2 screenPosition;  // pixels from the top-left corner
 };
@@ -42,14 +46,29 @@ class PointerInput {
   // Screen pixel at the centre of a UI element (for taps by code).
   Vector2 ScreenCenterOf(const Graphic& graphic) const;
   int PointersDown() const { return static_cast<int>(down_.size()); }
+  // Where the primary pointer (the lowest id held down, else the last one seen) is, in pixels.
+  Vector2 PrimaryPosition() const;
+
+  // While off, queued and new events are dropped: no pointer reaches the UI or the world.
+  bool IsEnabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
 
   // Raised for every delivered event, after the UI handled it; overUI tells whether it hit a graphic.
   Event<const PointerEvent&, bool> onPointer;
 
  private:
+  struct Press {
+    Ref<Button> button;     // the button it pressed, if any
+    PointerEventData data;  // kept up to date while it is held
+  };
+
+  void Deliver(const PointerEvent& event, const Graphic* uiHit);
+
   Engine& engine_;
+  bool enabled_ = true;
   std::deque<PointerEvent> queue_;
-  std::map<int, Ref<Button>> down_;  // pointers held down, with the button they pressed
+  std::map<int, Press> down_;  // pointers held down
+  Vector2 lastPosition_;       // of the last event delivered
   mutable std::vector<const Canvas*> canvasScratch_;  // HitTest's canvas order, storage reused
 };
 

@@ -2,9 +2,14 @@
 #include "games/termite/LevelModel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "games/termite/PhysicsObject.h"
 #include "games/termite/TermiteController.h"
 #include "games/termite/TermiteView.h"
 
@@ -26,6 +31,9 @@ void LevelModel::Init() {
     partViewList.emplace_back(views[i]);
     partList.push_back(std::move(part));
   }
+  for (const auto& piece : targetObjectView->physicsObjects) {
+    if (piece) loosePieces.emplace_back(&piece->transform());
+  }
   totalPartEaten_ = 0;
 }
 
@@ -38,6 +46,9 @@ LevelProgressData LevelModel::GenerateDataForSaveProgress() const {
     engine::Log::Info("Progress save : Position -> " + t->gameObject().Name());
     record.transformDatas.push_back(TransformData::From(*t));
   }
+  // NOTE(#9): without these a fallen piece came back in its authored pose after a restart (a
+  // lying post stood upright again). An eaten piece keeps its place with an empty pose.
+  for (const auto& piece : loosePieces) record.transformDatas.push_back(piece ? TransformData::From(*piece) : TransformData{});
   return record;
 }
 
@@ -56,16 +67,26 @@ void LevelModel::UpdateProgress(const LevelProgressData& record) {
   const std::size_t parts = std::min(record.progressArray.size(), partList.size());
   for (std::size_t i = 0; i < parts; ++i) {
     PartModel& part = *partList[i];
-    part.progress = record.progressArray[i];
+    part.progress = RepairedProgress(record.progressArray[i], eatTime, i);
     if (part.progress > eatTime && !part.isCompleted) CompletePart(part);
   }
   const auto& others = targetObjectView->otherObjectsInLevel;
   const std::size_t poses = std::min(record.transformDatas.size(), others.size());
   for (std::size_t i = 0; i < poses; ++i) {
-    if (!others[i]) continue;
+    if (!others[i] || !IsUsablePose(record.transformDatas[i], *others[i])) continue;
     engine::Log::Info("Progress load : Position -> " + others[i]->gameObject().Name());
     record.transformDatas[i].ApplyTo(*others[i]);
   }
+  for (std::size_t i = 0; i < loosePieces.size() && others.size() + i < record.transformDatas.size(); ++i) {
+    const TransformData& pose = record.transformDatas[others.size() + i];
+    if (loosePieces[i] && IsUsablePose(pose, *loosePieces[i])) pose.ApplyTo(*loosePieces[i]);
+  }
+}
+
+bool LevelModel::IsUsablePose(const TransformData& pose, const engine::Transform& object) {
+  if (pose.IsFinite()) return true;
+  engine::Log::Warning(fmt::format("saved pose of {} is not finite; it keeps its place", object.gameObject().Name()));
+  return false;
 }
 
 }  // namespace nibblewick

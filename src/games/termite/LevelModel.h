@@ -21,8 +21,8 @@ class TermiteView;
 
 class LevelModel {
  public:
-  bool hasNewTarget = true;               // false once a request found no free part
-  std::vector<PartModel*> nearrestPart;   // free, unfinished parts ordered by height
+  bool hasNewTarget = true;              // false once a request found no free part
+  std::vector<PartModel*> nearrestPart;  // free, unfinished parts ordered by height
   engine::Ref<TargetObjectView> targetObjectView;
   std::vector<std::unique_ptr<PartModel>> partList;  // all parts, index = id
   std::vector<engine::Ref<PartTypeView>> partViewList;
@@ -33,9 +33,14 @@ class LevelModel {
   std::vector<TermiteController*> disableTermites;  // retired for good
   std::vector<engine::Ref<TermiteView>> termitesView;
   std::vector<std::unique_ptr<TermiteController>> termiteControllers;  // every termite ever added
+  // Every loose piece of the level as Init() found it, eaten ones included, so that their saved
+  // poses keep their places in the record after those of the other objects.
+  std::vector<engine::Ref<engine::Transform>> loosePieces;
 
   void Init();
   LevelProgressData GenerateDataForSaveProgress() const;
+  // Values no eating produces (NaN, negative, infinite) are repaired and logged; a pose that is
+  // not finite is not applied.
   void UpdateProgress(const LevelProgressData& levelProgressData);
   int totalPart() const { return totalPart_; }
   int totalPartEaten() const { return totalPartEaten_; }
@@ -44,6 +49,9 @@ class LevelModel {
   void CompletePart(PartModel& part);
 
  private:
+  // False, with a warning, for a saved pose that is not finite: the object keeps its place.
+  static bool IsUsablePose(const TransformData& pose, const engine::Transform& object);
+
   int totalPart_ = 0;
   int totalPartEaten_ = 0;
 };

@@ -8,10 +8,20 @@
 
 namespace nibblewick {
 
-bool PhysicsObject::IsAllSupportRemoved() const {
-  return std::all_of(supportObjects.begin(), supportObjects.end(), [](const engine::Ref<engine::GameObject>& s) {
-    return !s || s->IsDestroyed() || !s->ActiveInHierarchy();
-  });
+namespace {
+
+bool IsGone(const engine::Ref<engine::GameObject>& support) {
+  return !support || support->IsDestroyed() || !support->ActiveInHierarchy();
+}
+
+}  // namespace
+
+bool PhysicsObject::IsAllSupportRemoved() const { return std::all_of(supportObjects.begin(), supportObjects.end(), IsGone); }
+
+// NOTE(#9): rails and seat slats used to hang off a single leg until it too was eaten.
+bool PhysicsObject::IsUnsupported() const {
+  const auto standing = std::count_if(supportObjects.begin(), supportObjects.end(), [](const auto& s) { return !IsGone(s); });
+  return standing == 0 || (supportObjects.size() > 1 && standing < 2);
 }
 
 void PhysicsObject::ApplyPhysics() {

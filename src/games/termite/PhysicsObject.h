@@ -22,6 +22,9 @@ class PhysicsObject : public engine::PassiveComponent {
 
   // Every support destroyed or inactive (true for no supports).
   bool IsAllSupportRemoved() const;
+  // Nothing holds the piece up any more: every support is gone, or a piece held at several
+  // points is down to one, which a rail or a seat slat cannot hang from.
+  bool IsUnsupported() const;
   // Re-parents the piece under the view keeping its world pose and lets it fall.
   void ApplyPhysics();
 

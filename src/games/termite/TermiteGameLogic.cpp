@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "games/termite/PhysicsObject.h"
 #include "persistence/DataManager.h"
 #include "ui/FxManager.h"
@@ -154,10 +155,40 @@ void TermiteGameLogic::LeftPart(TermiteController& t, PartModel& part) {
     levelModel->nearrestPart.push_back(&part);
     partOrderStale_ = true;  // sorted in after the next request
   }
-  t.SwitchState(TermiteState::Idle_No_Target);
+  // NOTE(#9): asking again at once sent it straight back to the same part, so it hovered up there
+  // until the part came down; it walks off to a rest point first and asks from there.
+  MoveTermiteToWardsRestPoint(t);
+  if (!part.isTermiteActive()) LowerOutOfReach(part);
 }
 
+// NOTE(#9): a part above reach that no eaten support will ever bring down kept termites walking
+// up to it and back for good, and the level never ended. Such a part drops now; one that already
+// dropped and came to rest out of reach is given up unpaid, so the level can still end.
+void TermiteGameLogic::LowerOutOfReach(PartModel& part) {
+  GameObject* object = part.viewObject.Get();
+  if (object == nullptr || part.isCompleted) return;
+  auto* loose = object->GetComponent<PhysicsObject>();
+  if (loose == nullptr) {
+    loose = &object->AddComponent<PhysicsObject>();
+    loose->targetObjectView = levelViewInstance;
+    loose->ApplyPhysics();
+    return;
+  }
+  const auto& waiting = levelViewInstance->physicsObjects;
+  if (std::find(waiting.begin(), waiting.end(), engine::Ref<PhysicsObject>(loose)) != waiting.end()) return;
+  const auto* body = object->GetComponent<engine::Rigidbody>();
+  if (body != nullptr && !body->IsSleeping()) return;  // still falling or settling
+  engine::Log::Warning(fmt::format("{} stays out of reach; given up", object->Name()));
+  levelModel->CompletePart(part);
+  UpdateGameProgress();
+  CheckPhysics();
+  UpdateSortingList();
+}
+
+// NOTE(#9): the coin and the eaten part are one game action: both are stored in one commit, so a
+// kill can neither lose a paid part's coin nor bring back a paid part to pay again.
 void TermiteGameLogic::OnPartFinished(TermiteController& t) {
+  DataManager::Transaction action;
   PartModel& part = *t.targetPart;
   const engine::Vector3 position = part.transform ? part.transform->Position() : engine::Vector3{};
   GiveCoinToPlayer(position, coinRewardPerBite() * profitMultiplier);
@@ -171,11 +202,7 @@ void TermiteGameLogic::OnPartFinished(TermiteController& t) {
   levelModel->CompletePart(part);
   UpdateGameProgress();
   t.totalPartAteOnRound += 1;
-  const double now = engine().Time().realtimeSinceStartup;
-  if (now > lastSaveDataTime + kSaveInterval) {
-    lastSaveDataTime = now;
-    StoreLevelData();
-  }
+  StoreLevelData();
   CheckPhysics();
   if (PartOrderMayHaveChanged()) UpdateSortingList();
   onPartFinishEvent.Raise(t);
@@ -212,6 +239,8 @@ void TermiteGameLogic::OnIdlePointReached(TermiteController& t) {
     engine::Log::Error("Game Finished");
     // NOTE(#6): a finished chair must not come back eaten four levels later, when it could
     // never complete again; its record goes with the level.
+    // One commit with the manager's completion, which listens to the event.
+    DataManager::Transaction completion;
     DataManager::DeleteKey(ProgressKey());
     isGameOver = true;
     onGameLevelCompleted.Raise();
@@ -226,7 +255,7 @@ void TermiteGameLogic::CheckPhysics() {
   auto& pieces = levelViewInstance->physicsObjects;
   const auto copy = pieces;
   for (const auto& piece : copy) {
-    if (piece && piece->IsAllSupportRemoved()) {
+    if (piece && piece->IsUnsupported()) {
       piece->ApplyPhysics();
       std::erase(pieces, piece);
     }

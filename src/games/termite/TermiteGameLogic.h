@@ -22,8 +22,6 @@ class TermiteGameLogic : public BaseGameLogic {
  public:
   TermiteGameLogic() = default;
 
-  static constexpr float kSaveInterval = 5;  // seconds between throttled saves
-
   // Authored.
   engine::Ref<engine::AudioSource> termiteEatSound;
   engine::Ref<TermiteView> termiteViewTemplate;
@@ -32,7 +30,6 @@ class TermiteGameLogic : public BaseGameLogic {
   std::vector<engine::Ref<engine::AudioSource>> biteSounds;
 
   // Run time.
-  double lastSaveDataTime = 0;  // app time of the last throttled save
   engine::Ref<TargetObjectView> levelViewInstance;
   std::unique_ptr<LevelModel> levelModel;
   engine::Event<> myUpdate;  // the Tick of every active termite, in order of creation
@@ -67,6 +64,8 @@ class TermiteGameLogic : public BaseGameLogic {
   void MoveTermiteToWardsRestPoint(TermiteController& t);
   // A part came back free, or physics simulated a step (pieces may have moved), since the last sort.
   bool PartOrderMayHaveChanged() const;
+  // Called when the last termite gave the part up.
+  void LowerOutOfReach(PartModel& part);
   void CheckPhysics();
   void UpdateGameProgress();
   void StoreLevelData();

@@ -2,11 +2,12 @@
 // manager), ticked once per frame by a small driver, over an in-memory store.
 #pragma once
 
-#include "BuildInfo.h"
 #include <gtest/gtest.h>
+#include "BuildInfo.h"
 
 #include <memory>
 
+#include "../MiniGameScene.h"
 #include "core/GameDataJson.h"
 #include "engine/Engine.h"
 #include "engine/FixedStepDriver.h"
@@ -32,8 +33,7 @@ class TermiteTest : public ::testing::Test {
  protected:
   TermiteTest() {
     DataManager::InstallStore(std::make_unique<engine::MemoryPreferencesStore>());
-    data = std::make_shared<GameDataWrapper>(LoadGameDataFile(std::string(NIBBLEWICK_ASSET_DIR) + "/data/termite.json"));
-    data->Init();
+    data = LoadAuthoredGameData("termite.json");
   }
   ~TermiteTest() override {
     engine_.reset();
@@ -42,16 +42,8 @@ class TermiteTest : public ::testing::Test {
 
   // Builds the scene and binds its logic; Start() then loads the level as the manager would.
   TermiteGameLogic& Build() {
-    engine_ = std::make_unique<engine::Engine>(3);
-    engine_->Scenes().Register(0, "Termite", scenes::BuildTermiteScene);
-    engine_->Scenes().LoadScene(0);
-    logic = engine_->FindObjectOfType<TermiteGameLogic>();
-    logic->gameDataWrapper = data;
-    logic->speedData = &data->speedData;
-    logic->numberData = &data->numberData;
-    logic->hungerData = &data->hungerData;
-    logic->additionGameData = &data->additionGameData;
-    logic->SetcoinRewardPerBite(MyCurrency::IdleCurrency(10));
+    engine_ = std::make_unique<engine::Engine>(seed);
+    logic = &LoadBoundScene<TermiteGameLogic>(*engine_, scenes::BuildTermiteScene, data);
     engine_->CreateObject("Ticker").AddComponent<Ticker>().logic = engine::Ref<BaseGameLogic>(logic);
     return *logic;
   }
@@ -63,6 +55,7 @@ class TermiteTest : public ::testing::Test {
   }
   engine::FixedStepDriver Driver() { return engine::FixedStepDriver(*engine_); }
 
+  std::uint64_t seed = 3;  // of the engine Build() makes
   std::shared_ptr<GameDataWrapper> data;
   std::unique_ptr<engine::Engine> engine_;
   TermiteGameLogic* logic = nullptr;

@@ -2,8 +2,14 @@
 // completion.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "../../persistence/CommitLogStore.h"
 #include "TermiteFixture.h"
 #include "engine/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "games/termite/PhysicsObject.h"
 
 namespace nibblewick::testing {
@@ -57,38 +63,80 @@ TEST_F(TermiteTest, TheChairIsEatenPaidForAndCompletedOnce) {
   EXPECT_FALSE(DataManager::HasKey("progress_chair"));
 }
 
-TEST_F(TermiteTest, APartOutOfReachIsGivenUpAndNeverEaten) {
-  data->numberData.value = 1;
-  Start();
-  // Lift every part but one out of reach, as if the chair stood on a table.
-  auto& parts = logic->levelModel->partList;
-  for (std::size_t i = 1; i < parts.size(); ++i) logic->levelModel->CompletePart(*parts[i]);
-  parts[0]->transform->SetPosition({0, 0.9f, 0});
-  for (auto& piece : logic->levelViewInstance->physicsObjects) piece->supportObjects.clear();
-  logic->levelViewInstance->physicsObjects.clear();
-  Driver().RunSeconds(60);
-  EXPECT_FALSE(parts[0]->isCompleted);
-  EXPECT_FALSE(logic->isGameOver);
-  EXPECT_TRUE(logic->levelModel->hasNewTarget);
+// Every part but one eaten, and that one lifted out of reach with nothing left to bring it down:
+// it drops and is eaten; if it lands on a shelf still out of reach it is given up unpaid. Either
+// way the level ends.
+TEST_F(TermiteTest, APartOutOfReachThatNothingWillLowerDropsOrIsGivenUp) {
+  for (const bool onShelf : {false, true}) {
+    SCOPED_TRACE(onShelf ? "lands on a shelf" : "drops to the floor");
+    data->numberData.value = 1;
+    Start();
+    auto& parts = logic->levelModel->partList;
+    for (std::size_t i = 1; i < parts.size(); ++i) logic->levelModel->CompletePart(*parts[i]);
+    parts[0]->transform->SetPosition({0, 0.9f, 0});
+    for (auto& piece : logic->levelViewInstance->physicsObjects) piece->supportObjects.clear();
+    logic->levelViewInstance->physicsObjects.clear();
+    if (onShelf) {
+      engine::GameObject& shelf = engine_->CreateObject("Shelf");
+      shelf.transform().SetPosition({0, 0.64f, 0});
+      shelf.AddComponent<engine::BoxCollider>().SetSize({0.4f, 0.1f, 0.4f});
+    }
+    int paid = 0;
+    logic->onCoinRewardReceived.Add([&](engine::Vector3, IdleCurrency) { ++paid; });
+    engine::ScopedLogCapture log;
+    ASSERT_TRUE(Driver().RunUntil([&] { return logic->isGameOver; }, 60 * 60));
+    EXPECT_TRUE(parts[0]->isCompleted);
+    EXPECT_EQ(paid, onShelf ? 0 : 1);
+    EXPECT_EQ(log.Sink().HasContaining(engine::LogLevel::Warning, "stays out of reach; given up"), onShelf);
+  }
 }
 
-TEST_F(TermiteTest, TwoFinishesWithinFiveSecondsStoreOnce) {
+// A termite sent to a part still out of reach (a post waiting for its leg) gives it up and walks
+// off to rest instead of hovering up there.
+TEST_F(TermiteTest, ATermiteGivingUpAPartOutOfReachDoesNotHoverThere) {
   data->numberData.value = 1;
   Start();
-  engine::ScopedLogCapture log;
+  auto& parts = logic->levelModel->partList;
+  TermiteController blocker(99);  // holds every low part, so only the high ones are free
+  for (auto& part : parts) {
+    if (part->GetHeight() <= TermiteController::Y_HEIGHT_FOR_PART) part->AddTermite(&blocker);
+  }
+  int framesUp = 0;
+  constexpr int kFrames = 30 * 60;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    Driver().RunFrames(1);
+    if (logic->levelModel->termiteControllers.empty()) continue;
+    framesUp += logic->levelModel->termiteControllers.front()->view()->myTransform->Position().y >
+                TermiteController::Y_HEIGHT_FOR_PART;
+  }
+  EXPECT_GT(framesUp, 0);  // it did go up
+  EXPECT_LT(framesUp, kFrames / 4) << "frames spent up among parts it cannot eat";
+  for (auto& part : parts) part->RemoveTermite(&blocker);
+}
+
+// A paid part and its coin are one commit, at every finish (no throttle): a kill after it can
+// neither lose the coin nor bring the part back to pay again.
+TEST_F(TermiteTest, EveryFinishedPartIsStoredEatenInTheCommitOfItsCoin) {
+  auto* store = new CommitLogStore();
+  DataManager::InstallStore(std::unique_ptr<engine::PreferencesStore>(store));
+  data->numberData.value = 0;
+  Start();
+  logic->onCoinRewardReceived.Add([](engine::Vector3, IdleCurrency) { DataManager::SetString("coins", "paid"); });
   auto& t = *logic->levelModel->termiteControllers.emplace_back(std::make_unique<TermiteController>(99));
   t.gameLogic = logic;
-  engine_->Step(1.0f / 60);
-  for (int i = 0; i < 2; ++i) {
-    PartModel& part = *logic->levelModel->partList[static_cast<std::size_t>(i)];
+  for (std::size_t i = 0; i < 2; ++i) {
+    PartModel& part = *logic->levelModel->partList[i];
+    part.progress = 5;
     t.targetPart = &part;
     part.AddTermite(&t);
-    logic->lastSaveDataTime = i == 0 ? -10 : logic->lastSaveDataTime;
     logic->OnPartFinished(t);
+    const auto commits = store->CommitsOf("coins");
+    ASSERT_EQ(commits.size(), i + 1);
+    EXPECT_NE(std::find(commits.back().begin(), commits.back().end(), "progress_chair"), commits.back().end());
+    const auto record = DataManager::GetObject<LevelProgressData>("progress_chair");
+    ASSERT_TRUE(record.has_value());
+    EXPECT_GT(record->progressArray[i], logic->levelModel->eatTime);
   }
-  const auto stores = std::count_if(log.Sink().Lines().begin(), log.Sink().Lines().end(),
-                                    [](const auto& l) { return l.message == "Progress stored"; });
-  EXPECT_EQ(stores, 1);
 }
 
 TEST_F(TermiteTest, RestoredProgressEatsPartsAboveTheEatTimeAndRespawns) {
@@ -113,6 +161,31 @@ TEST_F(TermiteTest, RestoredProgressEatsPartsAboveTheEatTimeAndRespawns) {
   DataManager::SetString("progress_chair", "{not json");
   Start();
   EXPECT_EQ(logic->levelModel->totalPartEaten(), 0);
+}
+
+TEST_F(TermiteTest, SavedProgressNoEatingProducesIsRepairedAndSavedFinite) {
+  data->numberData.value = 1;
+  Start();
+  const float eatTime = logic->levelModel->eatTime;
+  struct Case {
+    const char* saved;  // the JSON number in the record
+    bool eaten;         // the part counts as eaten after the load
+    float progress;     // the progress it loads with
+  };
+  const Case cases[] = {{"-1e30", false, 0.0f}, {"1e39", true, std::nextafter(eatTime, 1e9f)},
+                        {"-1e39", false, 0.0f}, {"1e30", true, std::nextafter(eatTime, 1e9f)},
+                        {"1.5", false, 1.5f}};
+  for (const Case& c : cases) {
+    DataManager::SetString("progress_chair",
+                           fmt::format(R"({{"levelId":"chair","progressArray":[{}],"transformDatas":[]}})", c.saved));
+    Start();
+    const PartModel& part = *logic->levelModel->partList[0];
+    EXPECT_EQ(part.isCompleted, c.eaten) << c.saved;
+    EXPECT_EQ(part.progress, c.progress) << c.saved;
+    for (float value : logic->levelModel->GenerateDataForSaveProgress().progressArray) {
+      EXPECT_TRUE(std::isfinite(value)) << c.saved;
+    }
+  }
 }
 
 TEST_F(TermiteTest, UpgradesReachEveryTermiteAndAHungerUpgradeLasts) {

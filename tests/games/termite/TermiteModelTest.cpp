@@ -32,9 +32,39 @@ TEST_F(TermiteTest, SavedRecordCoversEveryPartAndTheOtherObjects) {
   model.CompletePart(*model.partList[0]);
   const LevelProgressData record = model.GenerateDataForSaveProgress();
   EXPECT_EQ(record.progressArray.size(), model.partList.size());
-  EXPECT_EQ(record.transformDatas.size(), 1u);  // the toy block
+  // The toy block, then every loose piece.
+  ASSERT_EQ(model.loosePieces.size(), 11u);
+  EXPECT_EQ(record.transformDatas.size(), 1 + model.loosePieces.size());
   model.targetObjectView->otherObjectsInLevel.clear();
-  EXPECT_TRUE(model.GenerateDataForSaveProgress().transformDatas.empty());
+  EXPECT_EQ(model.GenerateDataForSaveProgress().transformDatas.size(), model.loosePieces.size());
+}
+
+// A post that fell and came to rest lying on the floor lies there after a restart, as saved.
+TEST_F(TermiteTest, AFallenPieceComesBackInThePoseItWasSavedIn) {
+  data->numberData.value = 0;
+  LevelProgressData eatenLeg;
+  eatenLeg.levelId = "chair";
+  eatenLeg.progressArray = {0, 0, 50};  // the back left leg, which holds the left back post
+  DataManager::SetObject("progress_chair", eatenLeg);
+  Start();
+  auto post = [&]() -> engine::Transform& {
+    for (const auto& t : logic->levelModel->loosePieces) {
+      if (t && t->gameObject().Name() == "BackPostLeft") return *t;
+    }
+    throw std::runtime_error("no BackPostLeft");
+  };
+  const float standing = post().Position().y;
+  Driver().RunSeconds(3);
+  const engine::Vector3 lying = post().Position();
+  const engine::Quaternion turned = post().Rotation();
+  ASSERT_LT(lying.y, standing - 0.3f);
+  logic->SaveGameProgress();
+
+  Start();
+  EXPECT_LT(engine::Vector3::Distance(post().Position(), lying), 1e-3f);
+  EXPECT_LT(engine::Quaternion::Angle(post().Rotation(), turned), 0.5f);
+  Driver().RunSeconds(1);
+  EXPECT_LT(engine::Vector3::Distance(post().Position(), lying), 0.02f) << "it moved: it was not put down as it lay";
 }
 
 TEST_F(TermiteTest, LooseOnlyWhenEverySupportIsGoneThenDropsToTheFloor) {
@@ -56,6 +86,28 @@ TEST_F(TermiteTest, LooseOnlyWhenEverySupportIsGoneThenDropsToTheFloor) {
   EXPECT_LT(rest, y - 0.3f);
   EXPECT_GT(rest, 0.0f);  // lying on the floor, not through it
   EXPECT_LT(rest, 0.3f);
+}
+
+// A rail or slat held at both ends drops when one end's leg is eaten, instead of hanging off the
+// other; a post on its one leg stays.
+TEST_F(TermiteTest, APieceHeldAtSeveralPointsDropsWhenDownToOne) {
+  data->numberData.value = 0;
+  LevelProgressData eatenLeg;
+  eatenLeg.levelId = "chair";
+  eatenLeg.progressArray = {50};  // the front left leg
+  DataManager::SetObject("progress_chair", eatenLeg);
+  Start();
+  Driver().RunSeconds(2);
+  auto heightOf = [&](const std::string& name) {
+    for (const auto& t : logic->levelModel->loosePieces) {
+      if (t && t->gameObject().Name() == name) return t->Position().y;
+    }
+    return -1.0f;
+  };
+  for (const char* fell : {"RailFront", "RailLeft", "SeatSlatLeft"}) EXPECT_LT(heightOf(fell), 0.3f) << fell;
+  for (const char* stays : {"RailBack", "RailRight", "SeatSlatMiddle", "BackPostLeft"}) {
+    EXPECT_GT(heightOf(stays), 0.33f) << stays;
+  }
 }
 
 // One termite walking towards a rest point at goal.

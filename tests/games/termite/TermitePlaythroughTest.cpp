@@ -1,7 +1,8 @@
 // The whole game from a fresh data dir: the real scenes, game data and SQLite store, played
-// by the autoplay bot through the real screens until the chair is eaten; then a restart.
-#include "BuildInfo.h"
+// by the autoplay bot through the real screens until the chair is eaten; then the next game of
+// the cycle and a restart.
 #include <gtest/gtest.h>
+#include "BuildInfo.h"
 
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include "core/StaticData.h"
 #include "engine/Engine.h"
 #include "engine/FixedStepDriver.h"
+#include "games/bug/BugGameLogic.h"
 #include "games/termite/TermiteGameLogic.h"
 #include "persistence/DataManager.h"
 #include "platform/OpenPreferencesStore.h"
@@ -39,10 +41,10 @@ class PlaythroughTest : public ::testing::Test {
     std::filesystem::remove_all(dataDir_);
   }
 
-  void Launch() {
+  void Launch(std::uint64_t seed = 5) {
     engine_.reset();
     DataManager::InstallStore(platform::OpenPreferencesStore(dataDir_));
-    engine_ = std::make_unique<engine::Engine>(5);
+    engine_ = std::make_unique<engine::Engine>(seed);
     scenes::RegisterGameScenes(engine_->Scenes(), true);
     engine_->Scenes().LoadScene(scenes::kFirstSceneIndex);
   }
@@ -71,15 +73,27 @@ TEST_F(PlaythroughTest, TheBotBuysUpgradesAndEatsTheWholeChair) {
   EXPECT_GT(logic.numberData->level + logic.speedData->level, 1);  // the bot bought upgrades
   EXPECT_EQ(DataManager::GetInt("level_number", 0), 2);
 
-  // The next-level button (tapped by the bot) starts a fresh chair, which survives a restart.
-  ASSERT_TRUE(Driver().RunUntil([&] { return Logic() != nullptr && Logic() != &logic && !GameManager::Instance()->IsLoading(); }, 600));
-  ASSERT_TRUE(Driver().RunUntil([&] { return Logic()->levelModel->totalPartEaten() >= 2; }, 60 * 60 * 3));
+  // The next-level button (tapped by the bot) starts the next game of the cycle, the bug level,
+  // whose bites survive a restart.
+  auto bugLevel = [] { return dynamic_cast<BugGameLogic*>(GameManager::Instance()->gameLogic()); };
+  ASSERT_TRUE(Driver().RunUntil([&] { return bugLevel() != nullptr && !GameManager::Instance()->IsLoading(); }, 600));
+  ASSERT_TRUE(Driver().RunUntil([&] { return bugLevel()->bugGameProgressData.totalBite >= 2; }, 60 * 60 * 3));
   engine_->SetApplicationPaused(true);
-  const int eaten = Logic()->levelModel->totalPartEaten();
+  const int bites = bugLevel()->bugGameProgressData.totalBite;
   Launch();
-  ASSERT_TRUE(Driver().RunUntil([&] { return Logic() != nullptr && !GameManager::Instance()->IsLoading(); }, 600));
+  ASSERT_TRUE(Driver().RunUntil([&] { return bugLevel() != nullptr && !GameManager::Instance()->IsLoading(); }, 600));
   EXPECT_EQ(GameManager::Instance()->levelNum().Value(), 2);
-  EXPECT_EQ(Logic()->levelModel->totalPartEaten(), eaten);
+  EXPECT_EQ(bugLevel()->bugGameProgressData.totalBite, bites);
+}
+
+// Under these seeds a tumble of pieces once flung one off the floor, and the level never ended.
+TEST_F(PlaythroughTest, TheBotFinishesTheChairUnderSeedsThatOnceLostAPiece) {
+  for (std::uint64_t seed : {10u, 23u}) {
+    SCOPED_TRACE(seed);
+    std::filesystem::remove_all(dataDir_);
+    Launch(seed);
+    ASSERT_TRUE(Driver().RunUntil([&] { return DataManager::GetInt("level_number", 0) == 2; }, 60 * 60 * 10));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+// SplineCurve.h: a smooth curve through an ordered list of points (uniform Catmull-Rom), with
+// an arc-length table so that a point can be found by the distance travelled along it. Built
+// once when a path starts; reading it allocates nothing.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace nibblewick::engine {
+
+class SplineCurve {
+ public:
+  // Passes through every point in order. Repeated points are allowed (a zero-length stretch);
+  // no points make an empty curve that PointAtDistance answers with the origin.
+  void Build(std::span<const Vector3> points);
+
+  // World units along the curve from its first point to its last.
+  float Length() const { return lengths_.empty() ? 0.0f : lengths_.back(); }
+  // The point after distance world units, clamped to [0, Length()].
+  Vector3 PointAtDistance(float distance) const;
+  bool IsEmpty() const { return points_.empty(); }
+
+ private:
+  // Curve parameter: segment index plus the fraction through it.
+  Vector3 PointAtParameter(float parameter) const;
+
+  std::vector<Vector3> points_;  // the points passed through, copied at Build
+  std::vector<float> lengths_;   // arc length at each sample, starting at 0
+};
+
+}  // namespace nibblewick::engine

@@ -1,0 +1,27 @@
+// FlyWingsView.cpp
+#include "games/flies/FlyWingsView.h"
+
+#include <cmath>
+
+#include "engine/Math.h"
+
+namespace nibblewick {
+
+void FlyWingsView::OnCloned(const engine::CloneMap& map) {
+  map.Remap(animator);
+  map.Remap(leftWing);
+  map.Remap(rightWing);
+  map.Remap(body);
+}
+
+void FlyWingsView::LateUpdate() {
+  if (!animator || !leftWing || !rightWing) return;
+  const float phase = std::sin(animator->NormalizedTime() * 2 * engine::kPi);
+  const bool eating = animator->IsInState("Eat");
+  const float angle = eating ? kFoldedDegrees : kFoldedDegrees + kBeatDegrees * phase;
+  leftWing->SetLocalEulerAngles({0, 0, angle});
+  rightWing->SetLocalEulerAngles({0, 0, -angle});
+  if (body) body->SetLocalPosition({0, eating ? -kBobHeight * std::abs(phase) : 0.0f, 0});
+}
+
+}  // namespace nibblewick

@@ -1,0 +1,32 @@
+// FlyWingsView.h: the picture of a fly's animation: wings beat fast while it flies ("Fly") and
+// rest folded while the body bobs as it eats ("Eat"). Runs in LateUpdate, after the animator.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+
+namespace nibblewick {
+
+class FlyWingsView : public engine::Component {
+ public:
+  static constexpr float kBeatDegrees = 55;    // wing swing either side while flying
+  static constexpr float kFoldedDegrees = 8;   // wing angle at rest
+  static constexpr float kBobHeight = 0.004f;  // world units the body dips while eating
+
+  FlyWingsView() = default;
+  FlyWingsView(const FlyWingsView&) = default;
+
+  // Authored.
+  engine::Ref<engine::Animator> animator;
+  engine::Ref<engine::Transform> leftWing;
+  engine::Ref<engine::Transform> rightWing;
+  engine::Ref<engine::Transform> body;
+
+ protected:
+  void LateUpdate() override;
+  void OnCloned(const engine::CloneMap& map) override;
+};
+
+}  // namespace nibblewick

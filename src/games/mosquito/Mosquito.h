@@ -1,0 +1,74 @@
+// Mosquito.h: one mosquito's trips: it flies in along a spline through three random approach
+// points to the person's next spot, bites, hops to further spots, and flies out by one side of
+// the room after its round of bites, or at once when the person turns. Cloned from the scene's
+// template by MosquitoGameLogic, which decides about bites and rounds.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+#include "engine/path/PathContainer.h"
+#include "engine/path/SplinePathFollower.h"
+#include "games/mosquito/Pimple.h"
+
+namespace nibblewick {
+
+class MosquitoGameLogic;
+
+class Mosquito : public engine::Component {
+ public:
+  enum class State : std::int32_t {
+    idle_no_target = 0,  // never entered
+    moving_towords_target = 1,
+    movint_towords_rest = 2,
+    biting = 3,
+  };
+
+  static constexpr int kWayPoints = 4;
+
+  Mosquito() = default;
+  Mosquito(const Mosquito& other);
+
+  State state = State::idle_no_target;
+  engine::Ref<engine::SplinePathFollower> mosquito;       // authored: on the flying body, a child
+  engine::Ref<engine::PathContainer> pathManager;         // authored: built from wayPoints
+  std::vector<engine::Ref<engine::Transform>> wayPoints;  // authored: the 4 path points
+  engine::Ref<Pimple> pimple;                             // the spot it heads for or bites
+  bool isGoingTowardsPlayer = false;                      // the path ends at a spot, not at rest
+  int biteCount = 0;                                      // bites since its last start from rest
+  engine::Ref<MosquitoGameLogic> gameLogic;               // set by Init
+  engine::Ref<engine::Animator> animator;                 // authored: states "Fly" and "Bite"
+  bool IsOffline = false;                                 // restored: the next start is at a random point
+
+  void Init(MosquitoGameLogic& logic) { gameLogic = engine::Ref<MosquitoGameLogic>(&logic); }
+  // A new trip from rest to the person's next spot.
+  void StartMove();
+  // Called by the follower at the end of each path.
+  void OnPathEnd();
+  // Straight on to the person's next spot.
+  void GoToOtherPimple();
+  // Out by one side of the room, to rest.
+  void SetOutOfBed();
+  // Cancels a pending bite; an approaching or biting mosquito flies out.
+  void FlyAwayFromTarget();
+  // The follower's speed setting, read when the next path starts.
+  void SetSpeed(float unitsPerSecond);
+
+ protected:
+  void Awake() override;
+  void OnCloned(const engine::CloneMap& map) override;
+
+ private:
+  void StartPath();
+  // The flying body back under this object, where it was in the world.
+  void BodyBackHome();
+  void Play(const char* stateName);
+
+  engine::ListenerToken pathEndToken_ = 0;
+};
+
+}  // namespace nibblewick

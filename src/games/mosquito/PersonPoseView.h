@@ -1,0 +1,44 @@
+// PersonPoseView.h: shows the person's lying pose: after the frame's animation step it eases
+// the body's roll about its length (and the head's turn) towards the pose of the controller's
+// current state, so a turn of the AnimationHandler is seen as the sleeper rolling over.
+// A component of the person; runs in LateUpdate.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+
+namespace nibblewick {
+
+class PersonPoseView : public engine::Component {
+ public:
+  PersonPoseView() = default;
+  PersonPoseView(const PersonPoseView&) = default;
+
+  struct Pose {
+    std::string state;      // controller state showing this pose
+    float rollDegrees = 0;  // about the body's length; positive rolls onto the left side
+    float headDegrees = 0;  // the head's turn on top of the roll
+  };
+
+  static constexpr float kRollDegreesPerSecond = 90;
+
+  engine::Ref<engine::Animator> animator;
+  engine::Ref<engine::Transform> body;  // rolls; carries the spots
+  engine::Ref<engine::Transform> head;  // a child of body
+  std::vector<Pose> poses;              // authored; states without a pose keep the last one
+
+ protected:
+  void LateUpdate() override;
+  void OnCloned(const engine::CloneMap& map) override;
+
+ private:
+  float roll_ = 0;
+  float headTurn_ = 0;
+};
+
+}  // namespace nibblewick

@@ -1,0 +1,23 @@
+// WorldUIButton.cpp
+#include "input/WorldUIButton.h"
+
+#include "engine/GameObject.h"
+#include "engine/physics/Collider.h"
+
+namespace nibblewick::WorldUI {
+
+bool WorldUIButton::Intractable() const {
+  const auto* collider = gameObject().GetComponent<engine::Collider>();
+  return collider != nullptr && collider->Enabled();
+}
+
+void WorldUIButton::SetIntractable(bool intractable) {
+  if (auto* collider = gameObject().GetComponent<engine::Collider>()) collider->SetEnabled(intractable);
+}
+
+void WorldUIButton::OnPointerClick(const engine::PointerEventData& eventData) {
+  (void)eventData;
+  onClick.Raise();
+}
+
+}  // namespace nibblewick::WorldUI

@@ -1,0 +1,104 @@
+// BugScene.cpp: bugs come in over the floor from below the screen, climb the foot of the bed and
+// walk over the blanket to a spot; they leave down one side and rest off-screen.
+#include "scenes/BugScene.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/MeshShape.h"
+#include "engine/Scene.h"
+#include "engine/animation/Animator.h"
+#include "engine/path/WaypointTraveler.h"
+#include "engine/path/WaypointsGroup.h"
+#include "games/bug/BugGameLogic.h"
+#include "scenes/BedroomScene.h"
+#include "scenes/SoundSynth.h"
+
+namespace nibblewick::scenes {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::MeshShape;
+using engine::Ref;
+using engine::Vector3;
+
+// Drawn larger than life so that one reads at a glance on a phone.
+constexpr float kLookScale = 1.8f;
+constexpr Color kShell{0.45f, 0.16f, 0.1f};
+constexpr Color kDark{0.12f, 0.08f, 0.06f};
+
+GameObject& BuildBugTemplate(GameObject& parent) {
+  GameObject& root = parent.CreateChild("BugTemplate");
+  root.SetActive(false);
+  auto& bug = root.AddComponent<Bug>();
+  auto& waypoints = root.AddComponent<engine::WaypointsGroup>();
+  GameObject& body = root.CreateChild("Body");
+  auto& traveler = body.AddComponent<engine::WaypointTraveler>();
+  traveler.SetWaypoints(&waypoints);
+  traveler.SetPlaceOnStart(true);  // a trip begins on its first (off-screen) point
+  GameObject& look = body.CreateChild("Look");
+  look.transform().SetLocalPosition({0, 0.03f, 0});
+  look.transform().SetLocalScale(Vector3::One() * kLookScale);
+  look.CreateChild("Shell").AddComponent<MeshShape>(MeshShape::Kind::Sphere, Vector3{0.06f, 0.035f, 0.08f}, kShell);
+  GameObject& head = look.CreateChild("Head");
+  head.transform().SetLocalPosition({0, -0.003f, 0.047f});
+  head.AddComponent<MeshShape>(MeshShape::Kind::Sphere, Vector3{0.03f, 0.025f, 0.028f}, kDark);
+  GameObject& stripe = look.CreateChild("Stripe");
+  stripe.transform().SetLocalPosition({0, 0.016f, 0});
+  stripe.AddComponent<MeshShape>(MeshShape::Kind::Box, Vector3{0.004f, 0.006f, 0.07f}, kDark);
+  auto& animator = root.AddComponent<engine::Animator>();
+  animator.AddState("Walk", 0.4f);
+  animator.AddState("Bite", 0.5f);
+  bug.traveler = Ref<engine::WaypointTraveler>(&traveler);
+  bug.waypointsGroup = Ref<engine::WaypointsGroup>(&waypoints);
+  bug.animationInstancing = Ref<engine::Animator>(&animator);
+  return root;
+}
+
+void AddPoints(GameObject& points, BugGameLogic& logic) {
+  // In from below the screen: the floor before the bed, up its foot, onto the blanket. Every
+  // set lies before the bed, so any draw of one point per set makes a walk that does not cross
+  // under it.
+  const std::vector<std::vector<Vector3>> in = {
+      {{-1.0f, 0, -1.25f}, {-0.3f, 0, -1.3f}, {0.3f, 0, -1.3f}, {1.0f, 0, -1.25f}},
+      {{-0.4f, 0, -1.02f}, {0, 0, -1.02f}, {0.4f, 0, -1.02f}},
+      {{-0.35f, 0.3f, -0.93f}, {0, 0.3f, -0.93f}, {0.35f, 0.3f, -0.93f}},
+      {{-0.3f, 0.58f, -0.8f}, {0, 0.58f, -0.8f}, {0.3f, 0.58f, -0.8f}},
+  };
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    logic.BugHitPoints.emplace_back(&AddPointSet(points, ("HitPoints" + std::to_string(i)).c_str(), in[i]));
+  }
+  // Out over the right edge of the sheet, down the side of the bed and off along the floor.
+  const std::vector<std::vector<Vector3>> outRight = {
+      {{0.53f, 0.55f, -0.45f}, {0.53f, 0.55f, 0.1f}, {0.53f, 0.55f, 0.5f}},
+      {{0.61f, 0.3f, -0.5f}, {0.61f, 0.3f, 0.15f}, {0.61f, 0.3f, 0.55f}},
+      {{0.75f, 0, -0.6f}, {0.75f, 0, 0.1f}, {0.75f, 0, 0.6f}},
+      {{1.05f, 0, -0.9f}, {1.05f, 0, 0.1f}, {1.05f, 0, 0.8f}},
+  };
+  for (std::size_t i = 0; i < outRight.size(); ++i) {
+    const std::string n = std::to_string(i);
+    logic.BugReturnPoint_R.emplace_back(&AddPointSet(points, ("ReturnR" + n).c_str(), outRight[i]));
+    logic.BugReturnPoint_L.emplace_back(&AddPointSet(points, ("ReturnL" + n).c_str(), Mirrored(outRight[i])));
+  }
+}
+
+}  // namespace
+
+void BuildBugScene(engine::Scene& scene) {
+  const Bedroom bedroom = BuildBedroom(scene);
+  GameObject& game = scene.CreateObject("BugGame");
+  auto& logic = game.AddComponent<BugGameLogic>();
+  logic.person = bedroom.person;
+  logic.Room = bedroom.room;
+  logic.speedMultiplier = 7;  // 1.4 m/s at the first speed level: in within 2 s, out within 1 s
+  AddPoints(game.CreateChild("Points"), logic);
+  logic.bugTemplate = Ref<Bug>(BuildBugTemplate(game.CreateChild("Bugs")).GetComponent<Bug>());
+  for (std::uint64_t seed : {41u, 42u}) {
+    logic.biteSounds.emplace_back(&AddSound(game, "BiteSound", SynthesiseNoise("bug_bite", 0.15f, 0.55f, seed)));
+  }
+  logic.reactionSounds = AddReactionSounds(game);
+}
+
+}  // namespace nibblewick::scenes

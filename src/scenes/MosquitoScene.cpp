@@ -1,0 +1,129 @@
+// MosquitoScene.cpp: mosquitoes come in high from either side of the room, close in over the
+// bed and land on a spot; they leave low over one side and rest off-screen.
+#include "scenes/MosquitoScene.h"
+
+#include <string>
+#include <vector>
+
+#include "effects/PumpingEffect.h"
+#include "effects/WaveFunction.h"
+#include "engine/GameObject.h"
+#include "engine/MeshShape.h"
+#include "engine/Scene.h"
+#include "engine/animation/Animator.h"
+#include "engine/path/PathContainer.h"
+#include "engine/path/SplinePathFollower.h"
+#include "games/mosquito/MosquitoGameLogic.h"
+#include "scenes/BedroomScene.h"
+#include "scenes/SoundSynth.h"
+
+namespace nibblewick::scenes {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::MeshShape;
+using engine::Ref;
+using engine::Vector3;
+
+// Drawn larger than life so that one reads at a glance on a phone.
+constexpr float kLookScale = 1.8f;
+constexpr Color kMosquito{0.18f, 0.17f, 0.2f};
+constexpr Color kWing{0.85f, 0.9f, 0.95f, 0.7f};
+
+GameObject& BuildMosquitoTemplate(GameObject& parent) {
+  GameObject& root = parent.CreateChild("MosquitoTemplate");
+  root.SetActive(false);
+  auto& mosquito = root.AddComponent<Mosquito>();
+  GameObject& body = root.CreateChild("Body");
+  auto& follower = body.AddComponent<engine::SplinePathFollower>();
+  auto& path = root.AddComponent<engine::PathContainer>();
+  follower.SetPath(&path);
+  // The look hovers a little above the body's point, so a biting mosquito sits on the skin.
+  GameObject& look = body.CreateChild("Look");
+  look.transform().SetLocalPosition({0, 0.03f, 0});
+  look.transform().SetLocalScale(Vector3::One() * kLookScale);
+  auto& bob = look.AddComponent<WaveFunction>();
+  bob.speed = {9, 13};
+  bob.offset = {0.006f, 0.01f};
+  bob.randomInStart = true;
+  look.CreateChild("Abdomen").AddComponent<MeshShape>(MeshShape::Kind::Capsule, Vector3{0.03f, 0.03f, 0.09f},
+                                                      kMosquito);
+  GameObject& head = look.CreateChild("Head");
+  head.transform().SetLocalPosition({0, 0.005f, 0.055f});
+  head.AddComponent<MeshShape>(MeshShape::Kind::Sphere, Vector3{0.028f, 0.028f, 0.028f}, kMosquito);
+  GameObject& proboscis = head.CreateChild("Proboscis");
+  proboscis.transform().SetLocalPosition({0, -0.005f, 0.03f});
+  proboscis.AddComponent<MeshShape>(MeshShape::Kind::Box, Vector3{0.004f, 0.004f, 0.04f}, kMosquito);
+  for (float side : {-1.0f, 1.0f}) {
+    GameObject& wing = look.CreateChild(side < 0 ? "WingLeft" : "WingRight");
+    wing.transform().SetLocalPosition({side * 0.04f, 0.02f, 0.01f});
+    wing.AddComponent<MeshShape>(MeshShape::Kind::Box, Vector3{0.07f, 0.004f, 0.035f}, kWing);
+    auto& flap = wing.AddComponent<PumpingEffect>();
+    flap.speed = 12;
+    flap.scaleMin = {0.4f, 1, 1};
+    flap.scaleMax = {1, 1, 1};
+  }
+  for (int i = 0; i < Mosquito::kWayPoints; ++i) {
+    mosquito.wayPoints.emplace_back(&root.CreateChild("WayPoint" + std::to_string(i)).transform());
+  }
+  auto& animator = root.AddComponent<engine::Animator>();
+  animator.AddState("Fly", 0.2f);
+  animator.AddState("Bite", 0.5f);
+  mosquito.mosquito = Ref<engine::SplinePathFollower>(&follower);
+  mosquito.pathManager = Ref<engine::PathContainer>(&path);
+  mosquito.animator = Ref<engine::Animator>(&animator);
+  return root;
+}
+
+void AddPoints(GameObject& points, MosquitoGameLogic& logic) {
+  const std::vector<Vector3> in0 = {{-1.3f, 1.8f, 0.8f}, {-1.2f, 1.6f, -0.5f}, {-0.9f, 1.55f, 1.3f}};
+  const std::vector<Vector3> in1 = {{-0.45f, 1.3f, 0.5f}, {-0.3f, 1.2f, -0.4f}};
+  const std::vector<Vector3> in2 = {{-0.2f, 0.9f, 0.1f}, {-0.1f, 0.85f, -0.5f}};
+  auto both = [](std::vector<Vector3> left) {
+    const std::vector<Vector3> right = Mirrored(left);
+    left.insert(left.end(), right.begin(), right.end());
+    return left;
+  };
+  logic.Mos_HitPoints = {Ref<MyPoints>(&AddPointSet(points, "HitPoints0", both(in0))),
+                         Ref<MyPoints>(&AddPointSet(points, "HitPoints1", both(in1))),
+                         Ref<MyPoints>(&AddPointSet(points, "HitPoints2", both(in2)))};
+  const std::vector<Vector3> out0 = {{-0.6f, 1.0f, 0.2f}, {-0.7f, 1.1f, -0.4f}};
+  const std::vector<Vector3> out1 = {{-1.4f, 1.4f, 0.4f}, {-1.3f, 1.0f, -0.6f}};
+  logic.Mos_ReturnPoint_L = {Ref<MyPoints>(&AddPointSet(points, "ReturnL0", out0)),
+                             Ref<MyPoints>(&AddPointSet(points, "ReturnL1", out1))};
+  logic.Mos_ReturnPoint_R = {Ref<MyPoints>(&AddPointSet(points, "ReturnR0", Mirrored(out0))),
+                             Ref<MyPoints>(&AddPointSet(points, "ReturnR1", Mirrored(out1)))};
+}
+
+std::vector<Note> Buzz() {
+  std::vector<Note> notes;
+  for (int i = 0; i < 20; ++i) {
+    const float start = static_cast<float>(i) * 0.05f;
+    notes.push_back({start, 0.06f, 560.0f + static_cast<float>(i % 3) * 12.0f, 0.8f});
+    notes.push_back({start, 0.06f, 1120.0f, 0.25f});
+  }
+  return notes;
+}
+
+}  // namespace
+
+void BuildMosquitoScene(engine::Scene& scene) {
+  const Bedroom bedroom = BuildBedroom(scene);
+  GameObject& game = scene.CreateObject("MosquitoGame");
+  auto& logic = game.AddComponent<MosquitoGameLogic>();
+  logic.person = bedroom.person;
+  logic.Room = bedroom.room;
+  logic.speedMultiplier = 1.5f;  // m/s at the first speed level: a trip in takes about 2 s
+  AddPoints(game.CreateChild("Points"), logic);
+  logic.mosquitoTemplate =
+      Ref<Mosquito>(BuildMosquitoTemplate(game.CreateChild("Mosquitoes")).GetComponent<Mosquito>());
+  logic.flyingSound =
+      Ref<engine::AudioSource>(&AddSound(game, "FlyingSound", Synthesise("mosquito_buzz", Buzz(), 0.12f), true));
+  for (std::uint64_t seed : {31u, 32u}) {
+    logic.biteSounds.emplace_back(&AddSound(game, "BiteSound", SynthesiseNoise("mosquito_bite", 0.12f, 0.5f, seed)));
+  }
+  logic.reactionSounds = AddReactionSounds(game);
+}
+
+}  // namespace nibblewick::scenes

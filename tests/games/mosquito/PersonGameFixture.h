@@ -1,0 +1,79 @@
+// PersonGameFixture.h: a real bedroom scene (bug or mosquito) with its logic bound to the game
+// data by hand (no game manager), over an in-memory store, stepped at a fixed 1/60 s.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../MiniGameScene.h"
+#include "engine/Engine.h"
+#include "engine/FixedStepDriver.h"
+#include "engine/MemoryPreferencesStore.h"
+#include "engine/Scene.h"
+#include "games/mosquito/Person.h"
+#include "persistence/DataManager.h"
+
+namespace nibblewick::testing {
+
+template <class Logic>
+class PersonGameTest : public ::testing::Test {
+ protected:
+  PersonGameTest(const std::string& dataFile, engine::SceneBuilder build) : build_(std::move(build)) {
+    DataManager::InstallStore(std::make_unique<engine::MemoryPreferencesStore>());
+    data = LoadAuthoredGameData(dataFile);
+  }
+  ~PersonGameTest() override {
+    engine_.reset();
+    DataManager::InstallStore(nullptr);
+  }
+
+  // Builds the scene and binds its logic, with `insects` insects; nothing is loaded yet.
+  Logic& Build(int insects = 1, std::uint64_t seed = 3) {
+    engine_ = std::make_unique<engine::Engine>(seed);
+    logic = &LoadBoundScene<Logic>(*engine_, build_, data);
+    data->numberData.value = static_cast<float>(insects);
+    logic->onCoinRewardReceived.Add([this](engine::Vector3, MyCurrency::IdleCurrency) { ++payments; });
+    logic->onGameLevelCompleted.Add([this] { ++completions; });
+    logic->onProgressChangeEvent.Add([this](float p) { progress.push_back(p); });
+    Driver().RunFrames(1);  // the scene's components start, as they do before the manager loads
+    return *logic;
+  }
+  // As the manager's load does after the scene has started. With `spots`, the person keeps only
+  // that many spots; `calm`: the person never turns.
+  Logic& Start(int insects = 1, std::uint64_t seed = 3, int spots = -1, bool calm = false) {
+    Build(insects, seed);
+    if (spots >= 0) logic->person->list_Pimples.resize(static_cast<std::size_t>(spots));
+    if (calm) data->additionGameData.value = 1e6f;
+    logic->LoadGame();
+    logic->LoadLevelData();
+    return *logic;
+  }
+  // Plays the level with two insects and the shortest pose wait the game allows, once per seed.
+  void ExpectTheLevelToEndUnderSeeds(std::uint64_t seeds) {
+    for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
+      Build(2, seed);
+      data->additionGameData.value = 0.1f;
+      logic->LoadGame();
+      logic->LoadLevelData();
+      EXPECT_TRUE(RunUntil([&] { return logic->isGameOver; }, 60 * 60 * 15)) << "seed " << seed;
+    }
+  }
+  engine::FixedStepDriver Driver() { return engine::FixedStepDriver(*engine_); }
+  bool RunUntil(const std::function<bool()>& done, int frames) { return Driver().RunUntil(done, frames); }
+
+  std::shared_ptr<GameDataWrapper> data;
+  std::unique_ptr<engine::Engine> engine_;
+  Logic* logic = nullptr;
+  int payments = 0;
+  int completions = 0;
+  std::vector<float> progress;
+
+ private:
+  engine::SceneBuilder build_;
+};
+
+}  // namespace nibblewick::testing
