@@ -27,9 +27,18 @@ bench: deps
 	cmake --build --preset bench -j $(JOBS)
 	@for b in build/bench/bench/*/bench_*; do echo "== $$b"; $$b || exit 1; done
 
+# Each target runs FUZZ_SECONDS on its corpus folder (kept between runs, not committed),
+# starting from the seeds in tests/fuzz/seeds/<target> where there are any.
+FUZZ_SECONDS ?= 20
 fuzz: deps
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
+	@for f in build/fuzz/tests/fuzz/fuzz_*; do \
+	  case $$f in *.*) continue;; esac; \
+	  seeds=tests/fuzz/seeds/$$(basename $$f); test -d $$seeds || seeds=; \
+	  echo "== $$f ($(FUZZ_SECONDS) s)"; mkdir -p $$f.corpus; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=0 $$f.corpus $$seeds 2>$$f.log || { tail -40 $$f.log; exit 1; }; \
+	done
 
 clean:
 	rm -rf build

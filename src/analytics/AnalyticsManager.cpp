@@ -16,6 +16,7 @@
 #include "engine/Errors.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/TestMode.h"
 #include "persistence/DataManager.h"
 
 namespace nibblewick {
@@ -33,7 +34,6 @@ struct ClassState {
   std::deque<EventData> eventDatas;  // waiting for delivery, oldest first
   std::vector<Service> services;     // in registration order
   bool initialized = false;          // every registered backend reported ready
-  bool testMode = false;             // log each delivered event
 };
 
 ClassState& State() {
@@ -156,12 +156,10 @@ void AnalyticsManager::DeliverQueuedEvents() {
   while (!state.eventDatas.empty()) {
     EventData event = std::move(state.eventDatas.front());
     state.eventDatas.pop_front();
-    if (state.testMode) Log(event.GetLog());
+    if (engine::TestMode()) Log(event.GetLog());
     if (!DeliverToEveryService(event)) return;
   }
 }
-
-void AnalyticsManager::SetTestMode(bool testMode) { State().testMode = testMode; }
 
 std::size_t AnalyticsManager::QueuedEventCount() { return State().eventDatas.size(); }
 

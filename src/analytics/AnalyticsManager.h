@@ -74,11 +74,9 @@ class AnalyticsManager : public engine::Component {
 
   // Once ready: empties the queue, oldest first, handing each event to every backend in
   // registration order; events enqueued meanwhile go in the same call. A backend that throws
-  // ends the call (logged); its event is not retried. Called by Update each frame.
+  // ends the call (logged); its event is not retried. In test mode (engine/TestMode.h) each
+  // event's GetLog() goes to the log first. Called by Update each frame.
   static void DeliverQueuedEvents();
-  // When set, each delivered event's GetLog() goes to the engine log. The app sets it from the
-  // build-wide test-mode flag.
-  static void SetTestMode(bool testMode);
   // Events waiting for delivery.
   static std::size_t QueuedEventCount();
   // Back to the state of a fresh process (empty queue, no backend, not ready). Tests share one

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -33,6 +34,16 @@ CLI::Validator PositiveWholeNumber() {
         return {};
       },
       "N");
+}
+
+constexpr int kLargestWindowSide = 8192;  // pixels
+
+// "WIDTHxHEIGHT" with both sides from 1 to kLargestWindowSide pixels.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+  char x = 0;
+  char rest = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || x != 'x') return false;
+  return width > 0 && height > 0 && width <= kLargestWindowSide && height <= kLargestWindowSide;
 }
 
 CLI::Validator PositiveNumber() {
@@ -65,19 +76,21 @@ CLI::Validator UnsignedWholeNumber() {
 constexpr std::size_t kLongestStorePath = 512;
 constexpr std::string_view kStoreFileWithLog = "/prefs.sqlite3-wal";
 
+// Why SQLite could never open the save inside dir; empty when it can.
+std::string StorePathProblem(const std::string& dir) {
+  std::error_code ec;
+  const std::size_t length = std::filesystem::absolute(dir, ec).string().size() + kStoreFileWithLog.size();
+  if (length < kLongestStorePath) return {};
+  return fmt::format("is too long: the save inside it would need a path of {} bytes, at most {} work", length,
+                     kLongestStorePath - 1);
+}
+
 // Empty text would silently mean the default (the real save); a path SQLite cannot open
 // would never save.
 CLI::Validator DataDirPath() {
   return CLI::Validator(
       [](std::string& text) -> std::string {
-        if (text.empty()) return "must name a folder, not the empty text";
-        std::error_code ec;
-        const std::size_t length = std::filesystem::absolute(text, ec).string().size() + kStoreFileWithLog.size();
-        if (length >= kLongestStorePath) {
-          return fmt::format("is too long: the save inside it would need a path of {} bytes, at most {} work", length,
-                             kLongestStorePath - 1);
-        }
-        return {};
+        return text.empty() ? "must name a folder, not the empty text" : StorePathProblem(text);
       },
       "DIR");
 }
@@ -112,9 +125,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   auto* levelsOpt = cli.add_option("--levels", levels, "Stop after N completed levels")->check(PositiveWholeNumber());
   auto* framesOpt = cli.add_option("--frames", frames, "Stop after N frames")->check(PositiveWholeNumber());
   auto* secondsOpt = cli.add_option("--seconds", seconds, "Stop after S seconds of game time")->check(PositiveNumber());
-  auto* seedOpt = cli.add_option("--seed", seed, "Seed every random draw, for reproducible runs")
-                      ->check(UnsignedWholeNumber());
+  auto* seedOpt =
+      cli.add_option("--seed", seed, "Seed every random draw, for reproducible runs")->check(UnsignedWholeNumber());
   cli.add_option("--data-dir", o.dataDir, "Where saves and logs live")->check(DataDirPath());
+  cli.add_option("--settings", o.settingsPath, "Operator settings (JSON): remote config, analytics, test mode")
+      ->type_name("FILE");
   // A screenshot needs the window: asked for in a headless run it could only fail silently.
   auto* screenshotOpt = cli.add_option("--screenshot", o.screenshotPath, "Write a PNG of one frame to FILE and exit")
                             ->type_name("FILE")
@@ -122,6 +137,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   cli.add_option("--screenshot-frame", o.screenshotFrame, "The frame --screenshot writes (default 120)")
       ->check(PositiveWholeNumber())
       ->needs(screenshotOpt);
+  std::string windowSize;
+  auto* windowSizeOpt =
+      cli.add_option("--window-size", windowSize, "The window's size in pixels, e.g. 1080x2400")
+          ->type_name("WxH")
+          ->excludes(headlessOpt)
+          ->check(CLI::Validator(
+              [](std::string& text) -> std::string {
+                int w = 0, h = 0;
+                return ParseWindowSize(text, w, h) ? std::string() : "must be WIDTHxHEIGHT in pixels, not " + text;
+              },
+              "WxH"));
   cli.add_option("--log-level", logLevel, "debug, info, warning or error")
       ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
 
@@ -146,8 +172,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (*levelsOpt) o.levels = static_cast<int>(std::min<std::int64_t>(levels, INT32_MAX));
   if (*secondsOpt) o.seconds = seconds;
   if (*seedOpt) o.seed = seed;
+  if (*windowSizeOpt) ParseWindowSize(windowSize, o.windowWidth, o.windowHeight);
   engine::ParseLogLevel(logLevel, o.logLevel);
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+  if (std::string problem = StorePathProblem(o.dataDir); !problem.empty()) {
+    result.action = ParseResult::Action::Exit;
+    result.exitCode = 2;
+    result.error = fmt::format("nibblewick: the data dir {} {}; choose another with --data-dir", o.dataDir, problem);
+  }
   return result;
 }
 

@@ -20,8 +20,10 @@ struct Options {
   std::optional<double> seconds;         // stop after this much game time, in seconds
   std::optional<std::uint64_t> seed;     // seeds every random draw
   std::string dataDir;                   // saves and logs; resolved default when not given
+  std::string settingsPath;              // operator settings (JSON); empty: none
   std::string screenshotPath;            // window mode: a PNG of one frame goes here, then the game exits
   std::int64_t screenshotFrame = 120;    // the frame --screenshot writes, counting from 1
+  int windowWidth = 0, windowHeight = 0;  // window mode: the window's size; 0 fits it to the desktop
   engine::LogLevel logLevel = engine::LogLevel::Info;
 };
 

@@ -9,16 +9,20 @@
 #include <csignal>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <vector>
 #include <random>
 #include <thread>
 
 #include <fmt/format.h>
 
+#include "analytics/services/AnalyticsServices.h"
 #include "app/KillDrillStore.h"
+#include "app/ServiceWiring.h"
+#include "config/ServicePlatform.h"
 #include "core/CrashReporter.h"
 #include "core/GameDataJson.h"
 #include "core/GameManager.h"
-#include "core/StaticData.h"
 #include "engine/CallbackFailure.h"
 #include "engine/Engine.h"
 #include "engine/Errors.h"
@@ -32,7 +36,10 @@
 #include "platform/SdlAudioDevice.h"
 #include "platform/SdlHaptics.h"
 #include "platform/SdlWindow.h"
+#include "scenes/BootScenes.h"
 #include "scenes/SceneRegistry.h"
+#include "ui/ProgressReset.h"
+#include "ui/QuitPrompt.h"
 
 namespace nibblewick::app {
 namespace {
@@ -62,17 +69,16 @@ void InstallFileLog(const Options& options) {
   }
 }
 
-// Publishes the working copies of the authored game data (the loading scene's job once it exists).
-bool LoadGameData() {
+// The authored game data, for the loading scene to copy; empty after printing why it is broken.
+std::optional<std::vector<std::shared_ptr<GameDataWrapper>>> LoadGameData() {
   const std::string folder = std::string(NIBBLEWICK_ASSET_DIR) + "/data";
   try {
-    auto& copies = StaticData::gameDataWrappers();
-    copies.clear();
-    for (GameDataWrapper& d : LoadGameDataFolder(folder)) copies.push_back(std::make_shared<GameDataWrapper>(std::move(d)));
-    return true;
+    std::vector<std::shared_ptr<GameDataWrapper>> authored;
+    for (GameDataWrapper& d : LoadGameDataFolder(folder)) authored.push_back(std::make_shared<GameDataWrapper>(std::move(d)));
+    return authored;
   } catch (const engine::Error& e) {
     fmt::print(stderr, "nibblewick: broken game data: {}\n", e.what());
-    return false;
+    return std::nullopt;
   }
 }
 
@@ -82,17 +88,35 @@ std::uint64_t ChooseSeed(const Options& options) {
   return (static_cast<std::uint64_t>(device()) << 32) | device();
 }
 
-// Levels completed since start: the stored level number only grows, one per completion.
-int CompletedLevels(int startLevel) {
+// Levels completed since the game manager first appeared (after the splash and loading
+// scenes): the stored level number only grows, one per completion.
+int CompletedLevels() {
+  static std::optional<int> startLevel;
   GameManager* manager = GameManager::Instance();
-  return manager != nullptr ? manager->levelNum().Value() - startLevel : 0;
+  if (manager == nullptr) return 0;
+  if (!startLevel) startLevel = manager->levelNum().Value();
+  return manager->levelNum().Value() - *startLevel;
 }
 
-bool LimitReached(const Options& options, const engine::GameTime& time, int startLevel) {
+// The game manager came up (after the splash and loading scenes) with no mini-game to play: the
+// loop would run for ever; the errors logged before say what is missing.
+bool NothingToPlay() {
+  GameManager* manager = GameManager::Instance();
+  return manager != nullptr && manager->gameInfos.empty();
+}
+
+bool LimitReached(const Options& options, const engine::GameTime& time) {
+  if (NothingToPlay()) return true;
   if (options.frames && time.frameCount >= *options.frames) return true;
   if (options.seconds && time.unscaledTime + 1e-4 >= *options.seconds) return true;
-  if (options.levels && CompletedLevels(startLevel) >= *options.levels) return true;
+  if (options.levels && CompletedLevels() >= *options.levels) return true;
   return stopRequested;
+}
+
+// The hosted-service clients move their network transfers on once per frame.
+void PollServices() {
+  ServicePlatform::Current().Poll();
+  analytics::AnalyticsServices::Current().Poll();
 }
 
 // [SECTION] Window front end
@@ -108,10 +132,10 @@ struct FrontEnd {
 };
 
 // Null after printing the one line that says why nothing can be shown.
-std::unique_ptr<FrontEnd> OpenFrontEnd() {
+std::unique_ptr<FrontEnd> OpenFrontEnd(const Options& options) {
   auto front = std::make_unique<FrontEnd>();
   std::string error;
-  front->window = platform::SdlWindow::Open("Nibblewick", error);
+  front->window = platform::SdlWindow::Open("Nibblewick", options.windowWidth, options.windowHeight, error);
   if (!front->window) {
     fmt::print(stderr, "nibblewick: no display ({}); to play without a window, try: nibblewick --headless --autoplay\n",
                error);
@@ -154,18 +178,26 @@ void HandleDeveloperKey(int key) {
 }
 
 // Real frame times drive the engine; returns the exit code.
-int RunWindowed(const Options& options, engine::Engine& engine, FrontEnd& front, int startLevel) {
-  if (options.dev) front.window->SetKeyHandler(HandleDeveloperKey);
+int RunWindowed(const Options& options, engine::Engine& engine, FrontEnd& front) {
+  QuitPrompt quitPrompt([] { stopRequested = true; });
+  front.window->SetKeyHandler([&](int key) {
+    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+      quitPrompt.OnBackPressed(engine);
+    } else if (options.dev) {
+      HandleDeveloperKey(key);
+    }
+  });
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   std::int64_t drawn = 0;
   Clock::duration busy{};  // time spent on frames, without the pacing sleeps
-  while (!LimitReached(options, engine.Time(), startLevel)) {
+  while (!LimitReached(options, engine.Time())) {
     const auto frameStart = Clock::now();
     const float dt = std::min(std::chrono::duration<float>(frameStart - last).count(), kLongestFrame);
     last = frameStart;
     if (!front.window->PumpEvents(engine)) break;
     engine.Step(dt);
+    PollServices();
     front.renderer->Draw(engine, engine.GetScreen().width, engine.GetScreen().height);
     ++drawn;
     if (!options.screenshotPath.empty() && drawn == options.screenshotFrame) return WriteScreenshot(options, engine);
@@ -199,7 +231,7 @@ int RunGame(const Options& options) {
 
   // The window comes first: a run that cannot show one leaves no data dir behind.
   std::unique_ptr<FrontEnd> front;
-  if (!options.headless && !(front = OpenFrontEnd())) return 2;
+  if (!options.headless && !(front = OpenFrontEnd(options))) return 2;
   if (!PrepareDataDir(options.dataDir)) return 2;
   std::string lockError;
   const std::unique_ptr<platform::DataDirLock> lock = platform::DataDirLock::Acquire(options.dataDir, lockError);
@@ -208,30 +240,38 @@ int RunGame(const Options& options) {
     return 2;
   }
   InstallFileLog(options);
-  if (!LoadGameData()) return 2;
+  if (!InstallServices(options)) return 2;
+  auto authored = LoadGameData();
+  if (!authored) return 2;
   DataManager::InstallStore(KillDrillStore::WrapIfRequested(platform::OpenPreferencesStore(options.dataDir)));
+  ResetProgressIfRequested();  // the loading scene's job once it exists
   const std::uint64_t seed = ChooseSeed(options);
   engine::Engine engine(seed);
   if (front) InstallDevices(engine, *front);
+  AttachAnalyticsBackend(engine);
+  scenes::RegisterBootScenes(engine.Scenes(), std::move(*authored));
   scenes::RegisterGameScenes(engine.Scenes(), options.autoplay);
-  engine.Scenes().LoadScene(scenes::kFirstSceneIndex);
-  // Without one game to play the loop would run for ever; the errors above say what is missing.
-  if (GameManager* manager = GameManager::Instance(); manager != nullptr && manager->gameInfos.empty()) {
-    fmt::print(stderr, "nibblewick: broken game data: no mini-game can be played from {}/data\n", NIBBLEWICK_ASSET_DIR);
-    return 2;
-  }
-  const int startLevel = GameManager::Instance() != nullptr ? GameManager::Instance()->levelNum().Value() : 0;
+  engine.Scenes().LoadScene(scenes::kSplashSceneIndex);
   engine::Log::Info(fmt::format("nibblewick {} started, seed {}, data dir {}", NIBBLEWICK_VERSION, seed, options.dataDir));
 
   int exitCode = 0;
   if (front) {
-    exitCode = RunWindowed(options, engine, *front, startLevel);
+    exitCode = RunWindowed(options, engine, *front);
   } else {
-    while (!LimitReached(options, engine.Time(), startLevel)) engine.Step(engine::FixedStepDriver::kDefaultStep);
+    while (!LimitReached(options, engine.Time())) {
+      engine.Step(engine::FixedStepDriver::kDefaultStep);
+      PollServices();
+    }
+  }
+  if (NothingToPlay()) {
+    fmt::print(stderr, "nibblewick: broken game data: no mini-game can be played from {}/data\n", NIBBLEWICK_ASSET_DIR);
+    exitCode = 2;
   }
   // Leaving is a pause the game never returns from: everything saves as it does on pause.
   engine.SetApplicationPaused(true);
   DataManager::Save();
+  analytics::AnalyticsServices::Install(nullptr);  // before the platform whose HTTP client it uses
+  ServicePlatform::Install(nullptr);
   engine::Log::Info(
       fmt::format("stopped after {} frames ({:.2f} s of game time)", engine.Time().frameCount, engine.Time().time));
   return exitCode;

@@ -96,7 +96,8 @@ std::optional<std::string> Store(SqlitePreferencesStore& store, const Request& r
   } else if (r.kind == "float") {
     float value = 0;
     // The store keeps NaN as NULL, and no reader of the game takes NaN or infinity.
-    if (!ParseWhole(r.value, value) || !std::isfinite(value)) return fmt::format("\"{}\" is not a finite float", r.value);
+    if (!ParseWhole(r.value, value) || !std::isfinite(value))
+      return fmt::format("\"{}\" is not a finite float", r.value);
     store.SetFloat(r.key, value);
   } else {
     store.SetString(r.key, r.value);

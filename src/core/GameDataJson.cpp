@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
-#include <map>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <map>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -198,8 +198,8 @@ std::vector<GameDataWrapper> LoadGameDataFolder(const std::string& folder) {
     all.push_back(LoadGameDataFile(f));
     auto [first, isNew] = fileOf.emplace(all.back().gameType, f);
     if (!isNew) {
-      throw engine::FormatError(fmt::format("{} field \"gameType\" repeats {} of {}", f,
-                                            GameTypeName(all.back().gameType), first->second));
+      throw engine::FormatError(
+          fmt::format("{} field \"gameType\" repeats {} of {}", f, GameTypeName(all.back().gameType), first->second));
     }
   }
   return all;

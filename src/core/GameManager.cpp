@@ -2,6 +2,7 @@
 #include "core/GameManager.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -56,7 +57,8 @@ void GameManager::Awake() {
   BindGameData();
   // NOTE: a level number at the top of int would wrap after one more level.
   SalvageWholeNumberOutside("level_number", 1, kHighestLevelNumber);
-  SalvageWholeNumberOutside("level_index", 0, std::max(0, static_cast<int>(gameInfos.size()) - 1));
+  // Any index is in play: one past the list (or beyond it) starts the cycle again.
+  SalvageWholeNumberOutside("level_index", INT_MIN, INT_MAX);
   levelIndex_ = std::make_unique<IntDatabaseProperty>("level_index", 0);
   levelNum_ = std::make_unique<IntDatabaseProperty>("level_number", 1);
   for (GameInfo& info : gameInfos) InitGameData(*info.gameDataWrapper);

@@ -186,8 +186,8 @@ MyCurrency::IdleCurrency DataManager::GetIdleCurrency(std::string_view key,
 
 void DataManager::SetIdleCurrency(std::string_view key, const MyCurrency::IdleCurrency& value) {
   if (!std::isfinite(value.Value())) {
-    throw engine::FormatError(
-        fmt::format("coin amount for key \"{}\" is not finite ({})", key, FloatText(static_cast<float>(value.Value()))));
+    throw engine::FormatError(fmt::format("coin amount for key \"{}\" is not finite ({})", key,
+                                          FloatText(static_cast<float>(value.Value()))));
   }
   SetString(key, MyCurrency::IdleCurrency::GetAsStringToSave(value));
 }
@@ -241,9 +241,8 @@ std::string DataManager::DateTimeToString(DateTime dateTime) {
   constexpr chrono::local_days kFirstDay{chrono::year(1) / 1 / 1};
   constexpr chrono::local_days kLastDay{chrono::year(9999) / 12 / 31};
   if (day < kFirstDay || day > kLastDay) {
-    throw engine::FormatError(
-        fmt::format("{} days from 1970 lie outside the years 1 to 9999 of the saved date form",
-                    day.time_since_epoch().count()));
+    throw engine::FormatError(fmt::format("{} days from 1970 lie outside the years 1 to 9999 of the saved date form",
+                                          day.time_since_epoch().count()));
   }
   chrono::year_month_day date{day};
   chrono::hh_mm_ss time{chrono::floor<chrono::seconds>(dateTime - day)};

@@ -1,6 +1,8 @@
 // FallbackPreferencesStore.cpp: forwarding, the switch to memory and the copy made at the switch.
 #include "platform/FallbackPreferencesStore.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/Errors.h"
@@ -13,8 +15,8 @@ using engine::PreferencesStore;
 using engine::PrefKind;
 
 // Copies what still reads from a failing store; a store that fails mid-way yields what came
-// before the failure.
-void CopyReadable(PreferencesStore& from, PreferencesStore& to) {
+// before the failure. Returns whether everything was copied.
+bool CopyReadable(PreferencesStore& from, PreferencesStore& to) {
   try {
     for (const auto& [key, kind] : from.ListKeys()) {
       switch (kind) {
@@ -24,28 +26,59 @@ void CopyReadable(PreferencesStore& from, PreferencesStore& to) {
       }
     }
   } catch (const engine::Error&) {
+    return false;
   }
+  return true;
+}
+
+// Makes to hold exactly what from holds. NOTE: key by key, not in one transaction: a kill
+// during the write-back leaves some keys of the old save beside the new ones.
+void ReplaceContents(PreferencesStore& from, PreferencesStore& to) {
+  for (const auto& [key, kind] : to.ListKeys()) {
+    if (!from.HasKey(key)) to.DeleteKey(key);
+  }
+  CopyReadable(from, to);
 }
 
 }  // namespace
 
-FallbackPreferencesStore::FallbackPreferencesStore(std::unique_ptr<PreferencesStore> primary)
-    : primary_(std::move(primary)) {}
+FallbackPreferencesStore::FallbackPreferencesStore(std::unique_ptr<PreferencesStore> primary, Reopen reopen,
+                                                   Clock clock)
+    : primary_(std::move(primary)), reopen_(std::move(reopen)), clock_(std::move(clock)), nextTry_(clock_() + pause_) {}
 
 void FallbackPreferencesStore::LogGoingOnInMemory(std::string_view reason) {
-  engine::Log::Error(fmt::format("{}; the game goes on in memory and progress from now on will not be saved", reason));
+  engine::Log::Error(fmt::format("{}; saving stops and the game goes on in memory", reason));
 }
 
-void FallbackPreferencesStore::ReadFrom(PreferencesStore& source) { CopyReadable(source, memory_); }
+void FallbackPreferencesStore::ReadFrom(PreferencesStore& source) {
+  memoryIsComplete_ = CopyReadable(source, memory_) && primary_ == nullptr;
+}
 
 void FallbackPreferencesStore::SwitchToMemory(std::string_view reason) {
   LogGoingOnInMemory(reason);
-  CopyReadable(*primary_, memory_);
+  memoryIsComplete_ = CopyReadable(*primary_, memory_);
   primary_.reset();
+  pause_ = kFirstPause;
+  nextTry_ = clock_() + pause_;
+}
+
+void FallbackPreferencesStore::TryToResume() {
+  if (!reopen_ || !memoryIsComplete_ || clock_() < nextTry_) return;
+  try {
+    std::unique_ptr<PreferencesStore> reopened = reopen_();
+    ReplaceContents(memory_, *reopened);
+    primary_ = std::move(reopened);
+    memory_.DeleteAll();
+    engine::Log::Warning("the preferences store can be written again; saving resumes");
+  } catch (const engine::Error&) {
+    pause_ = std::min<std::chrono::steady_clock::duration>(pause_ * 2, kLongestPause);
+    nextTry_ = clock_() + pause_;
+  }
 }
 
 template <class Op>
 auto FallbackPreferencesStore::Run(Op op) {
+  if (primary_ == nullptr) TryToResume();
   if (primary_ != nullptr) {
     try {
       return op(*primary_);

@@ -38,10 +38,15 @@ bool SetAside(const fs::path& file, std::string_view reason) {
   return true;
 }
 
-// What can still be read from a file the game cannot write (read-only, full disk).
+FallbackPreferencesStore::Reopen ReopenOf(const fs::path& file) {
+  return [file] { return std::make_unique<SqlitePreferencesStore>(file); };
+}
+
+// What can still be read from a file the game cannot write (read-only, full disk, locked); the
+// file is tried again during play.
 std::unique_ptr<FallbackPreferencesStore> InMemoryWithWhatReads(const fs::path& file, std::string_view reason) {
   FallbackPreferencesStore::LogGoingOnInMemory(reason);
-  auto store = std::make_unique<FallbackPreferencesStore>(nullptr);
+  auto store = std::make_unique<FallbackPreferencesStore>(nullptr, ReopenOf(file));
   try {
     SqlitePreferencesStore readable(file, SqlitePreferencesStore::OpenMode::ReadOnly);
     store->ReadFrom(readable);
@@ -60,7 +65,7 @@ std::unique_ptr<FallbackPreferencesStore> OpenPreferencesStore(const fs::path& d
   bool setAside = false;
   for (int attempt = 1; attempt <= retry.attempts; ++attempt) {
     try {
-      return std::make_unique<FallbackPreferencesStore>(std::make_unique<SqlitePreferencesStore>(file));
+      return std::make_unique<FallbackPreferencesStore>(std::make_unique<SqlitePreferencesStore>(file), ReopenOf(file));
     } catch (const DamagedStoreError& e) {
       if (setAside || !SetAside(file, e.what())) return InMemoryWithWhatReads(file, e.what());
       setAside = true;
@@ -68,10 +73,12 @@ std::unique_ptr<FallbackPreferencesStore> OpenPreferencesStore(const fs::path& d
     } catch (const ForeignFileError& e) {
       FallbackPreferencesStore::LogGoingOnInMemory(e.what());
       return std::make_unique<FallbackPreferencesStore>(nullptr);
-    } catch (const engine::Error& e) {
+    } catch (const StoreBusyError& e) {
       problem = e.what();
       if (attempt < retry.attempts) std::this_thread::sleep_for(pause);
       pause *= 2;
+    } catch (const engine::Error& e) {  // read-only, full disk: waiting would not help
+      return InMemoryWithWhatReads(file, e.what());
     }
   }
   return InMemoryWithWhatReads(file, problem);

@@ -11,7 +11,7 @@
 
 namespace nibblewick::platform {
 
-// How often a file that is busy or cannot be written is tried again before the game settles
+// How often a file another connection keeps locked is tried again before the game settles
 // for memory; the pause doubles after each try.
 struct OpenRetry {
   int attempts = 3;

@@ -64,6 +64,12 @@ std::optional<PointerEvent> SdlInputTranslator::FromFinger(const SDL_TouchFinger
   return PointerEvent{id, PointerEvent::Phase::Move, position};
 }
 
+std::optional<float> SdlInputTranslator::WheelNotches(const SDL_Event& event) {
+  if (event.type != SDL_MOUSEWHEEL || event.wheel.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+  const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+  return sign * event.wheel.preciseY;
+}
+
 int SdlInputTranslator::FreeFingerId() const {
   int id = 1;
   while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& finger) { return finger.second == id; })) ++id;

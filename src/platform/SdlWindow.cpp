@@ -68,7 +68,7 @@ void SkipUnreachableWayland() {
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string& error) {
+std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height, std::string& error) {
   // The frame loop owns SIGINT and SIGTERM; mouse events made from touches would double every tap.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -81,7 +81,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
-  const SDL_Point size = DefaultSize();
+  const SDL_Point size = width > 0 && height > 0 ? SDL_Point{width, height} : DefaultSize();
   for (const ContextRequest& request : kRequests) {
     SetAttributes(request);
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -148,6 +148,7 @@ bool SdlWindow::PumpEvents(engine::Engine& engine) {
     if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window, engine);
     if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && onKey_) onKey_(event.key.keysym.sym);
     if (auto pointer = input_.Translate(event, windowSize, drawableSize)) engine.Pointers().Push(*pointer);
+    if (auto notches = SdlInputTranslator::WheelNotches(event)) engine.Pointers().PushScroll(*notches);
   }
   SyncScreenSize(engine);
   return open;

@@ -24,7 +24,8 @@ class SdlWindow {
 
  public:
   // Null when no display can be opened (no video device, no window, no GL context); error says why.
-  static std::unique_ptr<SdlWindow> Open(const std::string& title, std::string& error);
+  // A width or height of 0 sizes the window to fit the desktop, portrait.
+  static std::unique_ptr<SdlWindow> Open(const std::string& title, int width, int height, std::string& error);
   SdlWindow(PassKey, SDL_Window* window, SDL_GLContext context, GlDialect dialect);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;

@@ -64,10 +64,13 @@ struct SqlitePreferencesStore::Impl {
   }
   // A damaged or foreign file raises its own error type, so the caller can tell them apart.
   [[noreturn]] void ThrowSqlite(std::string_view action) const {
-    const std::string message = fmt::format("preferences store {}: {} failed: {}", path, action, sqlite3_errmsg(db.get()));
+    const std::string message =
+        fmt::format("preferences store {}: {} failed: {}", path, action, sqlite3_errmsg(db.get()));
     switch (sqlite3_errcode(db.get())) {
       case SQLITE_CORRUPT: throw DamagedStoreError(message);
       case SQLITE_NOTADB: throw ForeignFileError(message);
+      case SQLITE_BUSY:
+      case SQLITE_LOCKED: throw StoreBusyError(message);
       default: throw engine::Error(message);
     }
   }
@@ -183,8 +186,8 @@ void SqlitePreferencesStore::Impl::CheckOwnership() const {
   bool ours = id.Int(0) == kApplicationId;
   bool empty = id.Int(0) == 0 && count.Int(0) == 0;
   if (!ours && !empty) {
-    throw ForeignFileError(
-        fmt::format("preferences store {}: the file is not a Nibblewick preferences store; it is left untouched", path));
+    throw ForeignFileError(fmt::format(
+        "preferences store {}: the file is not a Nibblewick preferences store; it is left untouched", path));
   }
 }
 

@@ -26,6 +26,12 @@ class DamagedStoreError : public engine::Error {
   using engine::Error::Error;
 };
 
+// Another connection holds the file's lock beyond the wait (another tool writing, a backup).
+class StoreBusyError : public engine::Error {
+ public:
+  using engine::Error::Error;
+};
+
 class SqlitePreferencesStore final : public engine::PreferencesStore {
  public:
   // The store's file name inside the data dir.

@@ -14,6 +14,7 @@
 #include "games/mosquito/Person.h"
 #include "games/mosquito/PersonPoseView.h"
 #include "games/mosquito/Pimple.h"
+#include "scenes/CameraRig.h"
 #include "scenes/SoundSynth.h"
 
 namespace nibblewick::scenes {
@@ -223,9 +224,11 @@ Bedroom BuildBedroom(engine::Scene& scene) {
 
   GameObject& camera = scene.CreateObject("Main Camera");
   camera.SetTag(Tags::MainCamera);
-  camera.AddComponent<engine::Camera>().SetFieldOfView(45);
+  auto& lens = camera.AddComponent<engine::Camera>();
+  lens.SetFieldOfView(45);
   camera.transform().SetPosition({0, 3.6f, -1.6f});
   camera.transform().LookAt({0, 0.5f, 0.15f});
+  AddZoomAndFraming(lens, 20);  // from the whole room down to a close look at the person
   return {Ref<GameObject>(&room), Ref<Person>(&person)};
 }
 

@@ -22,6 +22,7 @@
 #include "games/flies/FlyBehaviour.h"
 #include "games/flies/FlyWingsView.h"
 #include "input/WorldUIButton.h"
+#include "scenes/CameraRig.h"
 #include "scenes/SoundSynth.h"
 
 namespace nibblewick::scenes {
@@ -241,15 +242,18 @@ GameObject& BuildCook(engine::Scene& scene) {
 
 void BuildRoomAndCamera(engine::Scene& scene) {
   GameObject& table = scene.CreateObject("Table");
-  AddMesh(table, "Top", MeshShape::Kind::Box, {0, -0.02f, 0.1f}, {2.4f, 0.04f, 0.9f}, {0.86f, 0.7f, 0.52f});
+  // Reaches close to the camera, so a tall screen's wider view still ends on the table.
+  AddMesh(table, "Top", MeshShape::Kind::Box, {0, -0.02f, -0.3f}, {2.4f, 0.04f, 1.7f}, {0.86f, 0.7f, 0.52f});
   AddMesh(table, "Cloth", MeshShape::Kind::Box, {kCakeX, 0.001f, 0}, {0.6f, 0.002f, 0.5f}, {0.78f, 0.88f, 0.8f});
   AddMesh(table, "Wall", MeshShape::Kind::Box, {0, 0.5f, 0.7f}, {3, 1.6f, 0.05f}, {0.98f, 0.9f, 0.78f});
 
   GameObject& camera = scene.CreateObject("Main Camera");
   camera.SetTag(Tags::MainCamera);
-  camera.AddComponent<engine::Camera>().SetFieldOfView(45);
+  auto& lens = camera.AddComponent<engine::Camera>();
+  lens.SetFieldOfView(45);
   camera.transform().SetPosition({0.01f, 0.42f, -1.3f});
   camera.transform().LookAt({0.01f, 0.19f, 0});
+  AddZoomAndFraming(lens, 20);  // from the whole cake down to a close look at its top
 }
 
 std::vector<Ref<engine::AudioSource>> AddNoises(GameObject& game, const char* name, float seconds, float volume,

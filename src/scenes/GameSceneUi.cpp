@@ -20,13 +20,21 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "scenes/IconArt.h"
 #include "scenes/SoundSynth.h"
 #include "ui/DonotDestroy.h"
+#include "ui/FollowRect.h"
 #include "ui/FxManager.h"
 #include "ui/GameBtn.h"
 #include "ui/GameplayScreen.h"
+#include "ui/LevelCompleteSummary.h"
 #include "ui/LoadingScreen.h"
+#include "ui/MyPopUP.h"
+#include "ui/MyPopupButtonExtend.h"
+#include "ui/PopupExtensions.h"
+#include "ui/PopupLayer.h"
 #include "ui/SettingView.h"
 #include "ui/UIHandler.h"
 
@@ -49,14 +57,17 @@ constexpr Color kBarBack{0.09f, 0.16f, 0.22f, 0.88f};  // top and bottom bars
 constexpr Color kTrack{0.20f, 0.27f, 0.33f};           // empty part of progress bars
 constexpr Color kProgress{0.45f, 0.85f, 0.40f};        // level progress
 constexpr Color kGold{1.0f, 0.78f, 0.20f};             // coins
-constexpr Color kDisabled{0.55f, 0.57f, 0.60f};        // unaffordable upgrade
+constexpr Color kDisabled{0.30f, 0.32f, 0.35f};        // unaffordable upgrade
 constexpr Color kPricePale{1.0f, 0.76f, 0.76f};        // price that cannot be paid
 constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};          // behind modal panels
 constexpr Color kCard{0.97f, 0.95f, 0.90f};            // modal panels
 constexpr Color kAlert{0.90f, 0.30f, 0.28f};           // no-cash pop-up
 constexpr Color kLoadingBack{0.16f, 0.12f, 0.28f};     // loading overlay
-constexpr Color kToggleOn{0.35f, 0.80f, 0.45f};
-constexpr Color kToggleOff{0.62f, 0.62f, 0.66f};
+constexpr Color kToggleOn{0.13f, 0.50f, 0.20f};   // switch faces, under light text
+constexpr Color kToggleOff{0.40f, 0.42f, 0.45f};
+constexpr Color kGear{0.62f, 0.62f, 0.66f};        // the settings button, under dark text
+constexpr Color kAnswer{0.10f, 0.45f, 0.22f};          // popup buttons, under light text
+constexpr Color kDanger{0.70f, 0.16f, 0.16f};          // buttons that lose something, under light text
 
 Sprite Shape(std::string name, Sprite::Shape shape, Color color = Color::White()) {
   return Sprite{std::move(name), shape, color};
@@ -135,7 +146,6 @@ GameObject& ModalCard(GameObject& panel, Vector2 size) {
 constexpr Vector2 kTop{0.5f, 1.0f};
 constexpr Vector2 kBottom{0.5f, 0.0f};
 constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kCashIconCentre{-460, 860};  // the cash icon, from the canvas centre
 
 void BuildTopBar(GameObject& panel, GameplayScreen& screen) {
   GameObject& bar = Element(panel, "TopBar", kTop, {0, -140}, {1080, 280});
@@ -143,16 +153,18 @@ void BuildTopBar(GameObject& panel, GameplayScreen& screen) {
   const Vector2 left{0, 0.5f};
   GameObject& icon = Element(bar, "CashIcon", left, {80, 40}, {90, 90});
   AddImage(icon, Shape("coin", Sprite::Shape::Circle, kGold), Color::White(), false);
+  DrawCoinIcon(icon);
   screen.cashIcon = Rt(icon);
   screen.cashText = AddText(bar, "CashText", left, {290, 40}, {300, 90}, "0", {64, kGold, Text::Alignment::Left});
 
   GameObject& insect = Element(bar, "InsectIcon", kCentre, {-40, 40}, {80, 80});
   screen.bugImageAtTopBar = AddImage(insect, Sprite{}, Color::White(), false);
+  DrawInsectIcon(insect);
   screen.numberOfBugs =
-      AddText(bar, "InsectCount", kCentre, {80, 40}, {140, 80}, "0", {56, kPaper, Text::Alignment::Left});
+      AddText(bar, "InsectCount", kCentre, {130, 40}, {240, 80}, "0", {56, kPaper, Text::Alignment::Left});
 
   GameObject& settings = Element(bar, "SettingsButton", {1, 0.5f}, {-70, 40}, {100, 100});
-  screen.settingBtn = AddButton(settings, Shape("gear", Sprite::Shape::Circle), kToggleOff);
+  screen.settingBtn = AddButton(settings, Shape("gear", Sprite::Shape::Circle), kGear);
   AddText(settings, "Glyph", kCentre, {0, 0}, {100, 100}, "=", {60, kInk});
 
   screen.levelNumberText =
@@ -165,6 +177,7 @@ struct UpgradeLook {
   const char* name;
   const char* title;
   Color color;
+  void (*drawIcon)(GameObject&);  // over the icon's picture; null for a picture alone
 };
 
 // A named look of an upgrade button: the colours of its face and of its price.
@@ -178,13 +191,15 @@ StateChangeSystemUtility::StateEffectInfo ButtonLook(std::string title, Color fa
 }
 
 // An upgrade button with its texts, sign, particle spot and "enable" / "disable" looks.
-GameBtn& BuildUpgradeButton(GameObject& row, const UpgradeLook& look, float x) {
-  GameObject& object = Element(row, look.name, kCentre, {x, 0}, {240, 300});
+GameBtn& BuildUpgradeButton(GameObject& row, const UpgradeLook& look) {
+  GameObject& object = Element(row, look.name, kCentre, {0, 0}, {240, 300});
   Image& face = AddImage(object, Shape("upgrade", Sprite::Shape::RoundedRectangle), look.color);
   GameBtn& btn = object.AddComponent<GameBtn>();
   btn.button = object.AddComponent<engine::Button>();
-  btn.gameImage = AddImage(Element(object, "Icon", kTop, {0, -75}, {100, 100}), Sprite{}, Color::White(), false);
-  btn.titleText = AddText(object, "Title", kCentre, {0, 10}, {230, 60}, look.title, {42, kPaper});
+  GameObject& icon = Element(object, "Icon", kTop, {0, -75}, {100, 100});
+  btn.gameImage = AddImage(icon, Sprite{}, Color::White(), false);
+  if (look.drawIcon != nullptr) look.drawIcon(icon);
+  btn.titleText = AddText(object, "Title", kCentre, {0, 10}, {236, 60}, look.title, {36, kPaper});
   btn.subtitleText = AddText(object, "Subtitle", kCentre, {0, -45}, {230, 50}, "Level 0", {36, kPaper});
   Text& cost = AddText(object, "Cost", kBottom, {0, 45}, {230, 60}, "0", {44, kPaper});
   btn.costText = cost;
@@ -204,16 +219,20 @@ GameBtn& BuildUpgradeButton(GameObject& row, const UpgradeLook& look, float x) {
 void BuildUpgradeRow(GameObject& panel, GameplayScreen& screen) {
   GameObject& row = Element(panel, "BottomBar", kBottom, {0, 200}, {1080, 400});
   AddImage(row, Shape("bottombar", Sprite::Shape::Rectangle), kBarBack, false);
-  screen.speedBtn = BuildUpgradeButton(row, {"SpeedButton", "Speed", {0.23f, 0.60f, 0.95f}}, -390);
-  screen.hungerBtn = BuildUpgradeButton(row, {"HungerButton", "Hunger", {0.98f, 0.55f, 0.20f}}, -130);
-  screen.numberBtn = BuildUpgradeButton(row, {"NumberButton", "Insects", {0.30f, 0.75f, 0.35f}}, 130);
-  screen.manBtn = BuildUpgradeButton(row, {"ExtraButton", "Extra", {0.62f, 0.40f, 0.90f}}, 390);
+  GameObject& buttons = Stretched(row, "Buttons");
+  buttons.AddComponent<engine::LayoutGroup>().SetSpacing(20);  // centres the buttons a game uses
+  // Faces dark enough for light text (contrast of 4.5:1 at least); titles say what a purchase does.
+  screen.speedBtn = BuildUpgradeButton(buttons, {"SpeedButton", "Run faster", {0.10f, 0.40f, 0.80f}, DrawSpeedIcon});
+  screen.hungerBtn = BuildUpgradeButton(buttons, {"HungerButton", "Bite faster", {0.72f, 0.30f, 0.04f}, DrawHungerIcon});
+  screen.numberBtn = BuildUpgradeButton(buttons, {"NumberButton", "Hire more", {0.13f, 0.50f, 0.20f}, DrawInsectIcon});
+  screen.manBtn = BuildUpgradeButton(buttons, {"ExtraButton", "Extra", {0.45f, 0.25f, 0.75f}, nullptr});
   screen.bugImageAtButton = screen.numberBtn->gameImage;
   screen.manProgress = AddFilledBar(screen.manBtn->gameObject(), "ExtraProgress", kTop, {0, -12}, {200, 14}, kGold);
 }
 
-void BuildTutorialHint(GameObject& panel, GameplayScreen& screen) {
-  GameObject& hint = Element(panel, "TutorialHint", kBottom, {130, 480}, {420, 110});
+// On the number button, so it points at it wherever the row's layout puts the button.
+void BuildTutorialHint(GameplayScreen& screen) {
+  GameObject& hint = Element(screen.numberBtn->gameObject(), "TutorialHint", kTop, {0, 95}, {420, 110});
   AddImage(hint, Shape("bubble", Sprite::Shape::RoundedRectangle), kCard, false);
   AddText(hint, "Text", kCentre, {0, 10}, {400, 60}, "Tap to hire more!", {40, kInk});
   AddImage(Element(hint, "Pointer", kBottom, {0, -20}, {50, 50}), Shape("pointer", Sprite::Shape::Circle), kCard,
@@ -252,13 +271,21 @@ void BuildPurchaseParticles(GameObject& panel, GameplayScreen& screen) {
 
 void BuildLevelCompletePanel(GameObject& root, GameplayScreen& screen) {
   GameObject& panel = Stretched(root, "LevelCompletePanel");
-  GameObject& card = ModalCard(panel, {760, 620});
+  GameObject& card = ModalCard(panel, {760, 780});
   AddText(card, "Title", kTop, {0, -110}, {700, 100}, "Level complete!", {72, kInk});
-  screen.levelTextOnLevelFinish = AddText(card, "LevelText", kCentre, {0, 30}, {700, 90}, "Level 1", {60, kInk});
+  screen.levelTextOnLevelFinish = AddText(card, "LevelText", kCentre, {0, 130}, {700, 90}, "Level 1", {60, kInk});
+  Text& coins = AddText(card, "CoinsEarned", kCentre, {0, 30}, {700, 70}, "", {48, kInk});
+  Text& time = AddText(card, "TimePlayed", kCentre, {0, -50}, {700, 70}, "", {48, kInk});
   GameObject& next = Element(card, "NextLevelButton", kBottom, {0, 120}, {460, 140});
-  screen.nextLevelBtn = AddButton(next, Shape("button", Sprite::Shape::RoundedRectangle), kProgress);
+  screen.nextLevelBtn = AddButton(next, Shape("button", Sprite::Shape::RoundedRectangle), kAnswer);
   AddText(next, "Text", kCentre, {0, 0}, {440, 120}, "Next level", {56, kPaper});
   panel.SetActive(false);
+  // Added while hidden: it celebrates each time the panel opens, not now.
+  auto& summary = panel.AddComponent<LevelCompleteSummary>();
+  summary.coinsText = coins;
+  summary.timeText = time;
+  summary.card = Rt(card);
+  screen.levelSummary = summary;
   screen.levelCompletedScreen = panel;
 }
 
@@ -269,7 +296,7 @@ GameplayScreen& BuildGameplayScreen(GameObject& canvas) {
   screen.gameplatScreen = panel;
   BuildTopBar(panel, screen);
   BuildUpgradeRow(panel, screen);
-  BuildTutorialHint(panel, screen);
+  BuildTutorialHint(screen);
   BuildNoCashPopup(panel, screen);
   BuildPurchaseParticles(panel, screen);
   BuildLevelCompletePanel(root, screen);
@@ -281,12 +308,16 @@ GameplayScreen& BuildGameplayScreen(GameObject& canvas) {
 }
 
 // Flying coins live in a layer over the whole canvas, anchored at its centre, so that their
-// anchored positions are canvas positions from the centre; the target sits on the cash icon.
+// anchored positions are canvas positions from the centre; the target follows the cash icon,
+// which sits at the top edge of whatever shape the screen has.
 engine::Ref<RectTransform> BuildCoinLayer(GameObject& canvas, GameplayScreen& screen) {
   GameObject& layer = Stretched(canvas, "CoinLayer");
-  screen.coinAnimationTarget = Rt(Element(layer, "CoinTarget", kCentre, kCashIconCentre, {90, 90}));
+  GameObject& target = Element(layer, "CoinTarget", kCentre, {0, 0}, {90, 90});
+  target.AddComponent<FollowRect>().followed = screen.cashIcon;
+  screen.coinAnimationTarget = Rt(target);
   GameObject& coin = Element(layer, "Coin", kCentre, {0, 0}, {80, 80});
   AddImage(coin, Shape("coin", Sprite::Shape::Circle, kGold), Color::White(), false);
+  DrawCoinIcon(coin);
   AddText(coin, "Amount", kCentre, {0, 70}, {300, 60}, "+0", {44, kGold});
   coin.SetActive(false);
   return Rt(coin);
@@ -294,6 +325,7 @@ engine::Ref<RectTransform> BuildCoinLayer(GameObject& canvas, GameplayScreen& sc
 
 // [SECTION] Settings and loading
 
+// A switch: a coloured track with a white knob on the side of its state and ON or OFF on the other.
 SettingView::Data BuildToggleRow(GameObject& card, const char* label, float y) {
   AddText(card, std::string(label) + "Label", kCentre, {-110, y}, {360, 90}, label, {56, kInk, Text::Alignment::Left});
   GameObject& toggle = Element(card, std::string(label) + "Toggle", kCentre, {190, y}, {180, 90});
@@ -302,19 +334,26 @@ SettingView::Data BuildToggleRow(GameObject& card, const char* label, float y) {
   data.offSprite = Shape("toggle_off", Sprite::Shape::RoundedRectangle, kToggleOff);
   data.button = AddButton(toggle, data.onSprite, Color::White());
   data.image = *toggle.GetComponent<Image>();
+  GameObject& knob = Element(toggle, "Knob", kCentre, {0, 0}, {70, 70});
+  AddImage(knob, Shape("knob", Sprite::Shape::Circle), kPaper, false);
+  data.knob = Rt(knob);
+  data.stateText = AddText(toggle, "State", kCentre, {0, 0}, {90, 60}, "", {34, kPaper});
   return data;
 }
 
 SettingView& BuildSettingView(GameObject& canvas) {
   GameObject& panel = Stretched(canvas, "SettingView");
   auto& view = panel.AddComponent<SettingView>();
-  GameObject& card = ModalCard(panel, {760, 760});
+  GameObject& card = ModalCard(panel, {760, 900});
   AddText(card, "Title", kTop, {0, -90}, {700, 100}, "Settings", {72, kInk});
-  view.soundData = BuildToggleRow(card, "Sound", 140);
-  view.musicData = BuildToggleRow(card, "Music", 20);
-  view.hapticData = BuildToggleRow(card, "Vibration", -100);
+  view.soundData = BuildToggleRow(card, "Sound", 220);
+  view.musicData = BuildToggleRow(card, "Music", 100);
+  view.hapticData = BuildToggleRow(card, "Vibration", -20);
+  GameObject& reset = Element(card, "ResetButton", kCentre, {0, -150}, {460, 100});
+  view.resetBtn = AddButton(reset, Shape("button", Sprite::Shape::RoundedRectangle), kDanger);
+  AddText(reset, "Text", kCentre, {0, 0}, {440, 90}, "Reset progress", {48, kPaper});
   GameObject& close = Element(card, "CloseButton", kBottom, {0, 100}, {360, 120});
-  engine::Button& closeButton = AddButton(close, Shape("button", Sprite::Shape::RoundedRectangle), kAlert);
+  engine::Button& closeButton = AddButton(close, Shape("button", Sprite::Shape::RoundedRectangle), kAnswer);
   AddText(close, "Text", kCentre, {0, 0}, {340, 100}, "Close", {52, kPaper});
   const engine::Ref<SettingView> self(view);
   closeButton.onClick.Add([self] {
@@ -332,6 +371,41 @@ LoadingScreen& BuildLoadingScreen(GameObject& canvas) {
   AddText(panel, "Caption", kCentre, {0, -60}, {900, 80}, "Loading...", {52, kPaper});
   loading.progressImage = AddFilledBar(panel, "LoadingBar", kCentre, {0, -160}, {760, 50}, kGold);
   return loading;
+}
+
+// [SECTION] Popups
+
+// The "general" popup: a message over a row of buttons made from one inactive button template.
+MyPopupUtility::MyPopUP& BuildGeneralPopup(GameObject& holder) {
+  GameObject& root = Stretched(holder, "GeneralPopup");
+  auto& popup = root.AddComponent<MyPopupUtility::MyPopUP>();
+  AddImage(Stretched(root, "Dim"), Shape("dim", Sprite::Shape::Rectangle), kDim);
+  GameObject& panel = Element(root, "Panel", kCentre, {0, 0}, {800, 560});
+  AddImage(panel, Shape("card", Sprite::Shape::RoundedRectangle), kCard);
+  popup.target = Rt(panel);
+  popup.mesagText = AddText(panel, "Message", kCentre, {0, 90}, {700, 280}, "", {54, kInk});
+  GameObject& row = Element(panel, "Buttons", kBottom, {0, 110}, {720, 130});
+  row.AddComponent<engine::LayoutGroup>().SetSpacing(40);
+  popup.buttonsParent = Rt(row);
+  GameObject& button = Element(row, "ButtonTemplate", kCentre, {0, 0}, {300, 120});
+  auto& buttonTemplate = button.AddComponent<MyPopupButtonExtend>();
+  buttonTemplate.button = AddButton(button, Shape("button", Sprite::Shape::RoundedRectangle), kAnswer);
+  buttonTemplate.text = AddText(button, "Text", kCentre, {0, 0}, {280, 100}, "", {52, kPaper});
+  button.SetActive(false);
+  popup.buttonTemplate = buttonTemplate;
+  root.SetActive(false);
+  return popup;
+}
+
+// Templates wait in an inactive holder; live popups go to the layer over everything else.
+void BuildPopupLayer(GameObject& canvas) {
+  GameObject& holder = Stretched(canvas, "PopupTemplates");
+  holder.SetActive(false);
+  MyPopupUtility::MyPopUP& general = BuildGeneralPopup(holder);
+  GameObject& layer = Stretched(canvas, "PopupLayer");
+  layer.SetActive(false);  // it registers its templates as it wakes
+  layer.AddComponent<PopupLayer>().templates = {{PopupExtensions::kGeneralTemplate, general}};
+  layer.SetActive(true);
 }
 
 // [SECTION] Sounds
@@ -374,6 +448,7 @@ GameSceneUi BuildGameSceneUi(engine::Scene& scene) {
   handler.gameplayScreen = gameplay;
   handler.settingView = BuildSettingView(canvas);
   handler.loadingScreen = BuildLoadingScreen(canvas);
+  BuildPopupLayer(canvas);
   handler.canvasRT = Rt(canvas);
   return {handler, BuildFxManager(scene), coin, Rt(canvas)};
 }

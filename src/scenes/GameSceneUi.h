@@ -1,5 +1,6 @@
 // GameSceneUi.h: builds the game scene's whole UI in code: the portrait canvas with the gameplay
-// screen, the settings panel and the loading overlay, and the feedback manager with its sounds.
+// screen, the settings panel, the loading overlay and the popup layer with its templates, and the
+// feedback manager with its sounds.
 #pragma once
 
 #include "engine/Ref.h"

@@ -28,6 +28,8 @@ using engine::Vector3;
 
 // Drawn larger than life so that one reads at a glance on a phone.
 constexpr float kLookScale = 1.8f;
+constexpr float kSpeedMultiplier = 1.5f;  // m/s per speed-track unit: a trip in takes about 2 s
+constexpr float kFirstLevelSpeed = kSpeedMultiplier;  // the speed track starts at 1
 constexpr Color kMosquito{0.18f, 0.17f, 0.2f};
 constexpr Color kWing{0.85f, 0.9f, 0.95f, 0.7f};
 
@@ -39,6 +41,8 @@ GameObject& BuildMosquitoTemplate(GameObject& parent) {
   auto& follower = body.AddComponent<engine::SplinePathFollower>();
   auto& path = root.AddComponent<engine::PathContainer>();
   follower.SetPath(&path);
+  // A restored mosquito starts its first path before the game sets its speed: the first level's.
+  follower.SetSpeedSetting(kFirstLevelSpeed);
   // The look hovers a little above the body's point, so a biting mosquito sits on the skin.
   GameObject& look = body.CreateChild("Look");
   look.transform().SetLocalPosition({0, 0.03f, 0});
@@ -114,7 +118,7 @@ void BuildMosquitoScene(engine::Scene& scene) {
   auto& logic = game.AddComponent<MosquitoGameLogic>();
   logic.person = bedroom.person;
   logic.Room = bedroom.room;
-  logic.speedMultiplier = 1.5f;  // m/s at the first speed level: a trip in takes about 2 s
+  logic.speedMultiplier = kSpeedMultiplier;
   AddPoints(game.CreateChild("Points"), logic);
   logic.mosquitoTemplate =
       Ref<Mosquito>(BuildMosquitoTemplate(game.CreateChild("Mosquitoes")).GetComponent<Mosquito>());

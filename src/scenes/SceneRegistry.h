@@ -16,7 +16,7 @@ inline constexpr int kTermiteSceneIndex = 3;
 inline constexpr int kFliesSceneIndex = 4;
 inline constexpr int kBugSceneIndex = 5;
 inline constexpr int kMosquitoSceneIndex = 6;
-// The scene the app opens first; the game scene until the splash and loading scenes exist.
+// Where a run that skips start-up begins (tests); the app itself opens the splash (BootScenes.h).
 inline constexpr int kFirstSceneIndex = kGameSceneIndex;
 
 // The mini-games whose scenes exist, in scene order (the game data decides the play order).

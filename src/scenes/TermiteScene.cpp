@@ -20,6 +20,7 @@
 #include "games/termite/TargetObjectView.h"
 #include "games/termite/TermiteGameLogic.h"
 #include "games/termite/TermiteView.h"
+#include "scenes/CameraRig.h"
 #include "scenes/SoundSynth.h"
 
 namespace nibblewick::scenes {
@@ -168,6 +169,25 @@ GameObject& BuildTermiteTemplate(engine::Scene& scene) {
   return termite;
 }
 
+// A soft shadow on the floor under the chair: rings darkening towards the middle, each a hair
+// above the one below, so the chair sits on the floor instead of floating over it.
+void AddContactShadow(engine::Scene& scene) {
+  struct Ring {
+    float diameter;  // metres
+    float shade;     // of the floor's colour
+  };
+  constexpr Ring kRings[] = {{0.8f, 0.95f}, {0.7f, 0.9f}, {0.6f, 0.86f}, {0.5f, 0.82f}};
+  GameObject& shadow = scene.CreateObject("ChairShadow");
+  float height = 0.001f;
+  for (const Ring& ring : kRings) {
+    GameObject& disc = shadow.CreateChild("Ring");
+    disc.transform().SetPosition({0, height, 0});
+    const Color shaded{kFloor.r * ring.shade, kFloor.g * ring.shade, kFloor.b * ring.shade};
+    disc.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Cylinder, Vector3{ring.diameter, 0.001f, ring.diameter}, shaded);
+    height += 0.001f;
+  }
+}
+
 void BuildFloorAndCamera(engine::Scene& scene) {
   GameObject& floor = scene.CreateObject("Floor");
   floor.SetTag(Tags::floor);
@@ -175,11 +195,17 @@ void BuildFloorAndCamera(engine::Scene& scene) {
   floor.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Box, Vector3{6, 0.1f, 6}, kFloor);
   floor.AddComponent<engine::BoxCollider>().SetSize({6, 0.1f, 6});
 
+  AddContactShadow(scene);
+
   GameObject& camera = scene.CreateObject("Main Camera");
   camera.SetTag(Tags::MainCamera);
-  camera.AddComponent<engine::Camera>().SetFieldOfView(45);
+  // 45 degrees of vertical view show the whole chair and the hiding spots on a 9:16 screen; the
+  // zoom goes down to a close look at one leg.
+  auto& lens = camera.AddComponent<engine::Camera>();
+  lens.SetFieldOfView(45);
   camera.transform().SetPosition({0, 0.75f, -2.3f});
   camera.transform().LookAt({0, 0.33f, 0});
+  AddZoomAndFraming(lens, 20);
 }
 
 }  // namespace

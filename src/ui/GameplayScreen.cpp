@@ -108,6 +108,7 @@ void GameplayScreen::Binding::Remove() {
 void GameplayScreen::StartGame(const GameInfo& gameInfo) {
   runningGameName_ = gameInfo.gameName;
   runningGameType_ = gameInfo.gameType;
+  if (auto* summary = levelSummary.Get()) summary->StartLevel();
   const bool hasExtra = gameInfo.gameType != GameType::Termite_game;
   SetShown(manBtn, hasExtra);
   gameBtns =
@@ -330,6 +331,7 @@ void GameplayScreen::HighLightCashIcon() {
 
 void GameplayScreen::OnCoinUpdate(const MyCurrency::IdleCurrency& coin) {
   SetText(cashText, coin.ToStringInCurrency());
+  if (auto* summary = levelSummary.Get()) summary->OnCoinTotal(coin);
 }
 
 void GameplayScreen::UpdateNumberOfInsectText(int total) { SetText(numberOfBugs, std::to_string(total)); }

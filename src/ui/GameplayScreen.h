@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "ui/BaseScreenUI.h"
 #include "ui/GameBtn.h"
+#include "ui/LevelCompleteSummary.h"
 
 namespace nibblewick {
 
@@ -47,6 +48,7 @@ class GameplayScreen : public BaseScreenUI {
   engine::Ref<engine::GameObject> levelCompletedScreen;  // the level-complete panel
   engine::Ref<engine::Text> levelTextOnLevelFinish;
   engine::Ref<engine::Button> nextLevelBtn;
+  engine::Ref<LevelCompleteSummary> levelSummary;  // on the level-complete panel; may be absent
 
   // Called by the GameManager at every mini-game load: shows the game's buttons and pictures,
   // binds the buttons to the UI handler's tracks, starts the tutorial on a fresh game and the

@@ -2,7 +2,10 @@
 #include "ui/SettingView.h"
 
 #include "core/StaticData.h"
+#include "engine/Engine.h"
 #include "ui/FxManager.h"
+#include "ui/PopupExtensions.h"
+#include "ui/ProgressReset.h"
 
 namespace nibblewick {
 
@@ -13,12 +16,30 @@ void SettingView::Data::ToggleState() {
 void SettingView::Data::Update() {
   auto* picture = image.Get();
   if (picture == nullptr || boolDatabaseProperty == nullptr) return;
-  picture->SetSprite(boolDatabaseProperty->Value() ? onSprite : offSprite);
+  const bool on = boolDatabaseProperty->Value();
+  picture->SetSprite(on ? onSprite : offSprite);
+  // The knob rests at one end of the track and the word fills the other.
+  const float side = (picture->Rect().SizeDelta().x - picture->Rect().SizeDelta().y) / 2;
+  if (auto* k = knob.Get()) k->SetAnchoredPosition({on ? side : -side, 0});
+  if (auto* t = stateText.Get()) {
+    t->SetText(on ? "ON" : "OFF");
+    t->Rect().SetAnchoredPosition({on ? -side : side, 0});
+  }
 }
 
 void SettingView::OnClose() {
   if (FxManager* fx = FxManager::Find(engine())) fx->PlayBtnClickedSound();
   Hide();
+}
+
+void SettingView::OnResetClicked() {
+  if (FxManager* fx = FxManager::Find(engine())) fx->PlayBtnClickedSound();
+  PopupExtensions::DisplayAutoDestroyPopupYN(
+      "Reset progress?\nCoins, upgrades and levels start over when the game starts next.",
+      [](bool yes) {
+        if (yes) RequestProgressReset();
+      },
+      engine().GetRandom());
 }
 
 void SettingView::UpdateState(Data& data) {
@@ -37,6 +58,11 @@ void SettingView::Start() {
         if (self) self->UpdateState(self.Get()->*member);
       });
     }
+  }
+  if (auto* reset = resetBtn.Get()) {
+    reset->onClick.Add([self] {
+      if (self) self->OnResetClicked();
+    });
   }
   RefreshPictures();
   isInitialized = true;

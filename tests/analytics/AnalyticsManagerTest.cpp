@@ -13,6 +13,7 @@
 #include "engine/Errors.h"
 #include "engine/FixedStepDriver.h"
 #include "engine/Log.h"
+#include "engine/TestMode.h"
 #include "engine/MemoryPreferencesStore.h"
 #include "persistence/DataManager.h"
 
@@ -138,7 +139,7 @@ TEST_F(AnalyticsManagerTest, ADestroyedBackendIsSkipped) {
 }
 
 TEST_F(AnalyticsManagerTest, TestModeLogsEachDeliveredEvent) {
-  AnalyticsManager::SetTestMode(true);
+  engine::ScopedTestMode testMode(true);
   StartManager();
   AnalyticsManager::LogCustomEvent("level_complete", "level", "3");
   AnalyticsManager::DeliverQueuedEvents();
@@ -194,7 +195,7 @@ TEST_F(AnalyticsQueueTest, MapsBecomeStringParametersAndShortcutsUseTheirNames) 
   AnalyticsManagerExtension::TriggerEventForDiamondsGained("chest");
   AnalyticsManagerExtension::TriggerEventForBannerAd();
   EXPECT_EQ(AnalyticsManager::QueuedEventCount(), 3u);
-  AnalyticsManager::SetTestMode(true);
+  engine::ScopedTestMode testMode(true);
   engine::ScopedLogCapture log;
   engine::Engine engine{1};
   engine.CreateObject("Analytics").AddComponent<AnalyticsManager>();

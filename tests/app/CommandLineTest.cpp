@@ -1,6 +1,7 @@
 // Flags of the executable: accepted values, and one clear error with exit code 2 otherwise.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ TEST(CommandLine, BadInputGivesOneErrorLineAndExitCode2) {
       {"--seed", "+5"},
       {"--data-dir", ""},
       {"--data-dir", "/tmp/" + std::string(600, 'd')},
+      {"--window-size", "1080"},   {"--window-size", "1080x"},  {"--window-size", "0x100"},
+      {"--window-size", "100x-5"}, {"--window-size", "9000x100"}, {"--window-size", "10x10x"},
+      {"--window-size", "540x960", "--headless"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));
@@ -62,6 +66,21 @@ TEST(CommandLine, BadInputGivesOneErrorLineAndExitCode2) {
     EXPECT_FALSE(r.error.empty());
     EXPECT_EQ(r.error.find('\n'), std::string::npos);
   }
+}
+
+TEST(CommandLine, ADefaultDataDirTooLongForTheStoreIsRefused) {
+  const char* before = std::getenv("XDG_DATA_HOME");
+  const std::string saved = before != nullptr ? before : "";
+  setenv("XDG_DATA_HOME", ("/tmp/" + std::string(600, 'x')).c_str(), 1);
+  ParseResult r = Parse({"--headless"});
+  if (before != nullptr) {
+    setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  } else {
+    unsetenv("XDG_DATA_HOME");
+  }
+  EXPECT_EQ(r.action, ParseResult::Action::Exit);
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.error.find("too long"), std::string::npos) << r.error;
 }
 
 TEST(CommandLine, SeedsSpanTheWholeUnsignedRange) {
@@ -78,6 +97,14 @@ TEST(CommandLine, ScreenshotTakesAFileAndAFrameThatDefaultsTo120) {
   ASSERT_EQ(byDefault.action, ParseResult::Action::Run) << byDefault.error;
   EXPECT_EQ(byDefault.options.screenshotFrame, 120);
   EXPECT_TRUE(Parse({}).options.screenshotPath.empty());
+}
+
+TEST(CommandLine, WindowSizeIsWidthByHeightInPixels) {
+  ParseResult tall = Parse({"--window-size", "1080x2400"});
+  ASSERT_EQ(tall.action, ParseResult::Action::Run) << tall.error;
+  EXPECT_EQ(tall.options.windowWidth, 1080);
+  EXPECT_EQ(tall.options.windowHeight, 2400);
+  EXPECT_EQ(Parse({}).options.windowWidth, 0) << "fit to the desktop";
 }
 
 TEST(CommandLine, HelpAndVersionExitWith0) {

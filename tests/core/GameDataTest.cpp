@@ -204,8 +204,9 @@ class GameDataFolderTest : public ::testing::Test {
   ~GameDataFolderTest() override { std::filesystem::remove_all(folder_); }
   void Write(const std::string& name, const nlohmann::json& j) { std::ofstream(folder_ / name) << j.dump(); }
 
-  std::filesystem::path folder_ = std::filesystem::path(::testing::TempDir()) /
-                                  ("gamedata-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  std::filesystem::path folder_ =
+      std::filesystem::path(::testing::TempDir()) /
+      ("gamedata-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 TEST_F(GameDataFolderTest, AnEmptyFolderIsRefused) {

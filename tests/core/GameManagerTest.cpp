@@ -31,11 +31,12 @@ TEST_F(GameTest, FirstRunLoadsTheLowestOrderWithLevel1AndAStartedEvent) {
   EXPECT_TRUE(HasEvent("bug_game_started"));
 }
 
-TEST_F(GameTest, StoredIndexPastTheEndIsKeptAsideAndPlayStartsAt0) {
+TEST_F(GameTest, StoredIndexPastTheEndIsRewrittenTo0) {
   DataManager::SetInt("level_index", 7);
   Launch();
   EXPECT_EQ(Manager().levelIndex().Value(), 0);
-  EXPECT_EQ(DataManager::GetString("level_index.corrupt"), "7");
+  EXPECT_EQ(DataManager::GetInt("level_index", -1), 0);
+  EXPECT_FALSE(DataManager::HasKey("level_index.corrupt"));
   EXPECT_EQ(Manager().currentGameInfo()->gameType, GameType::Bug_game);
 }
 

@@ -35,9 +35,9 @@ class SavedDataRepairTest : public StoreTest {
 
 // One saved value and what a reader of its key must make of it.
 struct SavedCase {
-  std::string label;                // what the case shows
+  std::string label;                              // what the case shows
   std::function<void(const std::string&)> store;  // writes the value under the key
-  std::string text;                 // the text expected under KEY.corrupt; empty when kept
+  std::string text;                               // the text expected under KEY.corrupt; empty when kept
 };
 
 void Text(const std::string& key, const char* t) { DataManager::SetString(key, t); }
@@ -87,8 +87,12 @@ TEST_F(SavedDataRepairTest, NumbersOutsideTheirRangeOrNotFiniteAreSalvaged) {
   const std::string key = "Termite_game_number_value";
   auto real = [](float v) { return [v](const std::string& k) { DataManager::Store().SetFloat(k, v); }; };
   const SavedCase cases[] = {
-      {"in range", real(3), ""},     {"zero", real(0), "0"},          {"negative", real(-3), "-3"},
-      {"NaN", real(kNaN), "nan"},    {"huge", real(1e9f), "1e+09"},   {"infinity", real(kInfinity), "inf"},
+      {"in range", real(3), ""},
+      {"zero", real(0), "0"},
+      {"negative", real(-3), "-3"},
+      {"NaN", real(kNaN), "nan"},
+      {"huge", real(1e9f), "1e+09"},
+      {"infinity", real(kInfinity), "inf"},
       {"int", [](const std::string& k) { DataManager::SetInt(k, 3); }, "3"},
   };
   for (const SavedCase& c : cases) {
@@ -117,10 +121,10 @@ TEST_F(SavedDataRepairTest, UpgradeTracksLoadTheirDefaultsInsteadOfDamage) {
     float savedValue;
   };
   const Case cases[] = {
-      {Track("speed", 1, Mode::Add, 0.15f), 0},        {Track("speed", 1, Mode::Add, 0.15f), -1},
-      {Track("speed", 1, Mode::Add, 0.15f), kNaN},     {Track("number", 1, Mode::Add, 1), -3},
-      {Track("number", 1, Mode::Add, 1), 1e9f},        {Track("number", 1, Mode::Add, 1), kInfinity},
-      {Track("delay", 6, Mode::Percentage, 0.9f), 0},  {Track("delay", 6, Mode::Percentage, 0.9f), 7},
+      {Track("speed", 1, Mode::Add, 0.15f), 0},       {Track("speed", 1, Mode::Add, 0.15f), -1},
+      {Track("speed", 1, Mode::Add, 0.15f), kNaN},    {Track("number", 1, Mode::Add, 1), -3},
+      {Track("number", 1, Mode::Add, 1), 1e9f},       {Track("number", 1, Mode::Add, 1), kInfinity},
+      {Track("delay", 6, Mode::Percentage, 0.9f), 0}, {Track("delay", 6, Mode::Percentage, 0.9f), 7},
   };
   for (Case c : cases) {
     DataManager::Store().SetFloat(c.track.ValueKey(), c.savedValue);

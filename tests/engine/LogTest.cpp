@@ -1,13 +1,13 @@
 // Log levels, sinks and the file sink.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <iterator>
-#include <fstream>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/Errors.h"
 #include "engine/Log.h"
@@ -66,9 +66,9 @@ TEST(Log, ShownTextIsOneLineAndCut) {
 class LogFileTest : public ::testing::Test {
  protected:
   ~LogFileTest() override { std::filesystem::remove_all(dir_); }
-  std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
-                               ("nw-log-" + std::to_string(::getpid()) + "-" +
-                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::path dir_ =
+      std::filesystem::temp_directory_path() /
+      ("nw-log-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::string path_ = (dir_ / "game.log").string();
 };
 

@@ -125,14 +125,22 @@ TEST_F(DataManagerTest, WritesOfValuesNoReaderAcceptsRaiseAndStoreNothing) {
   const Case cases[] = {
       {"year 10000", [] { DataManager::SetDate("k", local_days{10000y / January / 1}); }},
       {"year 67624 (wraps a 16-bit year)",
-       [] { DataManager::SetDate("k", DataManager::DateTime(local_days{2024y / January / 1}.time_since_epoch() +
-                                                            days(static_cast<std::int64_t>(365.2425 * 65600)))); }},
+       [] {
+         DataManager::SetDate("k", DataManager::DateTime(local_days{2024y / January / 1}.time_since_epoch() +
+                                                         days(static_cast<std::int64_t>(365.2425 * 65600))));
+       }},
       {"year 0", [] { DataManager::SetDate("k", local_days{0y / December / 31}); }},
       {"NaN coins", [nan] { DataManager::SetIdleCurrency("k", IdleCurrency(5, 0) * IdleCurrency(nan)); }},
       {"NaN float", [nan] { DataManager::SetFloat("k", nan); }},
       {"infinite float", [] { DataManager::SetFloat("k", std::numeric_limits<float>::infinity()); }},
-      {"invalid UTF-8 in a record", [] { DataManager::SetObject("k", nlohmann::json{{"name", "\xff\xfe"}}); }},
-      {"NaN in a record", [nan] { DataManager::SetObject("k", std::vector<float>{1, nan}); }},
+      {"invalid UTF-8 in a record",
+       [] {
+         DataManager::SetObject("k", nlohmann::json{{"name", "\xff\xfe"}});
+       }},
+      {"NaN in a record",
+       [nan] {
+         DataManager::SetObject("k", std::vector<float>{1, nan});
+       }},
   };
   for (const Case& c : cases) {
     EXPECT_THROW(c.write(), engine::FormatError) << c.label;

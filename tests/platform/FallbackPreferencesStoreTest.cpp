@@ -4,11 +4,13 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
-#include <ostream>
 #include <iterator>
 #include <memory>
+#include <thread>
+#include <ostream>
 #include <vector>
 
 #include <fmt/format.h>
@@ -160,6 +162,27 @@ TEST(OpenPreferencesStore, ASaveThatCannotBeWrittenIsPlayedInMemoryFromWhatItHol
   EXPECT_TRUE(log.Sink().HasContaining(LogLevel::Error, "the game goes on in memory"));
 }
 
+// A lock longer than SQLite's own wait but shorter than the tries: the save stays in use.
+TEST(OpenPreferencesStore, ALockThatEndsDuringTheTriesCostsNothing) {
+  testing::TempDir dir;
+  const auto file = dir.Path() / SqlitePreferencesStore::kFileName;
+  WriteSave(file);
+  testing::SqliteConnection writer(file);
+  writer.Exec("BEGIN IMMEDIATE");
+  std::thread release([&writer] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2300));  // past the first try's 2 s wait
+    writer.Exec("COMMIT");
+  });
+  engine::ScopedLogCapture log;
+
+  auto store = OpenPreferencesStore(dir.Path(), OpenRetry{3, std::chrono::milliseconds(500)});
+  release.join();
+
+  EXPECT_FALSE(store->IsInMemory());
+  EXPECT_EQ(store->GetInt("level_number", 1), 7);
+  EXPECT_EQ(ErrorLines(log.Sink()), 0);
+}
+
 TEST(OpenPreferencesStore, UsesTheFileInTheDataDir) {
   testing::TempDir dir;
   engine::ScopedLogCapture log;
@@ -205,6 +228,49 @@ TEST(FallbackPreferencesStore, AFailingWriteSwitchesToMemoryWithWhatWasSaved) {
   EXPECT_EQ(store.GetFloat("Speed_value", 0), 1.5f);
   EXPECT_EQ(store.GetInt("level_number", 0), 3);
   EXPECT_EQ(store.GetInt("level_index", 0), 1);
+}
+
+TEST(FallbackPreferencesStore, SavingResumesWithTheMemoryCopyOnceTheStoreCanBeWrittenAgain) {
+  engine::ScopedLogCapture log;
+  bool full = false;
+  bool locked = true;
+  std::chrono::steady_clock::time_point now{};
+  FillingStore* reopened = nullptr;
+  auto primary = std::make_unique<FillingStore>(full);
+  primary->SetString("Termite_gametotalGameCoin", "0.5-3");
+  primary->SetInt("gone", 1);
+  auto reopen = [&]() -> std::unique_ptr<engine::PreferencesStore> {
+    if (locked) throw engine::Error("prefs.sqlite3: database is locked");
+    auto store = std::make_unique<FillingStore>(full);
+    store->SetInt("gone", 1);  // the file as the failed session left it
+    reopened = store.get();
+    return store;
+  };
+  FallbackPreferencesStore store(std::move(primary), reopen, [&] { return now; });
+  full = true;
+  store.SetInt("level_number", 3);
+  store.DeleteKey("gone");
+  ASSERT_TRUE(store.IsInMemory());
+  full = false;
+
+  now += FallbackPreferencesStore::kFirstPause;  // the first try fails: the pause doubles
+  store.SetInt("level_number", 4);
+  EXPECT_TRUE(store.IsInMemory());
+  locked = false;
+  now += FallbackPreferencesStore::kFirstPause;  // not due yet
+  store.SetInt("level_number", 5);
+  EXPECT_TRUE(store.IsInMemory());
+  now += FallbackPreferencesStore::kFirstPause;
+  store.SetInt("level_index", 2);
+
+  EXPECT_FALSE(store.IsInMemory());
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(reopened->GetInt("level_number", 0), 5);
+  EXPECT_EQ(reopened->GetInt("level_index", 0), 2);
+  EXPECT_EQ(reopened->GetString("Termite_gametotalGameCoin", ""), "0.5-3");
+  EXPECT_FALSE(reopened->HasKey("gone"));
+  EXPECT_EQ(ErrorLines(log.Sink()), 1);
+  EXPECT_TRUE(log.Sink().HasContaining(LogLevel::Warning, "saving resumes"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "SdlEvents.h"
 #include "platform/SdlInputTranslator.h"
 
 namespace nibblewick::platform {
@@ -32,15 +33,7 @@ SDL_Event MouseMotion(int x, int y, Uint32 which = 0) {
   return e;
 }
 
-SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
-  SDL_Event e{};
-  e.type = type;
-  e.tfinger.type = type;
-  e.tfinger.fingerId = id;
-  e.tfinger.x = x;
-  e.tfinger.y = y;
-  return e;
-}
+using nibblewick::testing::Finger;
 
 struct Step {
   SDL_Event event;

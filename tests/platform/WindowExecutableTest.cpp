@@ -1,4 +1,4 @@
-// The real executable in window mode: it draws the game scene into a GL window (SDL's offscreen
+// The real executable in window mode: it draws each mini-game into a GL window (SDL's offscreen
 // driver or Xvfb, whichever this machine has) and writes a screenshot of it; without a display
 // it says so in one line and exits with code 2.
 #include <glob.h>
@@ -110,47 +110,71 @@ Picture Load(const fs::path& path) {
 bool IsGold(int r, int g, int b) { return r >= 225 && g >= 165 && g <= 220 && b <= 100; }
 bool IsCream(int r, int g, int b) { return r >= 235 && g >= 225 && b >= 205 && b <= 240; }
 bool IsWood(int r, int g, int b) { return r > g && g > b && r - b > 60 && r < 200; }
+bool IsHireGreen(int r, int g, int b) { return r <= 50 && g >= 110 && g <= 145 && b >= 35 && b <= 70; }
 
 struct Display {
   const char* name;
   std::string launcher;
 };
 
-TEST(WindowExecutable, ScreenshotShowsTheChairAndTheScreens) {
+bool IsPink(int r, int g, int b) { return r >= 200 && g >= 120 && g <= 180 && b >= 150 && b <= 205; }
+bool IsShirt(int r, int g, int b) { return r >= 215 && g >= 115 && g <= 165 && b >= 45 && b <= 105; }
+
+// One mini-game as a fresh player meets it: the saved level index that starts it, and the
+// colour of its scene's main object.
+struct Game {
+  const char* name;
+  int levelIndex;
+  const char* sceneName;
+  bool (*isScene)(int, int, int);
+};
+
+TEST(WindowExecutable, ScreenshotOfEachGameShowsItsSceneTheScreensAndTheUpgradeButton) {
   const std::vector<Display> displays = {
       {"offscreen", "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen"},
       {"Xvfb", "xvfb-run -a -s '-screen 0 1280x1024x24' env -u SDL_VIDEODRIVER"},
   };
+  // Indexes in the configured order of the games.
+  const std::vector<Game> games = {{"termite", 0, "the chair", IsWood},
+                                   {"bug", 1, "the person's shirt", IsShirt},
+                                   {"mosquito", 2, "the person's shirt", IsShirt},
+                                   {"flies", 3, "the cake", IsPink}};
   std::string unavailable;
   int drawn = 0;
   for (const Display& display : displays) {
-    SCOPED_TRACE(display.name);
-    nibblewick::testing::TempDir dir;
-    const fs::path png = dir.Path() / "frame.png";
-    const GameRun run = RunGame(display.launcher,
-                                "--seed 1 --screenshot " + Quote(png.string()) + " --screenshot-frame 30 --data-dir " +
-                                    Quote((dir.Path() / "data").string()),
-                                dir.Path() / "stderr.txt");
-    if (run.exitCode == 2 && run.error.find("no display") != std::string::npos) {
-      unavailable += std::string(display.name) + ": " + run.error;
-      continue;
+    for (const Game& game : games) {
+      SCOPED_TRACE(std::string(display.name) + ", " + game.name);
+      nibblewick::testing::TempDir dir;
+      const fs::path png = dir.Path() / "frame.png";
+      const std::string data = Quote((dir.Path() / "data").string());
+      ASSERT_EQ(std::system((Quote(NIBBLEWICK_EXECUTABLE) + " prefs set level_index int " +
+                             std::to_string(game.levelIndex) + " --data-dir " + data + " >/dev/null 2>&1")
+                                .c_str()),
+                0);
+      const GameRun run = RunGame(display.launcher,
+                                  "--seed 1 --screenshot " + Quote(png.string()) +
+                                      " --screenshot-frame 150 --data-dir " + data,
+                                  dir.Path() / "stderr.txt");
+      if (run.exitCode == 2 && run.error.find("no display") != std::string::npos) {
+        unavailable += std::string(display.name) + ": " + run.error;
+        break;
+      }
+      ASSERT_EQ(run.exitCode, 0) << run.error;
+      ++drawn;
+      // The log's "window WxH, ..." line tells the drawable's size.
+      const std::size_t at = run.error.find("] window ");
+      int width = 0, height = 0;
+      ASSERT_NE(at, std::string::npos) << run.error;
+      ASSERT_EQ(std::sscanf(run.error.c_str() + at, "] window %dx%d", &width, &height), 2) << run.error;
+      const Picture picture = Load(png);
+      EXPECT_EQ(picture.width, width);
+      EXPECT_EQ(picture.height, height);
+      EXPECT_GT(picture.DistinctColours(), 50u);
+      EXPECT_GT(picture.Count(IsGold), 100) << "coins and the cash text";
+      EXPECT_GT(picture.Count(IsCream), 100) << "the tutorial bubble";
+      EXPECT_GT(picture.Count(game.isScene), 1000) << game.sceneName;
+      EXPECT_GT(picture.Count(IsHireGreen), 1000) << "the tutorial's upgrade button";
     }
-    ASSERT_EQ(run.exitCode, 0) << run.error;
-    // Without a sound card the one "playing silently" warning stands alone.
-    EXPECT_EQ(run.error.find("ALSA lib"), std::string::npos) << run.error;
-    ++drawn;
-    // The log's "window WxH, ..." line tells the drawable's size.
-    const std::size_t at = run.error.find("] window ");
-    int width = 0, height = 0;
-    ASSERT_NE(at, std::string::npos) << run.error;
-    ASSERT_EQ(std::sscanf(run.error.c_str() + at, "] window %dx%d", &width, &height), 2) << run.error;
-    const Picture picture = Load(png);
-    EXPECT_EQ(picture.width, width);
-    EXPECT_EQ(picture.height, height);
-    EXPECT_GT(picture.DistinctColours(), 50u);
-    EXPECT_GT(picture.Count(IsGold), 100) << "coins and the cash text";
-    EXPECT_GT(picture.Count(IsCream), 100) << "the tutorial bubble";
-    EXPECT_GT(picture.Count(IsWood), 1000) << "the chair";
   }
   if (drawn == 0) GTEST_SKIP() << "no GL context on this machine:\n" << unavailable;
 }

@@ -1,4 +1,4 @@
-// Canvas.cpp: fitting the reference rectangle to the screen.
+// Canvas.cpp: stretching the reference rectangle over the screen.
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
@@ -9,27 +9,29 @@
 namespace nibblewick::engine {
 namespace {
 
-struct Fit {
-  float scale;   // screen pixels per canvas unit
-  Vector2 offset;  // screen pixel of the canvas origin (lower-left)
-};
-
-Fit FitTo(Vector2 reference, Vector2 screen) {
+// Screen pixels per canvas unit: the reference rectangle just fits, and the canvas grows along
+// the screen's longer side (relative to the reference shape) to cover it.
+float PixelsPerUnit(Vector2 reference, Vector2 screen) {
   const float scale = std::min(screen.x / reference.x, screen.y / reference.y);
-  return {scale, {(screen.x - reference.x * scale) / 2, (screen.y - reference.y * scale) / 2}};
+  return scale > 0 ? scale : 1.0f;
 }
 
 }  // namespace
 
+Vector2 Canvas::SizeOn(Vector2 screenSize) const {
+  const float scale = PixelsPerUnit(referenceSize_, screenSize);
+  return {std::max(referenceSize_.x, screenSize.x / scale), std::max(referenceSize_.y, screenSize.y / scale)};
+}
+
 // Screen pixels count from the top-left corner downwards; canvas units from the lower-left upwards.
 Vector2 Canvas::ScreenToCanvas(Vector2 screenPixel, Vector2 screenSize) const {
-  const Fit fit = FitTo(referenceSize_, screenSize);
-  return {(screenPixel.x - fit.offset.x) / fit.scale, (screenSize.y - screenPixel.y - fit.offset.y) / fit.scale};
+  const float scale = PixelsPerUnit(referenceSize_, screenSize);
+  return {screenPixel.x / scale, (screenSize.y - screenPixel.y) / scale};
 }
 
 Vector2 Canvas::CanvasToScreen(Vector2 canvasPoint, Vector2 screenSize) const {
-  const Fit fit = FitTo(referenceSize_, screenSize);
-  return {canvasPoint.x * fit.scale + fit.offset.x, screenSize.y - (canvasPoint.y * fit.scale + fit.offset.y)};
+  const float scale = PixelsPerUnit(referenceSize_, screenSize);
+  return {canvasPoint.x * scale, screenSize.y - canvasPoint.y * scale};
 }
 
 void Canvas::ListInDrawOrder(const Engine& engine, std::vector<const Canvas*>& out) {

@@ -1,5 +1,7 @@
-// Canvas.h: marks the root of a UI tree. The root's rectangle is the reference size in canvas
-// units; the screen shows it scaled to fit. Higher sorting orders draw, and take pointers, on top.
+// Canvas.h: marks the root of a UI tree. The root's rectangle covers the whole screen: it is the
+// reference size, widened or heightened to the screen's shape (never narrowed), so elements
+// anchored to an edge sit at that edge of any screen and a centred column keeps its reference
+// width. Higher sorting orders draw, and take pointers, on top.
 #pragma once
 
 #include <vector>
@@ -18,8 +20,9 @@ class Canvas : public PassiveComponent {
   int SortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
 
-  // Canvas units per screen pixel and back, for a screen of the given pixel size: the whole
-  // reference rectangle fits the screen, centred.
+  // The root's rectangle, in canvas units, on a screen of the given pixel size.
+  Vector2 SizeOn(Vector2 screenSize) const;
+  // Screen pixels (from the top-left corner) to canvas units (from the lower-left) and back.
   Vector2 ScreenToCanvas(Vector2 screenPixel, Vector2 screenSize) const;
   Vector2 CanvasToScreen(Vector2 canvasPoint, Vector2 screenSize) const;
 

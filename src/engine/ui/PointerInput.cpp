@@ -47,6 +47,22 @@ Button* ButtonOf(const Graphic* hit) { return hit != nullptr ? hit->gameObject()
 
 }  // namespace
 
+void PointerInput::TrackTouch(const PointerEvent& event) {
+  if (event.pointerId == 0) return;  // the mouse
+  auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.pointerId == event.pointerId; });
+  if (event.phase == PointerEvent::Phase::Down) {
+    if (it == touches_.end()) touches_.push_back({event.pointerId, event.screenPosition, {0, 0}});
+    return;
+  }
+  if (it == touches_.end()) return;
+  if (event.phase == PointerEvent::Phase::Up) {
+    touches_.erase(it);
+    return;
+  }
+  it->deltaPosition = it->deltaPosition + (event.screenPosition - it->position);
+  it->position = event.screenPosition;
+}
+
 Vector2 PointerInput::PrimaryPosition() const {
   return down_.empty() ? lastPosition_ : down_.begin()->second.data.position;
 }
@@ -57,11 +73,15 @@ void PointerInput::SetEnabled(bool enabled) {
 }
 
 void PointerInput::Dispatch() {
+  for (Touch& touch : touches_) touch.deltaPosition = {0, 0};
+  scroll_ = enabled_ ? pendingScroll_ : 0;
+  pendingScroll_ = 0;
   while (enabled_ && !queue_.empty()) {
     const PointerEvent event = queue_.front();
     queue_.pop_front();
     const Graphic* uiHit = HitTest(event.screenPosition);  // once: the click and the targets reuse it
     Deliver(event, uiHit);
+    TrackTouch(event);
     lastPosition_ = event.screenPosition;
     onPointer.Raise(event, uiHit != nullptr);
   }

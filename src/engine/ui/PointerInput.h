@@ -31,11 +31,20 @@ struct PointerEvent {
   Vector2 screenPosition;  // pixels from the top-left corner
 };
 
+// A finger on the screen as this frame's dispatch left it.
+struct Touch {
+  int pointerId = 1;
+  Vector2 position;       // pixels from the top-left corner
+  Vector2 deltaPosition;  // pixels moved since the previous frame's dispatch
+};
+
 class PointerInput {
  public:
-  explicit PointerInput(Engine& engine) : engine_(engine) {}
+  explicit PointerInput(Engine& engine) : engine_(engine) { touches_.reserve(10); }
 
   void Push(const PointerEvent& event) { queue_.push_back(event); }
+  // Mouse wheel notches, positive away from the user; summed until the next dispatch.
+  void PushScroll(float notches) { pendingScroll_ += notches; }
   // A press and release at one spot, as a tap of the given finger.
   void Tap(Vector2 screenPosition, int pointerId = 0);
   // Delivers the queued events; the engine calls it once per frame.
@@ -53,6 +62,11 @@ class PointerInput {
   bool IsEnabled() const { return enabled_; }
   void SetEnabled(bool enabled);
 
+  // The fingers down (pointer ids from 1), in the order they went down.
+  const std::vector<Touch>& Touches() const { return touches_; }
+  // The wheel's notches delivered by this frame's dispatch; 0 without a wheel.
+  float MouseScrollDelta() const { return scroll_; }
+
   // Raised for every delivered event, after the UI handled it; overUI tells whether it hit a graphic.
   Event<const PointerEvent&, bool> onPointer;
 
@@ -63,12 +77,16 @@ class PointerInput {
   };
 
   void Deliver(const PointerEvent& event, const Graphic* uiHit);
+  void TrackTouch(const PointerEvent& event);
 
   Engine& engine_;
   bool enabled_ = true;
   std::deque<PointerEvent> queue_;
-  std::map<int, Press> down_;  // pointers held down
-  Vector2 lastPosition_;       // of the last event delivered
+  std::map<int, Press> down_;   // pointers held down
+  Vector2 lastPosition_;        // of the last event delivered
+  std::vector<Touch> touches_;  // reserved up front: fingers come and go without allocating
+  float pendingScroll_ = 0;     // notches pushed since the last dispatch
+  float scroll_ = 0;            // notches of this frame
   mutable std::vector<const Canvas*> canvasScratch_;  // HitTest's canvas order, storage reused
 };
 

@@ -1,6 +1,7 @@
 // RectTransform.cpp: rectangle layout through the parent chain.
 #include "engine/ui/RectTransform.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -23,7 +24,7 @@ float RectTransform::CanvasScale() const {
 Rect RectTransform::CanvasRect() const {
   const RectTransform* parent = RectParent(*this);
   if (const Canvas* canvas = gameObject().GetComponent<Canvas>(); canvas != nullptr || parent == nullptr) {
-    const Vector2 size = canvas != nullptr ? canvas->ReferenceSize() : sizeDelta_;
+    const Vector2 size = canvas != nullptr ? canvas->SizeOn(gameObject().GetEngine().GetScreen().Size()) : sizeDelta_;
     return {0, 0, size.x, size.y};
   }
   const Rect p = parent->CanvasRect();

@@ -1,7 +1,7 @@
 // RectTransform.h: the transform of a UI element: a rectangle anchored in its parent's
 // rectangle. The anchored position is the x and y of the local position (the pivot's offset from
 // the anchor reference point), so position tweens and anchored-position tweens are the same.
-// Units are canvas units; the canvas root's rectangle is the canvas's reference size.
+// Units are canvas units; the canvas root's rectangle covers the screen (Canvas::SizeOn).
 #pragma once
 
 #include "engine/Transform.h"

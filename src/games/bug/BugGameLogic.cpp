@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "persistence/DataManager.h"
 
 namespace nibblewick {
 
@@ -62,8 +63,11 @@ void BugGameLogic::OnPimpleHungerTimeFinished(Bug& bug) {
     bug.SetOutOfBed();
     return;
   }
+  // NOTE: one commit for the bite count and its reward, as in the mosquito game.
+  DataManager::Transaction action;
   CountBite();
   PayForBite(bug.traveler->transform().Position());
+  StoreLevelData();
   ReportProgress();
   CompleteIfAllBitten();
   PlayBiteSound();
@@ -76,7 +80,6 @@ void BugGameLogic::OnPimpleHungerTimeFinished(Bug& bug) {
 }
 
 void BugGameLogic::OnBugReachedRestPoint(Bug& bug) {
-  ThrottledSave();
   ReportProgress();
   if (HasSpotsLeft()) {
     bug.StartMove();

@@ -33,8 +33,7 @@ void FliesGameLogic::LoadGame() {
   engine::Log::Info("Cake part" + std::to_string(edibleParts_));
   UpdateProgress();
   isCakeFirstPartFinished = false;
-  // An invocation of this component: it ends with the scene, so the timer cannot outlive it.
-  Invoke(kShooTimer, additionGameData->value, [this] { LoopCharacterAnimation(); });
+  StartShooTimer();
 }
 
 void FliesGameLogic::LoadLevelData() {
@@ -180,8 +179,21 @@ void FliesGameLogic::Update() {
   if (IsInvoking(kShooTimer)) manAction.Raise(0);
 }
 
+// An invocation of this component: it ends with the scene, so the timer cannot outlive it.
+// NOTE: a wait that is not a positive number of seconds (from damaged game data) would shoo
+// the flies every frame and the cake could never be eaten; the cook then does not shoo.
+void FliesGameLogic::StartShooTimer() {
+  const float wait = additionGameData->value;
+  if (!(wait > 0) || !std::isfinite(wait)) {
+    engine::Log::Warning(
+        fmt::format("shoo interval {} is not a positive number of seconds; the cook does not shoo", wait));
+    return;
+  }
+  Invoke(kShooTimer, wait, [this] { LoopCharacterAnimation(); });
+}
+
 void FliesGameLogic::LoopCharacterAnimation() {
-  Invoke(kShooTimer, additionGameData->value, [this] { LoopCharacterAnimation(); });
+  StartShooTimer();
   if (!isCakeFirstPartFinished) return;
   if (animatedCharacter) {
     switch (engine().GetRandom().Range(0, 3)) {

@@ -82,6 +82,7 @@ class FliesGameLogic : public BaseGameLogic {
  private:
   void UpdateProgress();
   void UpdateSound();
+  void StartShooTimer();
   void LoopCharacterAnimation();
   void StartTripFromRest(FlyBehaviour& fly);
   CakePartView* TakeFirstRemaining();

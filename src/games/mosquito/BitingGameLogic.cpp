@@ -56,8 +56,12 @@ void BitingGameLogic::ReportProgress() {
                                  : 0.0f);
 }
 
+// NOTE(#9): the coin and the bite count that paid it are one commit, unthrottled: a kill between
+// them lost the coin, or brought the bite back to pay again.
 void BitingGameLogic::PayForBite(engine::Vector3 where) {
+  DataManager::Transaction bite;
   GiveCoinToPlayer(where, coinRewardPerBite() * profitMultiplier);
+  StoreLevelData();
 }
 
 bool BitingGameLogic::CompleteIfAllBitten() {
@@ -69,16 +73,10 @@ bool BitingGameLogic::CompleteIfAllBitten() {
 // NOTE: the record goes with the completed level: read back at this game's next visit, a count
 // past the spots would end that level at its first bite.
 void BitingGameLogic::CompleteLevel() {
+  DataManager::Transaction completion;  // one commit with the manager's completion, a listener
   DataManager::DeleteKey(ProgressKey());
   isGameOver = true;
   onGameLevelCompleted.Raise();
-}
-
-void BitingGameLogic::ThrottledSave() {
-  const double now = engine().Time().realtimeSinceStartup;
-  if (now <= lastSaveDataTime + kSaveInterval) return;
-  lastSaveDataTime = now;
-  StoreLevelData();
 }
 
 void BitingGameLogic::StoreLevelData() {

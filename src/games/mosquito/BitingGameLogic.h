@@ -21,7 +21,6 @@ namespace nibblewick {
 
 class BitingGameLogic : public BaseGameLogic {
  public:
-  static constexpr float kSaveInterval = 5;      // seconds of app time between throttled saves
   static constexpr float kBiteTimesPerPose = 2;  // the shortest pose wait, in bite times
 
   // Authored.
@@ -33,7 +32,6 @@ class BitingGameLogic : public BaseGameLogic {
   // Run time.
   BugGameProgressData bugGameProgressData;
   int totalBite = 0;            // number of the person's spots
-  double lastSaveDataTime = 0;  // app time of the last throttled save
 
   // Raised by the person's turning after each turn: every insect flees, the pose timer starts
   // again and the person reacts.
@@ -64,6 +62,7 @@ class BitingGameLogic : public BaseGameLogic {
   // Steps of a finished bite, in the order each game takes them.
   void CountBite() { bugGameProgressData.totalBite += 1; }
   void ReportProgress();
+  // Pays for the counted bite and stores the count, in one commit.
   void PayForBite(engine::Vector3 where);
   // Completes the level once the bites exceed the spots; true when it did.
   bool CompleteIfAllBitten();
@@ -71,7 +70,6 @@ class BitingGameLogic : public BaseGameLogic {
   bool HasSpotsLeft() const { return totalBite >= bugGameProgressData.totalBite; }
   void CompleteLevel();
   void PlayBiteSound() { PlayOneOf(biteSounds); }
-  void ThrottledSave();
 
   // The pose timer chain ends with the level: leaving the scene disables this logic first.
   void OnDisable() override;

@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "persistence/DataManager.h"
 #include "ui/FxManager.h"
 
 namespace nibblewick {
@@ -64,12 +65,15 @@ void MosquitoGameLogic::OnPimpleHungerTimeFinished(Mosquito& bug) {
     bug.SetOutOfBed();
     return;
   }
+  // NOTE: the bite count and its reward are one game action, stored in one commit at every bite
+  // (not throttled): a kill can neither lose a credited bite nor let it pay again.
+  DataManager::Transaction action;
   CountBite();
   ReportProgress();
   PayForBite(bug.mosquito->transform().Position());
+  StoreLevelData();
   CompleteIfAllBitten();
   PlayBiteSound();
-  ThrottledSave();
   if (bug.biteCount < BitesPerRound()) {
     bug.GoToOtherPimple();
   } else {

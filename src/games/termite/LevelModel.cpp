@@ -35,16 +35,26 @@ void LevelModel::Init() {
     if (piece) loosePieces.emplace_back(&piece->transform());
   }
   totalPartEaten_ = 0;
+  startPoses_.clear();
+  for (const auto& t : targetObjectView->otherObjectsInLevel) {
+    startPoses_.push_back(t ? TransformData::From(*t) : TransformData{});
+  }
 }
 
 LevelProgressData LevelModel::GenerateDataForSaveProgress() const {
   LevelProgressData record;
   record.levelId = levelID;
-  for (const auto& part : partList) record.progressArray.push_back(part->progress);
-  for (const auto& t : targetObjectView->otherObjectsInLevel) {
-    if (!t) continue;
-    engine::Log::Info("Progress save : Position -> " + t->gameObject().Name());
-    record.transformDatas.push_back(TransformData::From(*t));
+  for (const auto& part : partList) record.progressArray.push_back(SavedProgress(*part));
+  // NOTE: entry i belongs to object i: an object gone from the world keeps its slot with the
+  // pose it had when the level loaded, so the objects after it keep their own poses.
+  const auto& others = targetObjectView->otherObjectsInLevel;
+  for (std::size_t i = 0; i < others.size(); ++i) {
+    if (!others[i]) {
+      record.transformDatas.push_back(i < startPoses_.size() ? startPoses_[i] : TransformData{});
+      continue;
+    }
+    engine::Log::Info("Progress save : Position -> " + others[i]->gameObject().Name());
+    record.transformDatas.push_back(TransformData::From(*others[i]));
   }
   // NOTE(#9): without these a fallen piece came back in its authored pose after a restart (a
   // lying post stood upright again). An eaten piece keeps its place with an empty pose.
@@ -76,11 +86,20 @@ void LevelModel::UpdateProgress(const LevelProgressData& record) {
     if (!others[i] || !IsUsablePose(record.transformDatas[i], *others[i])) continue;
     engine::Log::Info("Progress load : Position -> " + others[i]->gameObject().Name());
     record.transformDatas[i].ApplyTo(*others[i]);
+    if (i < startPoses_.size()) startPoses_[i] = record.transformDatas[i];
   }
   for (std::size_t i = 0; i < loosePieces.size() && others.size() + i < record.transformDatas.size(); ++i) {
     const TransformData& pose = record.transformDatas[others.size() + i];
     if (loosePieces[i] && IsUsablePose(pose, *loosePieces[i])) pose.ApplyTo(*loosePieces[i]);
   }
+}
+
+// NOTE(#9): a restore counts a part as eaten above eatTime, which need not be the time at which a
+// running part finishes; so the record says "eaten" for exactly the parts that were eaten (and
+// paid): a paid part cannot come back to pay again, an unpaid one cannot come back eaten.
+float LevelModel::SavedProgress(const PartModel& part) const {
+  const float eaten = std::nextafter(eatTime, std::numeric_limits<float>::infinity());
+  return part.isCompleted ? std::max(part.progress, eaten) : std::min(part.progress, eatTime);
 }
 
 bool LevelModel::IsUsablePose(const TransformData& pose, const engine::Transform& object) {

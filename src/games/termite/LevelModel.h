@@ -38,6 +38,7 @@ class LevelModel {
   std::vector<engine::Ref<engine::Transform>> loosePieces;
 
   void Init();
+  // One pose entry per other object of the level, in their order.
   LevelProgressData GenerateDataForSaveProgress() const;
   // Values no eating produces (NaN, negative, infinite) are repaired and logged; a pose that is
   // not finite is not applied.
@@ -49,6 +50,9 @@ class LevelModel {
   void CompletePart(PartModel& part);
 
  private:
+  std::vector<TransformData> startPoses_;  // per other object: its pose when the level loaded
+  // A part's progress as the record keeps it.
+  float SavedProgress(const PartModel& part) const;
   // False, with a warning, for a saved pose that is not finite: the object keeps its place.
   static bool IsUsablePose(const TransformData& pose, const engine::Transform& object);
 

@@ -163,5 +163,15 @@ TEST_F(BugGameTest, TheLevelEndsUnderEverySeedWhileThePersonTurnsAsOftenAsItCan)
   ExpectTheLevelToEndUnderSeeds(8);
 }
 
+TEST_F(BugGameTest, EveryPaidBiteIsStoredAtOnce) {
+  Start(2, 3, -1, true);
+  for (int bites = 1; bites <= 3; ++bites) {
+    ASSERT_TRUE(RunUntil([&] { return payments >= bites; }, 60 * 60)) << bites;
+    const auto stored = DataManager::GetObject<BugGameProgressData>("progress_bugGame");
+    ASSERT_TRUE(stored.has_value()) << bites;
+    EXPECT_EQ(stored->totalBite, payments) << bites;
+  }
+}
+
 }  // namespace
 }  // namespace nibblewick::testing

@@ -194,6 +194,18 @@ TEST_F(FliesTest, ShooingBeforeTheFirstEatenPartOnlyRestartsTheTimer) {
   for (float p : manProgress) EXPECT_EQ(p, 0);
 }
 
+TEST_F(FliesTest, AShooIntervalThatIsNoWaitLeavesTheFliesAlone) {
+  for (float wait : {0.0f, -2.0f, NAN, INFINITY}) {
+    data->additionGameData.value = wait;
+    Start();
+    FlyBehaviour& fly = NewFly();
+    logic->isCakeFirstPartFinished = true;
+    Frames(30);
+    EXPECT_FALSE(logic->IsInvoking(FliesGameLogic::kShooTimer)) << wait;
+    EXPECT_EQ(fly.flyState(), FlyState::MovingTowardsCake) << wait;
+  }
+}
+
 TEST_F(FliesTest, AShooedPartKeepsItsTimeAndTheNextFlyFinishesItSooner) {
   Start();
   FlyBehaviour& first = NewFly();

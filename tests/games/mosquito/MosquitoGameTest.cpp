@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "../../persistence/CommitLogStore.h"
 #include "PersonGameFixture.h"
 #include "persistence/DataManager.h"
 #include "scenes/MosquitoScene.h"
@@ -35,6 +36,22 @@ TEST_F(MosquitoGameTest, TenSpotsCompleteAtTheEleventhBiteAndRestRaisesItAgain) 
   EXPECT_EQ(completions, 2);
   EXPECT_EQ(m.state, Mosquito::State::movint_towords_rest);  // no new trip
   EXPECT_EQ(payments, 11);
+}
+
+// Each paid bite and the count that paid it are one commit, unthrottled.
+TEST_F(MosquitoGameTest, EveryPaidBiteIsStoredInTheCommitOfItsCoin) {
+  auto* store = new CommitLogStore();
+  DataManager::InstallStore(std::unique_ptr<engine::PreferencesStore>(store));
+  Build(3, 3);
+  logic->onCoinRewardReceived.Add([](engine::Vector3, MyCurrency::IdleCurrency) { DataManager::SetString("coins", "paid"); });
+  logic->LoadGame();
+  logic->LoadLevelData();
+  ASSERT_TRUE(RunUntil([&] { return payments >= 3; }, 60 * 60 * 5));
+  const auto commits = store->CommitsOf("coins");
+  ASSERT_EQ(static_cast<int>(commits.size()), payments);
+  for (const auto& commit : commits) {
+    EXPECT_NE(std::find(commit.begin(), commit.end(), "progress_mosquitoGame"), commit.end());
+  }
 }
 
 TEST_F(MosquitoGameTest, SpotsAreHandedOutInOneShuffledOrderThatStartsAgain) {
@@ -122,6 +139,16 @@ TEST_F(MosquitoGameTest, ABiteSwellsItsSpotAndATurnSlidesThePerson) {
 
 TEST_F(MosquitoGameTest, TheLevelEndsUnderEverySeedWhileThePersonTurnsAsOftenAsItCan) {
   ExpectTheLevelToEndUnderSeeds(8);
+}
+
+TEST_F(MosquitoGameTest, EveryPaidBiteIsStoredAtOnce) {
+  Start(2, 3, -1, true);
+  for (int bites = 1; bites <= 3; ++bites) {
+    ASSERT_TRUE(RunUntil([&] { return payments >= bites; }, 60 * 60)) << bites;
+    const auto stored = DataManager::GetObject<BugGameProgressData>("progress_mosquitoGame");
+    ASSERT_TRUE(stored.has_value()) << bites;
+    EXPECT_EQ(stored->totalBite, payments) << bites;
+  }
 }
 
 }  // namespace

@@ -39,6 +39,21 @@ TEST_F(TermiteTest, SavedRecordCoversEveryPartAndTheOtherObjects) {
   EXPECT_EQ(model.GenerateDataForSaveProgress().transformDatas.size(), model.loosePieces.size());
 }
 
+// The record says eaten exactly for the eaten parts, whatever the eating time was when they
+// finished: a paid part never comes back to pay again, a half-eaten one never comes back eaten.
+TEST_F(TermiteTest, TheRecordMarksEatenExactlyThePartsThatWereEaten) {
+  data->numberData.value = 0;
+  Start();
+  LevelModel& model = *logic->levelModel;
+  model.eatTime = 2;
+  model.CompletePart(*model.partList[0]);
+  model.partList[0]->progress = 1.5f;  // finished while the eating time was shorter
+  model.partList[1]->progress = 3.0f;  // still being eaten, past the restore threshold
+  const LevelProgressData record = model.GenerateDataForSaveProgress();
+  EXPECT_GT(record.progressArray[0], model.eatTime);
+  EXPECT_LE(record.progressArray[1], model.eatTime);
+}
+
 // A post that fell and came to rest lying on the floor lies there after a restart, as saved.
 TEST_F(TermiteTest, AFallenPieceComesBackInThePoseItWasSavedIn) {
   data->numberData.value = 0;
@@ -65,6 +80,28 @@ TEST_F(TermiteTest, AFallenPieceComesBackInThePoseItWasSavedIn) {
   EXPECT_LT(engine::Quaternion::Angle(post().Rotation(), turned), 0.5f);
   Driver().RunSeconds(1);
   EXPECT_LT(engine::Vector3::Distance(post().Position(), lying), 0.02f) << "it moved: it was not put down as it lay";
+}
+
+TEST_F(TermiteTest, APoseEntryBelongsToItsObjectWhenAnEarlierObjectIsGone) {
+  data->numberData.value = 0;
+  Start();
+  LevelModel& model = *logic->levelModel;
+  auto& others = model.targetObjectView->otherObjectsInLevel;
+  ASSERT_EQ(others.size(), 1u);
+  engine::Transform& block = *others[0];
+  const engine::Vector3 blockStart = block.Position();
+  engine::GameObject& ball = engine_->CreateObject("Ball");
+  ball.transform().SetPosition({3, 0, 1});
+  others.emplace_back(&ball.transform());
+  block.SetPosition({9, 9, 9});
+  engine_->Destroy(block.gameObject());
+  Driver().RunFrames(1);
+
+  const LevelProgressData record = model.GenerateDataForSaveProgress();
+
+  ASSERT_EQ(record.transformDatas.size(), 2u + model.loosePieces.size());  // loose pieces follow the others
+  EXPECT_EQ(record.transformDatas[0].position, blockStart);
+  EXPECT_EQ(record.transformDatas[1].position, (engine::Vector3{3, 0, 1}));
 }
 
 TEST_F(TermiteTest, LooseOnlyWhenEverySupportIsGoneThenDropsToTheFloor) {

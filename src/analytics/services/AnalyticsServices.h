@@ -1,0 +1,64 @@
+// AnalyticsServices.h: the analytics side of the service platform: the app-analytics client,
+// the social SDK's app-event logger, the game-analytics SDK, their outboxes in analytics/ and
+// the uploaders that ship them. The app installs one from the operator settings; without one,
+// events are kept in memory and shipped nowhere. Poll() runs once per frame on the main thread.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "analytics/services/AnalyticsClients.h"
+#include "analytics/services/AnalyticsUploader.h"
+#include "analytics/services/EventOutbox.h"
+#include "engine/HttpClient.h"
+
+namespace nibblewick::analytics {
+
+struct AnalyticsServiceSettings {
+  std::filesystem::path dataDir;  // outboxes and the event record go to dataDir/analytics; empty: memory only
+  std::string distinctId;         // the install id
+  UploaderSettings upload;        // an empty endpoint ships nothing
+  OutboxLimits limits;
+};
+
+// The game-analytics SDK: it is only started.
+class GameMetricsSdk {
+ public:
+  void Initialize();
+  bool IsInitialized() const { return initialized_; }
+
+ private:
+  bool initialized_ = false;
+};
+
+class AnalyticsServices {
+ public:
+  // http is not owned (the service platform's) and may be null.
+  AnalyticsServices(AnalyticsServiceSettings settings, engine::HttpClient* http, UnixClock unixNow = {},
+                    AnalyticsUploader::Clock steadyNow = {});
+
+  static void Install(std::unique_ptr<AnalyticsServices> services);
+  static AnalyticsServices& Current();
+
+  AppAnalyticsClient& AppAnalytics() { return app_; }
+  SocialAppEventLogger& Social() { return social_; }
+  GameMetricsSdk& GameMetrics() { return gameMetrics_; }
+  EventOutbox& AppOutbox() { return appOutbox_; }
+  EventOutbox& SocialOutbox() { return socialOutbox_; }
+  AnalyticsUploader& AppUploader() { return appUploader_; }
+
+  void Poll();
+
+ private:
+  AnalyticsServiceSettings settings_;
+  EventOutbox appOutbox_;
+  EventOutbox socialOutbox_;
+  AppAnalyticsClient app_;
+  SocialAppEventLogger social_;
+  GameMetricsSdk gameMetrics_;
+  AnalyticsUploader appUploader_;
+  AnalyticsUploader socialUploader_;
+};
+
+}  // namespace nibblewick::analytics

@@ -1,0 +1,117 @@
+// OperatorSettings.cpp
+#include "app/OperatorSettings.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Errors.h"
+
+namespace nibblewick::app {
+namespace {
+
+using nlohmann::json;
+
+constexpr double kLongestWaitSeconds = 300;
+
+// Reads the members of one object; each read checks the type and says where a value is wrong.
+class Reader {
+ public:
+  Reader(const json& object, std::string source, std::string prefix, std::vector<std::string>& unknown,
+         std::vector<std::string> known)
+      : object_(object), source_(std::move(source)), prefix_(std::move(prefix)) {
+    for (const auto& [key, value] : object.items()) {
+      if (std::find(known.begin(), known.end(), key) == known.end()) unknown.push_back(prefix_ + key);
+    }
+  }
+
+  void Text(const char* key, std::string& out) const {
+    if (const json* v = Find(key)) {
+      if (!v->is_string()) Fail(key, "must be a string");
+      out = v->get<std::string>();
+    }
+  }
+  void Flag(const char* key, std::optional<bool>& out) const {
+    if (const json* v = Find(key)) {
+      if (!v->is_boolean()) Fail(key, "must be true or false");
+      out = v->get<bool>();
+    }
+  }
+  void Seconds(const char* key, double& out) const {
+    if (const json* v = Find(key)) {
+      if (!v->is_number() || !(v->get<double>() > 0) || v->get<double>() > kLongestWaitSeconds) {
+        Fail(key, "must be a number of seconds above 0 and at most 300");
+      }
+      out = v->get<double>();
+    }
+  }
+  // Fails unless the text is empty or starts with one of the schemes.
+  void Url(const char* key, std::string& out, std::initializer_list<const char*> schemes) const {
+    Text(key, out);
+    if (out.empty()) return;
+    for (const char* scheme : schemes) {
+      if (out.rfind(scheme, 0) == 0) return;
+    }
+    Fail(key, "must be an http://, https:// or file:// URL");  // the value itself may hold credentials
+  }
+  [[noreturn]] void Fail(const char* key, const std::string& why) const {
+    throw engine::FormatError(source_ + ": " + prefix_ + key + " " + why);
+  }
+
+ private:
+  const json* Find(const char* key) const {
+    auto it = object_.find(key);
+    return it == object_.end() ? nullptr : &*it;
+  }
+  const json& object_;
+  std::string source_;
+  std::string prefix_;
+};
+
+const json& Section(const json& root, const char* name, const std::string& source) {
+  static const json empty = json::object();
+  auto it = root.find(name);
+  if (it == root.end()) return empty;
+  if (!it->is_object()) throw engine::FormatError(source + ": " + name + " must be an object");
+  return *it;
+}
+
+}  // namespace
+
+OperatorSettings ParseOperatorSettings(const std::string& text, const std::string& source) {
+  const json root = json::parse(text, nullptr, false);
+  if (root.is_discarded() || !root.is_object()) throw engine::FormatError(source + ": not a JSON object");
+  OperatorSettings s;
+  Reader top(root, source, "", s.unknownKeys, {"testMode", "remoteConfig", "analytics"});
+  top.Flag("testMode", s.testMode);
+
+  Reader remote(Section(root, "remoteConfig", source), source, "remoteConfig.", s.unknownKeys,
+                {"url", "timeoutSeconds", "projectId", "apiKey", "platformWaitSeconds"});
+  remote.Url("url", s.remoteConfigUrl, {"http://", "https://", "file://"});
+  remote.Seconds("timeoutSeconds", s.remoteConfigTimeoutSeconds);
+  remote.Text("projectId", s.projectId);
+  remote.Text("apiKey", s.remoteConfigApiKey);
+  remote.Seconds("platformWaitSeconds", s.platformWaitSeconds);
+
+  Reader analytics(Section(root, "analytics", source), source, "analytics.", s.unknownKeys,
+                   {"endpoint", "format", "apiKey"});
+  analytics.Url("endpoint", s.analyticsEndpoint, {"http://", "https://"});
+  analytics.Text("format", s.analyticsFormat);
+  if (s.analyticsFormat != "posthog-batch" && s.analyticsFormat != "ndjson") {
+    analytics.Fail("format", "must be \"posthog-batch\" or \"ndjson\"");
+  }
+  analytics.Text("apiKey", s.analyticsApiKey);
+  return s;
+}
+
+OperatorSettings LoadOperatorSettings(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw engine::FormatError("cannot read the settings file " + path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ParseOperatorSettings(text.str(), path);
+}
+
+}  // namespace nibblewick::app

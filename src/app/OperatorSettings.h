@@ -1,0 +1,34 @@
+// OperatorSettings.h: the operator settings file (--settings FILE, JSON): where remote values
+// and analytics go, and the test-mode switch. Every key is optional:
+//   {"testMode": false,
+//    "remoteConfig": {"url": "", "timeoutSeconds": 10, "projectId": "", "apiKey": "",
+//                     "platformWaitSeconds": 10},
+//    "analytics": {"endpoint": "", "format": "posthog-batch", "apiKey": ""}}
+// Secrets (the API keys) are kept here and in the requests that need them, never in the log.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace nibblewick::app {
+
+struct OperatorSettings {
+  std::optional<bool> testMode;  // absent: the build's default
+  std::string remoteConfigUrl;   // http(s):// service or document, or file://; empty: local values
+  double remoteConfigTimeoutSeconds = 10;
+  std::string projectId = "nibblewick-local";
+  std::string remoteConfigApiKey;
+  double platformWaitSeconds = 10;                // how long start-up waits for the service platform
+  std::string analyticsEndpoint;                  // empty: events stay in the outbox
+  std::string analyticsFormat = "posthog-batch";  // or "ndjson"
+  std::string analyticsApiKey;
+  std::vector<std::string> unknownKeys;  // reported as warnings, so a typo is seen
+};
+
+// Throws engine::FormatError with one line (file, key and what is wrong) for an unreadable
+// file, text that is not a JSON object, or a value of the wrong type or out of range.
+OperatorSettings LoadOperatorSettings(const std::string& path);
+OperatorSettings ParseOperatorSettings(const std::string& text, const std::string& source);
+
+}  // namespace nibblewick::app

@@ -1,0 +1,88 @@
+// ServiceWiring.cpp
+#include "app/ServiceWiring.h"
+
+#include "BuildInfo.h"
+
+#include <fmt/format.h>
+
+#include "analytics/AnalyticsManager.h"
+#include "analytics/services/AnalyticsServices.h"
+#include "analytics/services/CrashReportFolder.h"
+#include "analytics/services/SocialAndAppAnalytics.h"
+#include "app/InstallId.h"
+#include "app/OperatorSettings.h"
+#include "config/ServicePlatform.h"
+#include "engine/Engine.h"
+#include "engine/Errors.h"
+#include "engine/Log.h"
+#include "engine/TestMode.h"
+#include "platform/CurlHttpClient.h"
+
+namespace nibblewick::app {
+namespace {
+
+ServicePlatformSettings PlatformSettings(const Options& options, const OperatorSettings& settings,
+                                         const std::string& installId) {
+  ServicePlatformSettings platform;
+  platform.projectId = settings.projectId;
+  platform.dataDir = options.dataDir;
+  platform.platformWaitSeconds = settings.platformWaitSeconds;
+  platform.remoteConfig.url = settings.remoteConfigUrl;
+  platform.remoteConfig.timeoutSeconds = settings.remoteConfigTimeoutSeconds;
+  platform.remoteConfig.apiKey = settings.remoteConfigApiKey;
+  platform.remoteConfig.targetingKey = installId;
+  return platform;
+}
+
+analytics::AnalyticsServiceSettings AnalyticsSettings(const Options& options, const OperatorSettings& settings,
+                                                      const std::string& installId) {
+  analytics::AnalyticsServiceSettings analyticsSettings;
+  analyticsSettings.dataDir = options.dataDir;
+  analyticsSettings.distinctId = installId;
+  analyticsSettings.upload.endpoint = settings.analyticsEndpoint;
+  analyticsSettings.upload.apiKey = settings.analyticsApiKey;
+  analyticsSettings.upload.format = settings.analyticsFormat == "ndjson" ? analytics::CollectorFormat::Ndjson
+                                                                         : analytics::CollectorFormat::PosthogBatch;
+  return analyticsSettings;
+}
+
+}  // namespace
+
+bool InstallServices(const Options& options) {
+  OperatorSettings settings;
+  if (!options.settingsPath.empty()) {
+    try {
+      settings = LoadOperatorSettings(options.settingsPath);
+    } catch (const engine::FormatError& e) {
+      fmt::print(stderr, "nibblewick: {}\n", e.what());
+      return false;
+    }
+  }
+  for (const std::string& key : settings.unknownKeys) {
+    engine::Log::Warning(fmt::format("settings: unknown key {} is ignored", key));
+  }
+  if (settings.testMode) engine::TestMode() = *settings.testMode;
+
+  analytics::CrashReportFolder::Install(options.dataDir, NIBBLEWICK_VERSION);
+  const std::string installId = LoadOrCreateInstallId(options.dataDir);
+  auto platform = std::make_unique<ServicePlatform>(PlatformSettings(options, settings, installId),
+                                                    std::make_unique<platform::CurlHttpClient>());
+  engine::HttpClient* http = platform->Http();
+  ServicePlatform::Install(std::move(platform));
+  analytics::AnalyticsServices::Install(
+      std::make_unique<analytics::AnalyticsServices>(AnalyticsSettings(options, settings, installId), http));
+  return true;
+}
+
+// Searched in every loaded scene: a kept-alive object has already moved to the persistent scene
+// when its scene reports being loaded.
+void AttachAnalyticsBackend(engine::Engine& engine) {
+  engine.Scenes().sceneLoaded.Add([&engine](engine::Scene&) {
+    for (AnalyticsManager* manager : engine.FindObjectsOfType<AnalyticsManager>(true)) {
+      if (!manager->gameObject().GetComponentsInChildren<SocialAndAppAnalytics>(true).empty()) continue;
+      manager->gameObject().CreateChild("SocialAndAppAnalytics").AddComponent<SocialAndAppAnalytics>();
+    }
+  });
+}
+
+}  // namespace nibblewick::app

@@ -1,0 +1,67 @@
+// RemoteConfigGameDefaultSettings.cpp
+#include "config/participants/RemoteConfigGameDefaultSettings.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "config/GameRCData.h"
+#include "config/MyReflectionUtility.h"
+#include "config/ServicePlatform.h"
+#include "core/StaticData.h"
+#include "engine/Errors.h"
+#include "engine/Log.h"
+
+namespace nibblewick {
+namespace {
+
+[[maybe_unused]] const bool registered =
+    Utility::RegisterType<RemoteConfigGameDefaultSettings, IRemoteConfig>("RemoteConfigGameDefaultSettings");
+
+// More entries than this are not a tuning of four mini-games.
+constexpr std::size_t kMaxEntries = 64;
+
+GameDataWrapper* FindRecord(int gameTypeNumber) {
+  auto& records = StaticData::gameDataWrappers();
+  auto it = std::find_if(records.begin(), records.end(),
+                         [gameTypeNumber](const auto& r) { return static_cast<int>(r->gameType) == gameTypeNumber; });
+  return it == records.end() ? nullptr : it->get();
+}
+
+void ApplyEntry(const nlohmann::json& entry) {
+  GameDataWrapper* record = FindRecord(RemoteConfigData::GameData::ReadGameTypeNumber(entry));
+  if (record == nullptr) {
+    engine::Log::Error("Gamedata update error");
+    return;
+  }
+  RemoteConfigData::GameData data(*record);
+  data.ReadMembers(entry);
+  data.UpdateDataTo(*record);
+}
+
+}  // namespace
+
+void RemoteConfigGameDefaultSettings::BeforeRemoteConfigFetch(ConfigDictionary& dict) {
+  const std::string json = RemoteConfigData::GameRCData::FromRecords(StaticData::gameDataWrappers()).ToJsonText();
+  engine::Log::Info(json);
+  dict[key] = json;
+}
+
+void RemoteConfigGameDefaultSettings::AfterRemoteConfigFetch(ConfigDictionary&) {
+  try {
+    const auto document = nlohmann::json::parse(ServicePlatform::Current().RemoteConfig().GetValue(key).StringValue());
+    if (!document.is_object() || !document.contains("gameDatas") || !document["gameDatas"].is_array()) {
+      throw engine::FormatError("no gameDatas array");
+    }
+    std::size_t applied = 0;
+    for (const nlohmann::json& entry : document["gameDatas"]) {
+      if (++applied > kMaxEntries) throw engine::FormatError("more than 64 entries");
+      ApplyEntry(entry);
+    }
+  } catch (const std::exception& e) {
+    engine::Log::Error("Remote config, Invalid Data RemoteConfigGameDefaultSettings");
+    engine::Log::Warning(std::string("remote config: game_default_settings: ") + e.what());
+  }
+}
+
+}  // namespace nibblewick

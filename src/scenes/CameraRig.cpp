@@ -1,0 +1,22 @@
+// CameraRig.cpp
+#include "scenes/CameraRig.h"
+
+#include "engine/GameObject.h"
+#include "input/CameraFraming.h"
+#include "input/PanZoom1.h"
+
+namespace nibblewick::scenes {
+
+void AddZoomAndFraming(engine::Camera& camera, float closestFieldOfView) {
+  engine::GameObject& object = camera.gameObject();
+  auto& zoom = object.AddComponent<PanZoom1>();
+  zoom.zoomOutMin = closestFieldOfView;
+  zoom.zoomOutMax = camera.FieldOfView();
+  zoom.cam1 = camera;
+  auto& framing = object.AddComponent<CameraFraming>();
+  framing.referenceFieldOfView = camera.FieldOfView();
+  framing.camera = camera;
+  framing.zoom = zoom;
+}
+
+}  // namespace nibblewick::scenes

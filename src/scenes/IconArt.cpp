@@ -1,0 +1,65 @@
+// IconArt.cpp: the parts of each icon. Positions and sizes are fractions of the icon's box,
+// measured from its lower-left corner.
+#include "scenes/IconArt.h"
+
+#include <string>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace nibblewick::scenes {
+namespace {
+
+using engine::Color;
+using engine::Sprite;
+using engine::Vector2;
+
+constexpr Color kIconLight{1.0f, 1.0f, 1.0f};
+constexpr Color kIconInk{0.10f, 0.13f, 0.20f};
+constexpr Color kCoinGold{1.0f, 0.78f, 0.20f};
+constexpr Color kCoinRim{0.85f, 0.55f, 0.10f};
+
+// One part: a shape centred at `centre` with `size`, both as fractions of the box.
+void Part(engine::GameObject& box, Vector2 centre, Vector2 size, Sprite::Shape shape, Color color) {
+  engine::GameObject& part = box.CreateChild("IconPart");
+  auto& rt = static_cast<engine::RectTransform&>(part.transform());
+  rt.SetAnchors({centre.x - size.x / 2, centre.y - size.y / 2}, {centre.x + size.x / 2, centre.y + size.y / 2});
+  rt.SetSizeDelta({0, 0});
+  rt.SetAnchoredPosition({0, 0});
+  auto& image = part.AddComponent<engine::Image>();
+  image.SetSprite({"icon_part", shape, color});
+  image.SetRaycastTarget(false);
+}
+
+}  // namespace
+
+void DrawCoinIcon(engine::GameObject& box) {
+  Part(box, {0.5f, 0.5f}, {1, 1}, Sprite::Shape::Circle, kCoinRim);
+  Part(box, {0.5f, 0.5f}, {0.78f, 0.78f}, Sprite::Shape::Circle, kCoinGold);
+  Part(box, {0.5f, 0.5f}, {0.16f, 0.46f}, Sprite::Shape::RoundedRectangle, kCoinRim);
+  Part(box, {0.33f, 0.68f}, {0.16f, 0.16f}, Sprite::Shape::Circle, {1, 0.95f, 0.75f});
+}
+
+void DrawSpeedIcon(engine::GameObject& box) {
+  Part(box, {0.72f, 0.5f}, {0.46f, 0.46f}, Sprite::Shape::Circle, kIconLight);
+  Part(box, {0.32f, 0.68f}, {0.42f, 0.1f}, Sprite::Shape::RoundedRectangle, kIconLight);
+  Part(box, {0.26f, 0.5f}, {0.5f, 0.1f}, Sprite::Shape::RoundedRectangle, kIconLight);
+  Part(box, {0.32f, 0.32f}, {0.42f, 0.1f}, Sprite::Shape::RoundedRectangle, kIconLight);
+}
+
+void DrawHungerIcon(engine::GameObject& box) {
+  Part(box, {0.5f, 0.9f}, {0.24f, 0.14f}, Sprite::Shape::RoundedRectangle, kIconLight);
+  Part(box, {0.5f, 0.44f}, {0.8f, 0.8f}, Sprite::Shape::Circle, kIconLight);
+  Part(box, {0.5f, 0.44f}, {0.64f, 0.64f}, Sprite::Shape::Circle, kIconInk);
+  Part(box, {0.5f, 0.56f}, {0.08f, 0.26f}, Sprite::Shape::RoundedRectangle, kIconLight);
+  Part(box, {0.6f, 0.44f}, {0.22f, 0.08f}, Sprite::Shape::RoundedRectangle, kIconLight);
+}
+
+void DrawInsectIcon(engine::GameObject& box) {
+  for (float y : {0.3f, 0.5f, 0.7f}) Part(box, {0.5f, y}, {1.1f, 0.06f}, Sprite::Shape::RoundedRectangle, kIconInk);
+  Part(box, {0.5f, 0.92f}, {0.46f, 0.3f}, Sprite::Shape::Circle, kIconInk);
+  Part(box, {0.4f, 0.94f}, {0.1f, 0.1f}, Sprite::Shape::Circle, kIconLight);
+  Part(box, {0.6f, 0.94f}, {0.1f, 0.1f}, Sprite::Shape::Circle, kIconLight);
+}
+
+}  // namespace nibblewick::scenes

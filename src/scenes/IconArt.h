@@ -1,0 +1,20 @@
+// IconArt.h: the game's icons, drawn by our own code as small compositions of the UI's shapes
+// (circles, rounded bars) laid out in fractions of the icon's box, so they scale with it. Each
+// function adds the parts as children of an existing UI object, over what it shows already.
+#pragma once
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+
+namespace nibblewick::scenes {
+
+// A gold coin with a rim and a shine.
+void DrawCoinIcon(engine::GameObject& box);
+// Motion lines trailing a ball: faster creatures.
+void DrawSpeedIcon(engine::GameObject& box);
+// A stopwatch: shorter bites.
+void DrawHungerIcon(engine::GameObject& box);
+// Head, eyes and legs over the box's own picture, which is the insect's body.
+void DrawInsectIcon(engine::GameObject& box);
+
+}  // namespace nibblewick::scenes

@@ -1,0 +1,77 @@
+// LevelCompleteSummary.cpp
+#include "ui/LevelCompleteSummary.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
+
+namespace nibblewick {
+namespace {
+
+constexpr int kConfettiPieces = 16;
+constexpr float kConfettiSeconds = 0.9f;  // real time: the game may be paused under the panel
+constexpr float kConfettiReach = 420;     // canvas units from the card's centre
+constexpr engine::Color kConfettiColours[] = {
+    {1.0f, 0.78f, 0.20f}, {0.93f, 0.36f, 0.42f}, {0.30f, 0.70f, 0.95f}, {0.45f, 0.85f, 0.40f}};
+
+}  // namespace
+
+void LevelCompleteSummary::StartLevel() {
+  startTime_ = engine().Time().time;
+  earned_ = MyCurrency::IdleCurrency::Zero();
+  hasTotal_ = false;
+}
+
+void LevelCompleteSummary::OnCoinTotal(const MyCurrency::IdleCurrency& total) {
+  if (hasTotal_ && total > lastTotal_) earned_ = earned_ + (total - lastTotal_);
+  lastTotal_ = total;
+  hasTotal_ = true;
+}
+
+std::string LevelCompleteSummary::PlayTimeText(double seconds) {
+  const auto whole = static_cast<long long>(std::floor(std::max(0.0, seconds)));
+  const long long h = whole / 3600, m = whole / 60 % 60, s = whole % 60;
+  return h > 0 ? fmt::format("{}:{:02}:{:02}", h, m, s) : fmt::format("{}:{:02}", m, s);
+}
+
+void LevelCompleteSummary::OnEnable() {
+  if (auto* text = coinsText.Get()) text->SetText("Coins earned: " + earned_.ToStringInCurrency());
+  if (auto* text = timeText.Get()) text->SetText("Time played: " + PlayTimeText(engine().Time().time - startTime_));
+  Celebrate();
+}
+
+void LevelCompleteSummary::Celebrate() {
+  engine::RectTransform* panel = card.Get();
+  if (panel == nullptr) return;
+  panel->SetLocalScale({0.6f, 0.6f, 0.6f});
+  engine().Tweens().Scale(*panel, {1, 1, 1}, 0.35f).SetEase(engine::Ease::OutBack).SetIgnoreTimeScale(true);
+  engine::Random& random = engine().GetRandom();
+  for (int i = 0; i < kConfettiPieces; ++i) {
+    engine::GameObject& piece = gameObject().CreateChild("Confetti");
+    auto& rt = static_cast<engine::RectTransform&>(piece.transform());
+    rt.SetSizeDelta({28, 28});
+    rt.SetAnchoredPosition(panel->AnchoredPosition());
+    auto& image = piece.AddComponent<engine::Image>();
+    image.SetSprite({"confetti", engine::Sprite::Shape::Circle, kConfettiColours[i % 4]});
+    image.SetRaycastTarget(false);
+    const float angle = engine::kPi * 2 * (static_cast<float>(i) + random.Value()) / kConfettiPieces;
+    const engine::Vector2 to =
+        panel->AnchoredPosition() + engine::Vector2{std::cos(angle), std::sin(angle)} * (kConfettiReach * (0.6f + 0.4f * random.Value()));
+    const engine::Ref<engine::GameObject> ref(piece);
+    engine::AnchorMove(engine().Tweens(), rt, to, kConfettiSeconds).SetEase(engine::Ease::OutCubic).SetIgnoreTimeScale(true);
+    engine().Tweens()
+        .Scale(rt, {0.2f, 0.2f, 0.2f}, kConfettiSeconds)
+        .SetIgnoreTimeScale(true)
+        .OnComplete([ref] {
+          if (ref) ref->GetEngine().Destroy(*ref);
+        });
+  }
+}
+
+}  // namespace nibblewick

@@ -1,0 +1,48 @@
+// LevelCompleteSummary.h: what the level-complete panel says about the level just played (the
+// coins it earned and the time it took) and the short celebration when the panel opens: the
+// card pops in and a burst of confetti flies out of it. A component of the panel; the gameplay
+// screen feeds it the level's start and every coin total, also while the panel is hidden.
+#pragma once
+
+#include <string>
+
+#include "currency/IdleCurrency.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace nibblewick {
+
+class LevelCompleteSummary : public engine::Component {
+ public:
+  LevelCompleteSummary() = default;
+  LevelCompleteSummary(const LevelCompleteSummary&) = default;
+
+  engine::Ref<engine::Text> coinsText;
+  engine::Ref<engine::Text> timeText;
+  engine::Ref<engine::RectTransform> card;  // pops in; the confetti flies from its centre
+
+  // Called when a mini-game starts: the clock and the earnings start from zero.
+  void StartLevel();
+  // Called with every new coin total; rises count as earnings, purchases do not lower them.
+  void OnCoinTotal(const MyCurrency::IdleCurrency& total);
+  const MyCurrency::IdleCurrency& CoinsEarned() const { return earned_; }
+
+  // "0:42", "12:05", "1:02:03": seconds of play, rounded down.
+  static std::string PlayTimeText(double seconds);
+
+ protected:
+  // The panel opened: shows the totals and celebrates.
+  void OnEnable() override;
+
+ private:
+  void Celebrate();
+
+  double startTime_ = 0;  // game seconds
+  MyCurrency::IdleCurrency earned_ = MyCurrency::IdleCurrency::Zero();
+  MyCurrency::IdleCurrency lastTotal_ = MyCurrency::IdleCurrency::Zero();
+  bool hasTotal_ = false;  // a total arrived since the level started
+};
+
+}  // namespace nibblewick

@@ -1,0 +1,26 @@
+// MyPopupButton.h: base of the button a popup shows for each of its button descriptions: the
+// clickable part and its caption. Lives on the button's object, under the popup that made it.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace nibblewick::MyPopupUtility {
+
+class MyPopupButton : public engine::Component {
+ public:
+  engine::Ref<engine::Button> button;
+  engine::Ref<engine::Text> text;  // the caption; may be absent
+
+ protected:
+  MyPopupButton() = default;
+  MyPopupButton(const MyPopupButton&) = default;
+  void OnCloned(const engine::CloneMap& map) override {
+    map.Remap(button);
+    map.Remap(text);
+  }
+};
+
+}  // namespace nibblewick::MyPopupUtility

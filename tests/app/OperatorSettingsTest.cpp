@@ -1,0 +1,64 @@
+// OperatorSettingsTest.cpp: the operator settings file: every key read, every bad value named.
+#include <gtest/gtest.h>
+
+#include "app/OperatorSettings.h"
+#include "engine/Errors.h"
+
+namespace nibblewick::app {
+namespace {
+
+TEST(OperatorSettingsTest, ReadsEveryKeyAndDefaultsTheRest) {
+  const OperatorSettings s = ParseOperatorSettings(
+      R"({"testMode": true, "remoteConfig": {"url": "https://flags.example/", "timeoutSeconds": 2.5,
+          "projectId": "p1", "apiKey": "k1", "platformWaitSeconds": 3},
+          "analytics": {"endpoint": "http://127.0.0.1:9", "format": "ndjson", "apiKey": "k2"}, "extra": 1})",
+      "s.json");
+  EXPECT_EQ(s.testMode, true);
+  EXPECT_EQ(s.remoteConfigUrl, "https://flags.example/");
+  EXPECT_DOUBLE_EQ(s.remoteConfigTimeoutSeconds, 2.5);
+  EXPECT_EQ(s.projectId, "p1");
+  EXPECT_EQ(s.remoteConfigApiKey, "k1");
+  EXPECT_DOUBLE_EQ(s.platformWaitSeconds, 3);
+  EXPECT_EQ(s.analyticsEndpoint, "http://127.0.0.1:9");
+  EXPECT_EQ(s.analyticsFormat, "ndjson");
+  EXPECT_EQ(s.unknownKeys, std::vector<std::string>{"extra"});
+
+  const OperatorSettings empty = ParseOperatorSettings("{}", "s.json");
+  EXPECT_FALSE(empty.testMode.has_value());
+  EXPECT_TRUE(empty.remoteConfigUrl.empty());
+  EXPECT_DOUBLE_EQ(empty.remoteConfigTimeoutSeconds, 10);
+  EXPECT_EQ(empty.analyticsFormat, "posthog-batch");
+}
+
+TEST(OperatorSettingsTest, BadValuesAreNamedWithoutTheirText) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"[1]", "s.json: not a JSON object"},
+      {"{\"testMode\": 1}", "s.json: testMode must be true or false"},
+      {"{\"remoteConfig\": 5}", "s.json: remoteConfig must be an object"},
+      {"{\"remoteConfig\": {\"url\": \"ftp://user:secret@host\"}}",
+       "s.json: remoteConfig.url must be an http://, https:// or file:// URL"},
+      {"{\"remoteConfig\": {\"timeoutSeconds\": 0}}",
+       "s.json: remoteConfig.timeoutSeconds must be a number of seconds above 0 and at most 300"},
+      {"{\"remoteConfig\": {\"apiKey\": 42}}", "s.json: remoteConfig.apiKey must be a string"},
+      {"{\"analytics\": {\"format\": \"xml\"}}", "s.json: analytics.format must be \"posthog-batch\" or \"ndjson\""},
+      {"{\"analytics\": {\"endpoint\": \"file:///tmp/x\"}}",
+       "s.json: analytics.endpoint must be an http://, https:// or file:// URL"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      ParseOperatorSettings(c.text, "s.json");
+      ADD_FAILURE() << "accepted";
+    } catch (const engine::FormatError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+  EXPECT_THROW(LoadOperatorSettings("/nonexistent/settings.json"), engine::FormatError);
+}
+
+}  // namespace
+}  // namespace nibblewick::app

@@ -1,0 +1,57 @@
+// LevelCompleteSummaryTest.cpp: the level-complete panel's coins earned and time played, and its
+// celebration, on the game scene's real UI.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameUiFixture.h"
+#include "ui/LevelCompleteSummary.h"
+
+namespace nibblewick::testing {
+namespace {
+
+using MyCurrency::IdleCurrency;
+
+int ConfettiPieces(const engine::GameObject& panel) {
+  int pieces = 0;
+  for (int i = 0; i < panel.ChildCount(); ++i) pieces += panel.Child(i).Name() == "Confetti" && !panel.Child(i).IsDestroyed();
+  return pieces;
+}
+
+TEST_F(GameUiTest, LevelCompletePanelShowsTheLevelsEarningsAndPlayTimeAndCelebrates) {
+  Bind();
+  for (double total : {100.0, 300.0, 250.0, 400.0}) Screen().OnCoinUpdate(IdleCurrency(total));  // 250: a purchase
+  Seconds(65.2);
+  Screen().OnGameFinished(info);
+  LevelCompleteSummary& summary = *Screen().levelSummary;
+  EXPECT_EQ(summary.coinsText->GetText(), "Coins earned: " + IdleCurrency(350.0).ToStringInCurrency());
+  EXPECT_EQ(summary.timeText->GetText(), "Time played: 1:05");
+  EXPECT_GT(ConfettiPieces(summary.gameObject()), 0);
+  Seconds(1.5);
+  EXPECT_EQ(ConfettiPieces(summary.gameObject()), 0) << "the burst clears itself";
+  EXPECT_FLOAT_EQ(summary.card->LocalScale().x, 1);
+}
+
+TEST_F(GameUiTest, EarningsStartAgainWithEachMiniGame) {
+  Bind();
+  Screen().OnCoinUpdate(IdleCurrency(100.0));
+  Screen().OnCoinUpdate(IdleCurrency(900.0));
+  Screen().StartGame(info);
+  Screen().OnCoinUpdate(IdleCurrency(5.0));
+  Screen().OnCoinUpdate(IdleCurrency(7.0));
+  EXPECT_EQ(Screen().levelSummary->CoinsEarned().ToStringInCurrency(), IdleCurrency(2.0).ToStringInCurrency());
+}
+
+TEST(LevelCompleteSummary, PlayTimeReadsAsMinutesAndSeconds) {
+  struct Case {
+    double seconds;
+    const char* text;
+  };
+  for (const Case& c : {Case{0, "0:00"}, Case{59.99, "0:59"}, Case{65, "1:05"}, Case{3599, "59:59"},
+                        Case{3723, "1:02:03"}, Case{-3, "0:00"}}) {
+    EXPECT_EQ(LevelCompleteSummary::PlayTimeText(c.seconds), c.text) << c.seconds;
+  }
+}
+
+}  // namespace
+}  // namespace nibblewick::testing
