@@ -1,31 +1,17 @@
 // IdleCurrencyBench.cpp: the operations every creature bite runs (+ - * >) and the texts of
 // the coin counter and the store. A counting operator new reports heap allocations per
 // operation as "allocs/op": 0 for arithmetic and comparison, at most the returned text else.
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "HeapCounter.h"
 #include "currency/IdleCurrency.h"
 #include "engine/NumberLocale.h"
 
 namespace {
 
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
+using nibblewick::bench::HeapAllocations;
 
 using nibblewick::MyCurrency::IdleCurrency;
 
@@ -34,10 +20,10 @@ template <typename Op>
 void Measure(benchmark::State& state, Op op) {
   nibblewick::engine::NumberLocale::Set("en_US");
   op();  // builds formatters and tables outside the measured loop
-  const long before = allocations.load();
+  const long before = HeapAllocations();
   for (auto _ : state) op();
   state.counters["allocs/op"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(HeapAllocations() - before) / static_cast<double>(state.iterations()));
 }
 
 IdleCurrency total(0.123456, 9);
@@ -60,6 +46,11 @@ void BM_MultiplyInt(benchmark::State& state) {
 void BM_Greater(benchmark::State& state) {
   Measure(state, [] { benchmark::DoNotOptimize(total > reward); });
 }
+// Amounts one rounding apart: the fast path cannot tell, so the display-form rule decides.
+IdleCurrency nearTotal(0.12345600000000001, 9);
+void BM_GreaterOneRoundingApart(benchmark::State& state) {
+  Measure(state, [] { benchmark::DoNotOptimize(total > nearTotal); });
+}
 void BM_ToStringInCurrency(benchmark::State& state) {
   Measure(state, [] { benchmark::DoNotOptimize(total.ToStringInCurrency()); });
 }
@@ -76,6 +67,7 @@ BENCHMARK(BM_Subtract);
 BENCHMARK(BM_MultiplyFloat);
 BENCHMARK(BM_MultiplyInt);
 BENCHMARK(BM_Greater);
+BENCHMARK(BM_GreaterOneRoundingApart);
 BENCHMARK(BM_ToStringInCurrency);
 BENCHMARK(BM_GetAsStringToSave);
 BENCHMARK(BM_FromString);

@@ -67,7 +67,8 @@ void BM_TermiteFrame(benchmark::State& state) {
   }
   DataManager::InstallStore(nullptr);
 }
-BENCHMARK(BM_TermiteFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+// 5 s of play after 2 s of warm-up: the swarm is still busy on every size of chair.
+BENCHMARK(BM_TermiteFrame)->Arg(10)->Arg(100)->Arg(1000)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace nibblewick

@@ -1,4 +1,4 @@
-// CrashReporter.cpp
+// CrashReporter.cpp: recording caught errors through the installed sink.
 #include "core/CrashReporter.h"
 
 #include "engine/Log.h"

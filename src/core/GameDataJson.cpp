@@ -1,4 +1,4 @@
-// GameDataJson.cpp
+// GameDataJson.cpp: strict reading and writing of the authored game-data JSON files.
 #include "core/GameDataJson.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// GameDataWrapper.cpp
+// GameDataWrapper.cpp: the hunger table's rows, the saved key of every track, and wiping a game's saves.
 #include "core/GameDataWrapper.h"
 
 #include <array>

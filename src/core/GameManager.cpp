@@ -33,6 +33,9 @@ using MyCurrency::IdleCurrency;
 
 GameManager* instance = nullptr;
 
+constexpr double kCoinFlightInterval = 1.0;  // game seconds; rewards in between are credited at once
+constexpr float kCoinFlightSeconds = 0.8f;   // a flying coin's trip to the coin counter
+constexpr int kLayoutFramesBeforeLevel = 3;  // frames the bound screens get before the level is built
 // Far beyond any player's reach (a level lasts seconds at the least), far below int's end.
 constexpr int kHighestLevelNumber = 100'000'000;
 
@@ -179,7 +182,7 @@ engine::Routine GameManager::LoadGame(GameType gameType) {
   screen.OnProgressUpdate(logic.gameProgress());
   co_await NextFrame();
 
-  for (int i = 0; i < 3; ++i) co_await NextFrame();
+  for (int i = 0; i < kLayoutFramesBeforeLevel; ++i) co_await NextFrame();
 
   {
     DataManager::Transaction restore;
@@ -240,7 +243,7 @@ void GameManager::ShowCredit() {
 void GameManager::OnCoinAdded(engine::Vector3 pos, IdleCurrency idleCurrency) {
   totalGameCoin_->SetValue(totalGameCoin_->Value() + idleCurrency);
   const double now = engine().Time().time;
-  if (now < lastTimeAnimationDone + 1.0) {
+  if (now < lastTimeAnimationDone + kCoinFlightInterval) {
     ShowCredit();
     return;
   }
@@ -256,7 +259,7 @@ void GameManager::OnCoinAdded(engine::Vector3 pos, IdleCurrency idleCurrency) {
   if (auto* text = copy.GetComponentInChildren<engine::Text>()) text->SetText(fmt::format("+{}", idleCurrency.ToStringInCurrency()));
   const engine::Vector3 target = UIHandler->gameplayScreen->coinAnimationTarget->LocalPosition();
   engine::Ref<engine::GameObject> copyRef(&copy);
-  engine().Tweens().LocalMove(rect, target, 0.8f).OnComplete([this, copyRef] {
+  engine().Tweens().LocalMove(rect, target, kCoinFlightSeconds).OnComplete([this, copyRef] {
     ShowCredit();
     if (copyRef) engine().Destroy(*copyRef);
   });

@@ -1,4 +1,4 @@
-// GamePredefineDataForHunger.cpp
+// GamePredefineDataForHunger.cpp: the hunger table's current row, its price and its saved level.
 #include "core/GamePredefineDataForHunger.h"
 
 #include <algorithm>

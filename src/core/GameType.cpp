@@ -1,4 +1,4 @@
-// GameType.cpp
+// GameType.cpp: the mini-games' names as text and back.
 #include "core/GameType.h"
 
 namespace nibblewick {

@@ -1,4 +1,4 @@
-// SavedDataRepair.cpp
+// SavedDataRepair.cpp: the start-up check that sets damaged saved coin amounts aside.
 #include "core/SavedDataRepair.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-// StaticData.cpp
+// StaticData.cpp: the shared feedback switches and mini-game data, created at first use.
 #include "core/StaticData.h"
 
 namespace nibblewick {

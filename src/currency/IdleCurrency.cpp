@@ -61,6 +61,21 @@ void IdleCurrency::SetcurrencyFormatter(std::unique_ptr<IIdleCurrencyFormatter> 
   SharedFormatter() = std::move(formatter);
 }
 
+int IdleCurrency::CompareByDisplayForms(const IdleCurrency& left, const IdleCurrency& right) {
+  const DisplayForm l = GetDisplayForm(left);
+  const DisplayForm r = GetDisplayForm(right);
+  if (l.value == 0) {
+    if (r.value == 0) return 0;
+    if (r.value < 0) return 1;
+  } else if (l.value > 0) {
+    if (r.value < 0) return 1;
+  } else if (l.value < 0) {
+    if (r.value >= 0) return -1;
+  }
+  if (l.exp != r.exp) return l.exp > r.exp ? 1 : -1;
+  return CompareMantissas(l.value, r.value);
+}
+
 IdleCurrency IdleCurrency::Format(const IdleCurrency& a) {
   const DisplayForm shown = GetDisplayForm(a);
   if (shown.exp > std::numeric_limits<int>::max()) ThrowExponentOverflow();

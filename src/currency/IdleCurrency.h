@@ -152,21 +152,15 @@ class IdleCurrency {
     return before;
   }
 
-  // [SECTION] Comparison: by display forms, so (0.5, 3) == (500, 0).
+  // [SECTION] Comparison: by display forms, so (0.5, 3) == (500, 0). Compare answers as
+  // CompareByDisplayForms does; for normalised values it decides from the raw fields.
   static int Compare(const IdleCurrency& left, const IdleCurrency& right) {
-    const DisplayForm l = GetDisplayForm(left);
-    const DisplayForm r = GetDisplayForm(right);
-    if (l.value == 0) {
-      if (r.value == 0) return 0;
-      if (r.value < 0) return 1;
-    } else if (l.value > 0) {
-      if (r.value < 0) return 1;
-    } else if (l.value < 0) {
-      if (r.value >= 0) return -1;
-    }
-    if (l.exp != r.exp) return l.exp > r.exp ? 1 : -1;
-    return CompareMantissas(l.value, r.value);
+    const int quick = QuickCompare(left, right);
+    return quick != kUndecided ? quick : CompareByDisplayForms(left, right);
   }
+  // The rule: signs, then display exponents, then display mantissas. Out of line, so that
+  // Compare's fast path inlines.
+  static int CompareByDisplayForms(const IdleCurrency& left, const IdleCurrency& right);
   // `right` holds an IdleCurrency, bool, integer of 8 to 64 bits, char16_t, Decimal, float or
   // double; ArgumentError for any other type or an empty std::any.
   template <typename Object>
@@ -309,6 +303,41 @@ class IdleCurrency {
   }
   void Negate() { m_value = -m_value; }
   void Simplify() { *this = Normalised(m_value, m_exp); }
+
+  // [SECTION] Fast comparison. For a normalised positive value (mantissa in [0.1, 1), exponent
+  // not so low that the display form's power of ten leaves the normal doubles) the display form
+  // is the exact amount rounded at most five times (three steps of 10, one power of ten, one
+  // division by 1000), with display mantissas in [1, 1000) above exponent 0. Two such values
+  // whose amounts differ by more than kQuickMargin keep their order through that rounding, so
+  // the raw fields decide; closer values, zero with a raw exponent, negative and unnormalised
+  // values go to the rule.
+  static constexpr int kUndecided = 2;
+  static constexpr int kLowestQuickExp = -300;  // 0.1 * 10^-300 is still a normal double
+  static constexpr double kQuickMargin = 1e-12;  // relative; the roundings stay below 1e-15
+  static bool IsQuickPositive(const IdleCurrency& a) {
+    return a.m_value >= 0.1 && a.m_value < 1 && a.m_exp >= kLowestQuickExp;
+  }
+  static bool IsPlainZero(const IdleCurrency& a) { return a.m_value == 0 && a.m_exp == 0; }
+  static int QuickCompare(const IdleCurrency& l, const IdleCurrency& r) {
+    if (IsQuickPositive(l) && IsQuickPositive(r)) {
+      const std::int64_t decades = std::int64_t{l.m_exp} - r.m_exp;
+      if (decades >= 2) return 1;  // l's amount is at least ten times r's
+      if (decades <= -2) return -1;
+      if (decades == 0 && l.m_value == r.m_value) return 0;  // the same steps on the same numbers
+      const double scaled = decades == 0 ? l.m_value : (decades > 0 ? l.m_value * 10 : l.m_value / 10);
+      if (scaled > r.m_value * (1 + kQuickMargin)) return 1;
+      if (scaled * (1 + kQuickMargin) < r.m_value) return -1;
+      return kUndecided;
+    }
+    // Zero shows as (0, 0) and every quick positive above it.
+    if (IsPlainZero(l)) {
+      if (IsPlainZero(r)) return 0;
+      if (IsQuickPositive(r)) return -1;
+    } else if (IsPlainZero(r) && IsQuickPositive(l)) {
+      return 1;
+    }
+    return kUndecided;
+  }
 
   // Total order on mantissas: NaN below everything and equal to itself.
   static int CompareMantissas(double a, double b) {

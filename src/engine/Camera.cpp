@@ -37,11 +37,16 @@ Ray Camera::ScreenPointToRay(Vector2 screenPixel) const {
   return {transform().Position(), (onNear - transform().Position()).Normalized()};
 }
 
+// The first in enable order, as the scene's cameras are enabled in the order they are built.
 Camera* Camera::Main(const Engine& engine) {
-  for (Camera* c : engine.FindObjectsOfType<Camera>()) {
-    if (c->IsActiveAndEnabled() && c->gameObject().CompareTag("MainCamera")) return c;
-  }
-  return nullptr;
+  Camera* main = nullptr;
+  engine.Renderables().cameras.ForEach([&main](Camera& c) {
+    if (main == nullptr && c.gameObject().CompareTag("MainCamera")) main = &c;
+  });
+  return main;
 }
+
+void Camera::OnEnable() { engine().Renderables().cameras.Join(*this, listSlot_); }
+void Camera::OnDisable() { engine().Renderables().cameras.Leave(listSlot_); }
 
 }  // namespace nibblewick::engine

@@ -7,13 +7,7 @@
 
 namespace nibblewick::engine {
 
-struct Ray {
-  Vector3 origin;
-  Vector3 direction;  // unit length
-  Vector3 At(float distance) const { return origin + direction * distance; }
-};
-
-class Camera : public Component {
+class Camera : public PassiveComponent {
  public:
   Camera() = default;
   Camera(const Camera&) = default;
@@ -38,10 +32,16 @@ class Camera : public Component {
   // The first active camera tagged "MainCamera"; null when there is none.
   static Camera* Main(const class Engine& engine);
 
+ protected:
+  // Join and leave the engine's list of cameras.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   float fieldOfView_ = 60;
   float nearClip_ = 0.1f;
   float farClip_ = 1000;
+  ListSlot listSlot_;
 };
 
 }  // namespace nibblewick::engine

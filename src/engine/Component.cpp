@@ -4,12 +4,13 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Invocation.h"
-#include "engine/Lifecycle.h"
+#include "engine/internal/Lifecycle.h"
 #include "engine/Routine.h"
 
 namespace nibblewick::engine {
 
-Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+Component::Component(const Component& other)
+    : Object(other), enabled_(other.enabled_), hasFrameHooks_(other.hasFrameHooks_) {}
 
 Component::~Component() = default;
 
@@ -24,6 +25,32 @@ void Component::SetEnabled(bool enabled) {
     Lifecycle::ComponentEnabled(*this);
   } else {
     Lifecycle::ComponentDisabled(*this);
+  }
+}
+
+std::shared_ptr<Component> Component::Clone() const {
+  if (!cloner_) return nullptr;
+  std::shared_ptr<Component> copy = cloner_(*this);
+  copy->cloner_ = cloner_;
+  return copy;
+}
+
+void Component::Adopted(LifecycleKey, GameObject& owner, Cloner cloner) {
+  gameObject_ = &owner;
+  if (cloner) cloner_ = std::move(cloner);
+}
+
+void Component::RunHook(LifecycleKey, Hook hook) {
+  switch (hook) {
+    case Hook::Awake: Awake(); break;
+    case Hook::OnEnable: OnEnable(); break;
+    case Hook::Start: Start(); break;
+    case Hook::Update: Update(); break;
+    case Hook::LateUpdate: LateUpdate(); break;
+    case Hook::OnDisable: OnDisable(); break;
+    case Hook::OnDestroy: OnDestroy(); break;
+    case Hook::Pause: OnApplicationPause(true); break;
+    case Hook::Resume: OnApplicationPause(false); break;
   }
 }
 

@@ -3,12 +3,15 @@
 // The hooks run on the main thread in the frame phases documented in Engine.h.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "engine/Ref.h"
+#include "engine/internal/ComponentList.h"
+#include "engine/internal/LifecycleKey.h"
 
 namespace nibblewick::engine {
 
@@ -35,6 +38,9 @@ class CloneMap {
 
 class Component : public Object {
  public:
+  // Makes a detached copy of a component's concrete type (set by GameObject::AddComponent).
+  using Cloner = std::function<std::shared_ptr<Component>(const Component&)>;
+
   ~Component() override;
 
   GameObject& gameObject() const { return *gameObject_; }
@@ -62,10 +68,34 @@ class Component : public Object {
   void CancelInvoke();
   bool IsInvoking(const std::string& name) const;
 
+  // A detached copy for Instantiate, attached by the lifecycle; null for types that cannot be
+  // copied (not copy-constructible).
+  std::shared_ptr<Component> Clone() const;
+  // False for a PassiveComponent: it never runs in the frame phases.
+  bool HasFrameHooks() const { return hasFrameHooks_; }
+
+  // [SECTION] For the lifecycle driver only (see LifecycleKey).
+  enum class Hook : std::uint8_t { Awake, OnEnable, Start, Update, LateUpdate, OnDisable, OnDestroy, Pause, Resume };
+  struct LifecycleState {
+    bool awoken = false;
+    bool started = false;
+    bool enableCalled = false;   // OnEnable ran and OnDisable has not yet
+    bool destroyMarked = false;  // Destroy was called; removed at the end of the frame
+    ListSlot frameSlot;          // place in the engine's list of components with frame hooks
+  };
+  LifecycleState& HookState(LifecycleKey) { return state_; }
+  const LifecycleState& HookState(LifecycleKey) const { return state_; }
+  void RunHook(LifecycleKey, Hook hook);
+  void RunOnCloned(LifecycleKey, const CloneMap& map) { OnCloned(map); }
+  // The component now belongs to owner; an empty cloner keeps the one it has.
+  void Adopted(LifecycleKey, GameObject& owner, Cloner cloner);
+
  protected:
   Component() = default;
   // A copy (Instantiate) takes the authored state only: it is attached, woken and enabled anew.
   Component(const Component& other);
+  // For PassiveComponent only: false keeps the component off the engine's frame list.
+  explicit Component(bool hasFrameHooks) : hasFrameHooks_(hasFrameHooks) {}
   Component& operator=(const Component&) = delete;
 
   // Called once, the first time the object is active in the hierarchy with this component.
@@ -88,18 +118,23 @@ class Component : public Object {
   virtual void OnCloned(const CloneMap& map) { (void)map; }
 
  private:
-  friend class GameObject;
-  friend class Lifecycle;
-  friend class Engine;
-
   GameObject* gameObject_ = nullptr;  // the owner; set when the component is added
   bool enabled_ = true;               // authored enabled flag
-  bool awoken_ = false;
-  bool started_ = false;
-  bool enableCalled_ = false;         // OnEnable ran and OnDisable has not yet
-  bool destroyMarked_ = false;        // Destroy was called; removed at the end of the frame
-  // Makes a detached copy of this component's concrete type; empty for non-copyable types.
-  std::function<std::shared_ptr<Component>(const Component&)> cloner_;
+  bool hasFrameHooks_ = true;         // false for a PassiveComponent
+  LifecycleState state_;              // a copy starts afresh
+  Cloner cloner_;                     // empty for non-copyable types
+};
+
+// Base of the components that never run in the frame phases (shapes, colliders, UI widgets,
+// cameras): Start, Update and LateUpdate are sealed here, so that the update phases can leave
+// them off their list without a subclass ever missing a hook.
+class PassiveComponent : public Component {
+ protected:
+  PassiveComponent() : Component(false) {}
+  PassiveComponent(const PassiveComponent&) = default;
+  void Start() final {}
+  void Update() final {}
+  void LateUpdate() final {}
 };
 
 }  // namespace nibblewick::engine

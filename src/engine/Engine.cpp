@@ -12,7 +12,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/Invocation.h"
-#include "engine/Lifecycle.h"
+#include "engine/internal/Lifecycle.h"
 #include "engine/Routine.h"
 #include "engine/Tween.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -49,44 +49,32 @@ void Engine::Step(float unscaledDt) {
   tweens_->Update();
   RunLateUpdatePhase();
   FlushDestroyed();
+  behaviours_.Compact();
+  renderLists_.Compact();
 }
 
-template <class Fn>
-void Engine::CollectActiveComponents(Fn&& keep) {
-  phaseScratch_.clear();
-  struct Walker {
-    std::vector<Component*>& out;
-    Fn& keep;
-    void Visit(GameObject& object) {
-      if (!object.ActiveSelf()) return;
-      for (const auto& c : object.Components()) {
-        if (c->Enabled() && !Lifecycle::IsMarked(*c) && keep(*c)) out.push_back(c.get());
-      }
-      for (int i = 0; i < object.ChildCount(); ++i) Visit(object.Child(i));
-    }
-  } walker{phaseScratch_, keep};
-  for (Scene* scene : scenes_->LoadedScenes()) {
-    for (GameObject* root : scene->RootObjects()) walker.Visit(*root);
-  }
-}
-
-// Nothing is freed during a phase (destruction waits for the end of the frame), so the
-// collected pointers stay valid; each is re-checked because an earlier hook may disable it.
+// Nothing is freed during a phase (destruction waits for the end of the frame), so listed
+// pointers stay valid; a hook that disables a component empties its slot. Components enabled
+// during a walk join behind the walked range and wait for the next one.
 void Engine::RunUpdatePhase() {
-  CollectActiveComponents([](Component& c) { return Lifecycle::NeedsStart(c); });
-  for (Component* c : phaseScratch_) {  // Start hooks never collect, so the list stays put
-    if (c->IsActiveAndEnabled() && Lifecycle::NeedsStart(*c)) RunGuarded("Start", c, [c] { Lifecycle::RunStart(*c); });
+  for (std::size_t i = 0, count = behaviours_.Size(); i < count; ++i) {
+    Component* c = behaviours_.At(i);
+    if (c != nullptr && !Lifecycle::IsMarked(*c) && Lifecycle::NeedsStart(*c)) {
+      RunGuarded("Start", c, [c] { Lifecycle::RunStart(*c); });
+    }
   }
-  CollectActiveComponents([](Component& c) { return !Lifecycle::NeedsStart(c); });
-  for (Component* c : phaseScratch_) {
-    if (c->IsActiveAndEnabled() && !Lifecycle::IsMarked(*c)) RunGuarded("Update", c, [c] { Lifecycle::RunUpdate(*c); });
+  for (std::size_t i = 0, count = behaviours_.Size(); i < count; ++i) {
+    Component* c = behaviours_.At(i);
+    if (c != nullptr && !Lifecycle::IsMarked(*c) && !Lifecycle::NeedsStart(*c)) {
+      RunGuarded("Update", c, [c] { Lifecycle::RunUpdate(*c); });
+    }
   }
 }
 
 void Engine::RunLateUpdatePhase() {
-  CollectActiveComponents([](Component& c) { return !Lifecycle::NeedsStart(c); });
-  for (Component* c : phaseScratch_) {
-    if (c->IsActiveAndEnabled() && !Lifecycle::IsMarked(*c)) {
+  for (std::size_t i = 0, count = behaviours_.Size(); i < count; ++i) {
+    Component* c = behaviours_.At(i);
+    if (c != nullptr && !Lifecycle::IsMarked(*c) && !Lifecycle::NeedsStart(*c)) {
       RunGuarded("LateUpdate", c, [c] { Lifecycle::RunLateUpdate(*c); });
     }
   }
@@ -119,26 +107,21 @@ struct Engine::CloneJob {
     to.SetTag(from.Tag());
     for (const auto& c : from.Components()) {
       if (c.get() == &from.transform()) continue;
-      if (!c->cloner_) throw ArgumentError(fmt::format("a component of {} cannot be copied", from.Name()));
-      auto clone = c->cloner_(*c);
-      clone->cloner_ = c->cloner_;
+      auto clone = c->Clone();
+      if (!clone) throw ArgumentError(fmt::format("a component of {} cannot be copied", from.Name()));
       map.Add(c.get(), clone.get());
       clones.push_back({&to, std::move(clone)});
     }
     for (int i = 0; i < from.ChildCount(); ++i) {
       const GameObject& child = from.Child(i);
       GameObject& childCopy = to.CreateChild(child.Name(), child.transform().CloneTransform());
-      childCopy.activeSelf_ = child.ActiveSelf();
+      childCopy.SetActive(child.ActiveSelf());  // under an inactive copy: no hook runs
       CopyTree(child, childCopy);
     }
   }
 
   void AttachAll() {
-    for (auto& p : clones) {
-      p.clone->gameObject_ = p.owner;
-      p.clone->OnCloned(map);
-      p.owner->components_.push_back(std::move(p.clone));
-    }
+    for (auto& p : clones) Lifecycle::AttachClone(*p.owner, std::move(p.clone), map);
   }
 };
 
@@ -147,7 +130,7 @@ GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent) 
   auto transform = original.transform().CloneTransform();
   GameObject& copy = parent != nullptr ? parent->CreateChild(std::move(name), std::move(transform))
                                        : scenes_->ActiveScene().CreateObject(std::move(name), std::move(transform));
-  copy.activeSelf_ = false;
+  copy.SetActive(false);  // woken only once the whole copy is built
   CloneJob job;
   job.CopyTree(original, copy);
   job.AttachAll();
@@ -173,27 +156,18 @@ void Engine::Destroy(Component& component) {
 void Engine::FlushDestroyed() {
   // OnDestroy hooks may destroy more; loop until the lists stay empty.
   while (!destroyedObjects_.empty() || !destroyedComponents_.empty()) {
-    auto objects = std::move(destroyedObjects_);
-    auto components = std::move(destroyedComponents_);
+    flushingObjects_.swap(destroyedObjects_);
+    flushingComponents_.swap(destroyedComponents_);
     destroyedObjects_.clear();
     destroyedComponents_.clear();
-    for (auto& ref : components) {
-      Component* c = ref.Get();
-      if (c == nullptr) continue;
-      Lifecycle::Destroying(*c);
-      auto& list = c->gameObject().components_;
-      std::erase_if(list, [c](auto& owned) { return owned.get() == c; });
+    for (auto& ref : flushingComponents_) {
+      if (Component* c = ref.Get()) Lifecycle::Remove(*c);
     }
-    for (auto& ref : objects) {
-      GameObject* o = ref.Get();
-      if (o == nullptr) continue;
-      Lifecycle::Destroying(*o);
-      if (GameObject* parent = o->Parent()) {
-        std::erase_if(parent->children_, [o](auto& owned) { return owned.get() == o; });
-      } else {
-        o->GetScene().TakeRoot(*o);
-      }
+    for (auto& ref : flushingObjects_) {
+      if (GameObject* o = ref.Get()) Lifecycle::Remove(*o);
     }
+    flushingObjects_.clear();  // the weak references would keep the freed objects' blocks
+    flushingComponents_.clear();
   }
 }
 

@@ -3,7 +3,7 @@
 //   1. time advances
 //   2. queued pointer input is dispatched to the UI (PointerInput)
 //   3. the pending scene load advances
-//   4. Start of components not yet started, then Update
+//   4. Start of components not yet started, then Update, in the order they were enabled
 //   5. routines whose wait is over resume
 //   6. invocations that are due run
 //   7. physics: fixed 1/60 s sub-steps of the frame's scaled time (PhysicsWorld), so tweens
@@ -11,6 +11,7 @@
 //   8. tweens advance
 //   9. LateUpdate
 //  10. objects and components destroyed during the frame are removed
+// No phase searches the scene: each walks a list that components join when enabled.
 #pragma once
 
 #include <cstdint>
@@ -24,9 +25,12 @@
 #include "engine/GameObject.h"
 #include "engine/GameTime.h"
 #include "engine/Random.h"
+#include "engine/RenderLists.h"
 #include "engine/Screen.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/internal/ComponentList.h"
+#include "engine/internal/LifecycleKey.h"
 
 namespace nibblewick::engine {
 
@@ -58,6 +62,9 @@ class Engine {
   PhysicsWorld& Physics() { return *physics_; }
   const PhysicsWorld& Physics() const { return *physics_; }
   PointerInput& Pointers() { return *pointers_; }
+  // What is drawn and hit-tested; the listed components keep it current.
+  RenderLists& Renderables() { return renderLists_; }
+  const RenderLists& Renderables() const { return renderLists_; }
   const Screen& GetScreen() const { return screen_; }
   void SetScreenSize(int width, int height) { screen_ = Screen{width, height}; }
   // The devices: null ones until the app installs real backends.
@@ -102,20 +109,25 @@ class Engine {
   bool IsApplicationPaused() const { return paused_; }
   Event<bool> onApplicationPause;
 
+  // The components with frame hooks, joined and left by the lifecycle as they enable and disable.
+  ComponentList<Component>& Behaviours(LifecycleKey) { return behaviours_; }
+
  private:
-  friend class Lifecycle;
   struct CloneJob;
   GameObject* FindFirst(const std::function<bool(const GameObject&)>& match) const;
   void RunUpdatePhase();
   void RunLateUpdatePhase();
   void FlushDestroyed();
-  template <class Fn>
-  void CollectActiveComponents(Fn&& keep);
 
   GameTime time_;
   Random random_;
   bool paused_ = false;
-  std::unique_ptr<PhysicsWorld> physics_;  // before scenes_: outlives the components it lists
+  // The lists below come before scenes_: they outlive the components they list.
+  std::unique_ptr<PhysicsWorld> physics_;
+  RenderLists renderLists_;
+  // Components with frame hooks (all but transforms) while active and enabled, in enable order:
+  // the update phases walk this list, not the scene.
+  ComponentList<Component> behaviours_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<InvocationScheduler> invocations_;
@@ -126,7 +138,9 @@ class Engine {
   Screen screen_;
   std::vector<Ref<GameObject>> destroyedObjects_;   // marked this frame
   std::vector<Ref<Component>> destroyedComponents_;
-  std::vector<Component*> phaseScratch_;            // reused each phase to avoid allocation
+  // The marks being flushed, swapped with the two above so that no frame allocates.
+  std::vector<Ref<GameObject>> flushingObjects_;
+  std::vector<Ref<Component>> flushingComponents_;
 };
 
 }  // namespace nibblewick::engine

@@ -1,4 +1,4 @@
-// FixedStepDriver.cpp
+// FixedStepDriver.cpp: stepping the engine by frames, game seconds or until a condition holds.
 #include "engine/FixedStepDriver.h"
 
 #include <cmath>

@@ -5,12 +5,21 @@
 
 #include "engine/Engine.h"
 #include "engine/Errors.h"
-#include "engine/Lifecycle.h"
+#include "engine/internal/Lifecycle.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/Scene.h"
 
 namespace nibblewick::engine {
 
-GameObject::GameObject(PassKey, Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+GameObject::GameObject(PassKey, Scene& scene, GameObject* parent, std::string name)
+    : scene_(&scene), parent_(parent), name_(std::move(name)) {}
+
+std::shared_ptr<GameObject> GameObject::Create(Scene& scene, GameObject* parent, std::string name,
+                                               std::shared_ptr<Transform> transform) {
+  auto object = std::make_shared<GameObject>(PassKey{}, scene, parent, std::move(name));
+  object->Attach(std::move(transform), {});
+  return object;
+}
 
 GameObject::~GameObject() = default;
 
@@ -36,11 +45,29 @@ void GameObject::SetActive(bool active) {
 }
 
 GameObject& GameObject::CreateChild(std::string name, std::shared_ptr<Transform> transform) {
-  auto child = std::make_shared<GameObject>(PassKey{}, *scene_, std::move(name));
-  child->parent_ = this;
+  auto child = Create(*scene_, this, std::move(name), transform ? std::move(transform) : transform_->MakeChildTransform());
   children_.push_back(child);
-  child->Attach(transform ? std::move(transform) : transform_->MakeChildTransform());
   return *child;
+}
+
+std::shared_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
+  auto it = std::find_if(children_.begin(), children_.end(), [&](auto& c) { return c.get() == &child; });
+  if (it == children_.end()) return nullptr;
+  std::shared_ptr<GameObject> taken = std::move(*it);
+  children_.erase(it);
+  return taken;
+}
+
+void GameObject::MoveToScene(Scene& scene) {
+  if (parent_ != nullptr || &scene == scene_) return;
+  std::shared_ptr<GameObject> self = scene_->TakeRoot(*this);
+  SetSceneOfTree(scene);
+  scene.AdoptRoot(std::move(self));
+}
+
+void GameObject::SetSceneOfTree(Scene& scene) {
+  scene_ = &scene;
+  for (auto& child : children_) child->SetSceneOfTree(scene);
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
@@ -52,18 +79,11 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   const Quaternion rotation = transform_->Rotation();
   const bool wasActive = ActiveInHierarchy();
 
-  std::shared_ptr<GameObject> self;
-  if (parent_ != nullptr) {
-    auto& siblings = parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
-    self = std::move(*it);
-    siblings.erase(it);
-  } else {
-    self = scene_->TakeRoot(*this);
-  }
+  std::shared_ptr<GameObject> self = parent_ != nullptr ? parent_->DetachChild(*this) : scene_->TakeRoot(*this);
   parent_ = newParent;
+  GetEngine().Physics().HierarchyChanged();
   if (newParent != nullptr) {
-    scene_ = newParent->scene_;
+    SetSceneOfTree(*newParent->scene_);
     newParent->children_.push_back(std::move(self));
   } else {
     scene_->AdoptRoot(std::move(self));
@@ -77,11 +97,17 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   if (!isActive && wasActive) Lifecycle::SubtreeDeactivated(*this);
 }
 
-void GameObject::Attach(std::shared_ptr<Component> component) {
-  component->gameObject_ = this;
+void GameObject::Attach(std::shared_ptr<Component> component, Component::Cloner cloner) {
   if (transform_ == nullptr) transform_ = dynamic_cast<Transform*>(component.get());
-  components_.push_back(component);
-  Lifecycle::Attached(*component);
+  Lifecycle::Attach(*this, std::move(component), std::move(cloner));
+}
+
+void GameObject::AdoptComponent(LifecycleKey, std::shared_ptr<Component> component) {
+  components_.push_back(std::move(component));
+}
+
+void GameObject::RemoveComponent(LifecycleKey, const Component& component) {
+  std::erase_if(components_, [&](auto& owned) { return owned.get() == &component; });
 }
 
 }  // namespace nibblewick::engine

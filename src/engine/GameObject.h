@@ -20,7 +20,11 @@ class GameObject final : public Object {
   struct PassKey {};
 
  public:
-  GameObject(PassKey, Scene& scene, std::string name);
+  GameObject(PassKey, Scene& scene, GameObject* parent, std::string name);
+  // A new object of scene under parent (null: to become a root), with its transform attached;
+  // the caller hands it to its owner (Scene::CreateObject, CreateChild).
+  static std::shared_ptr<GameObject> Create(Scene& scene, GameObject* parent, std::string name,
+                                            std::shared_ptr<Transform> transform);
   ~GameObject() override;
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
@@ -51,18 +55,18 @@ class GameObject final : public Object {
   // Moves this object under newParent (null: the scene root). With worldPositionStays the
   // world pose is kept, otherwise the local values are.
   void SetParent(GameObject* newParent, bool worldPositionStays = true);
+  // Takes child out of this object's children and hands over its ownership (a re-parenting
+  // or the end-of-frame removal of a destroyed child).
+  std::shared_ptr<GameObject> DetachChild(GameObject& child);
+  // Moves this root, with its tree, into another scene (DontDestroyOnLoad).
+  void MoveToScene(Scene& scene);
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
-    if constexpr (std::is_copy_constructible_v<T>) {
-      component->cloner_ = [](const Component& c) -> std::shared_ptr<Component> {
-        return std::make_shared<T>(static_cast<const T&>(c));
-      };
-    }
     T& ref = *component;
-    Attach(std::move(component));
+    Attach(std::move(component), MakeCloner<T>());
     return ref;
   }
 
@@ -106,12 +110,22 @@ class GameObject final : public Object {
   // Every component, in the order added (the Transform first).
   const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
 
- private:
-  friend class Lifecycle;
-  friend class Scene;
-  friend class Engine;
+  // [SECTION] For the lifecycle driver only (see LifecycleKey).
+  void AdoptComponent(LifecycleKey, std::shared_ptr<Component> component);
+  void RemoveComponent(LifecycleKey, const Component& component);
+  void MarkDestroyed(LifecycleKey) { destroyMarked_ = true; }
 
-  void Attach(std::shared_ptr<Component> component);
+ private:
+  template <class T>
+  static Component::Cloner MakeCloner() {
+    if constexpr (std::is_copy_constructible_v<T>) {
+      return [](const Component& c) -> std::shared_ptr<Component> { return std::make_shared<T>(static_cast<const T&>(c)); };
+    } else {
+      return {};
+    }
+  }
+  void Attach(std::shared_ptr<Component> component, Component::Cloner cloner);
+  void SetSceneOfTree(Scene& scene);
 
   template <class T>
   void CollectOwn(std::vector<T*>& found) const {

@@ -1,4 +1,4 @@
-// Haptics.cpp
+// Haptics.cpp: the haptic patterns' names as text.
 #include "engine/Haptics.h"
 
 namespace nibblewick::engine {

@@ -6,6 +6,7 @@
 #include "engine/CallbackFailure.h"
 #include "engine/Component.h"
 #include "engine/GameTime.h"
+#include "engine/internal/StableSortInPlace.h"
 
 namespace nibblewick::engine {
 
@@ -15,6 +16,7 @@ void InvocationScheduler::Schedule(Component& owner, const std::string& name, fl
   entry->owner = &owner;
   entry->ownerRef = Ref<Component>(&owner);
   entry->name = name;
+  entry->failureLabel = "invocation " + name;
   entry->dueAt = time_.time + std::max(0.0, static_cast<double>(delaySeconds));
   entry->repeatSeconds = repeatSeconds;
   entry->action = std::move(action);
@@ -39,14 +41,16 @@ bool InvocationScheduler::IsPending(const Component& owner, const std::string& n
   });
 }
 
+// The due list holds the entries, so that a call that cancels its own entry does not free it;
+// entries are dropped only after the last call.
 void InvocationScheduler::Update() {
   const double now = time_.time;
-  std::vector<std::shared_ptr<Entry>> due;
+  due_.clear();
   for (auto& e : entries_) {
-    if (!e->cancelled && e->ownerRef && e->dueAt <= now) due.push_back(e);
+    if (!e->cancelled && e->ownerRef && e->dueAt <= now) due_.push_back(e);
   }
-  std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a->dueAt < b->dueAt; });
-  for (auto& e : due) {
+  StableSortInPlace(due_, [](const auto& a, const auto& b) { return a->dueAt < b->dueAt; });
+  for (auto& e : due_) {
     if (e->cancelled || !e->ownerRef) continue;  // an earlier call may cancel a later one
     if (e->repeatSeconds > 0) {
       e->dueAt += e->repeatSeconds;
@@ -54,9 +58,9 @@ void InvocationScheduler::Update() {
     } else {
       e->cancelled = true;
     }
-    auto action = e->action;  // the entry may be cancelled and dropped by its own call
-    RunGuarded("invocation " + e->name, e->ownerRef.Get(), action);
+    RunGuarded(e->failureLabel, e->ownerRef.Get(), e->action);
   }
+  due_.clear();
   std::erase_if(entries_, [](const auto& e) { return e->cancelled || !e->ownerRef; });
 }
 

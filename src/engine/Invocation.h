@@ -33,6 +33,7 @@ class InvocationScheduler {
     const Component* owner;  // identity, for cancelling
     Ref<Component> ownerRef;
     std::string name;
+    std::string failureLabel;  // "invocation <name>", built once, not at every call
     double dueAt;
     float repeatSeconds;
     std::function<void()> action;
@@ -41,6 +42,7 @@ class InvocationScheduler {
 
   const GameTime& time_;
   std::vector<std::shared_ptr<Entry>> entries_;
+  std::vector<std::shared_ptr<Entry>> due_;  // Update's calls in due order; storage reused
 };
 
 }  // namespace nibblewick::engine

@@ -22,7 +22,7 @@ namespace nibblewick::engine {
 namespace {
 
 struct LogState {
-  std::mutex mutex;  // the remote-config worker thread may log while the main thread does
+  std::mutex mutex;  // Log may be called from any thread (sinks run on the caller's)
   LogLevel level = LogLevel::Info;
   std::vector<std::shared_ptr<LogSink>> sinks;
 };

@@ -104,6 +104,13 @@ struct Quaternion {
   friend constexpr bool operator==(Quaternion a, Quaternion b) = default;
 };
 
+// A half-line in world space, for camera picking and physics ray casts.
+struct Ray {
+  Vector3 origin;
+  Vector3 direction;  // unit length
+  Vector3 At(float distance) const { return origin + direction * distance; }
+};
+
 // Linear RGBA, each channel 0 to 1.
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;

@@ -1,5 +1,5 @@
 // MeshShape.h: how an object looks: a primitive shape of a size and colour, drawn by the
-// renderer at the object's transform. Scenes are built from these; nothing is loaded.
+// window's world renderer at the object's transform while enabled. Scenes are built from these; nothing is loaded.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,7 @@
 
 namespace nibblewick::engine {
 
-class MeshShape : public Component {
+class MeshShape : public PassiveComponent {
  public:
   // A cylinder stands along local Y; a capsule lies along its longest extent.
   enum class Kind : std::uint8_t { Box = 0, Sphere = 1, Cylinder = 2, Capsule = 3 };
@@ -21,6 +21,14 @@ class MeshShape : public Component {
   Kind kind = Kind::Box;
   Vector3 size = Vector3::One();  // full extents in local units
   Color color = Color::White();
+
+ protected:
+  // Join and leave the engine's list of drawn shapes.
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  ListSlot drawSlot_;
 };
 
 }  // namespace nibblewick::engine

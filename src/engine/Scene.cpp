@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
-#include "engine/Lifecycle.h"
 
 namespace nibblewick::engine {
 
@@ -14,9 +13,8 @@ Scene::Scene(Engine& engine, int buildIndex, std::string name)
 Scene::~Scene() = default;
 
 GameObject& Scene::CreateObject(std::string name, std::shared_ptr<Transform> transform) {
-  auto object = std::make_shared<GameObject>(GameObject::PassKey{}, *this, std::move(name));
+  auto object = GameObject::Create(*this, nullptr, std::move(name), transform ? std::move(transform) : std::make_shared<Transform>());
   roots_.push_back(object);
-  object->Attach(transform ? std::move(transform) : std::make_shared<Transform>());
   return *object;
 }
 
@@ -34,14 +32,6 @@ std::shared_ptr<GameObject> Scene::TakeRoot(GameObject& object) {
   return taken;
 }
 
-void Scene::AdoptRoot(std::shared_ptr<GameObject> object) {
-  SetSceneOfTree(*object, *this);
-  roots_.push_back(std::move(object));
-}
-
-void Scene::SetSceneOfTree(GameObject& object, Scene& scene) {
-  object.scene_ = &scene;
-  for (auto& child : object.children_) SetSceneOfTree(*child, scene);
-}
+void Scene::AdoptRoot(std::shared_ptr<GameObject> object) { roots_.push_back(std::move(object)); }
 
 }  // namespace nibblewick::engine

@@ -28,14 +28,14 @@ class Scene {
   GameObject& CreateObject(std::string name, std::shared_ptr<Transform> transform = nullptr);
   std::vector<GameObject*> RootObjects() const;
 
- private:
-  friend class GameObject;
-  friend class SceneManager;
-  friend class Engine;
-
+  // Root ownership, for the scene graph's own moves (GameObject::SetParent, MoveToScene) and the
+  // end-of-frame removal: TakeRoot hands a root over, AdoptRoot takes one whose scene is this.
   std::shared_ptr<GameObject> TakeRoot(GameObject& object);
   void AdoptRoot(std::shared_ptr<GameObject> object);
-  static void SetSceneOfTree(GameObject& object, Scene& scene);
+  // Drops every root at once; the lifecycle has already run their OnDestroy (engine shutdown).
+  void ReleaseRoots() { roots_.clear(); }
+
+ private:
 
   Engine* engine_;
   int buildIndex_;

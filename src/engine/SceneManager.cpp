@@ -5,7 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Errors.h"
-#include "engine/Lifecycle.h"
+#include "engine/internal/Lifecycle.h"
 #include "engine/Log.h"
 
 namespace nibblewick::engine {
@@ -70,8 +70,7 @@ void SceneManager::DontDestroyOnLoad(GameObject& root) {
     Log::Warning("DontDestroyOnLoad only works for root objects");
     return;
   }
-  if (&root.GetScene() == persistent_.get()) return;
-  persistent_->AdoptRoot(root.GetScene().TakeRoot(root));
+  root.MoveToScene(*persistent_);
 }
 
 std::vector<Scene*> SceneManager::LoadedScenes() const {
@@ -84,7 +83,7 @@ void SceneManager::UnloadAll() {
   pending_.clear();
   UnloadLoadedScenes();
   for (GameObject* root : persistent_->RootObjects()) Lifecycle::Destroying(*root);
-  persistent_->roots_.clear();
+  persistent_->ReleaseRoots();
   scenes_.push_back(std::make_unique<Scene>(engine_, -1, "Untitled"));
 }
 

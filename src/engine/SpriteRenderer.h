@@ -1,5 +1,6 @@
-// SpriteRenderer.h: a 2D picture drawn in the world among the 3D scene, tinted by a colour.
-// Lives on an ordinary (non-UI) object; the renderer draws it at the object's world pose.
+// SpriteRenderer.h: a 2D picture in the world among the 3D scene, tinted by a colour, on an
+// ordinary (non-UI) object. NOTE: the window's world renderer does not draw it yet (it draws
+// mesh shapes and particles); the sprite effects set and read it.
 #pragma once
 
 #include "engine/Component.h"
@@ -8,7 +9,7 @@
 
 namespace nibblewick::engine {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public PassiveComponent {
  public:
   SpriteRenderer() = default;
   SpriteRenderer(const SpriteRenderer&) = default;

@@ -10,7 +10,7 @@
 
 namespace nibblewick::engine {
 
-class Transform : public Component {
+class Transform : public PassiveComponent {
  public:
   Transform() = default;
   Transform(const Transform&) = default;

@@ -66,9 +66,10 @@ GlTextCache::~GlTextCache() {
 const GlTextCache::Texture* GlTextCache::Get(const std::string& text, int pixelSize, int boxWidth,
                                              engine::Text::Alignment alignment) {
   if (font_ == nullptr || text.empty() || pixelSize <= 0) return nullptr;
-  Key key{text, std::min(pixelSize, kMaxPixelSize), std::max(boxWidth, 1), alignment};
-  auto it = entries_.find(key);
+  const KeyView view{text, std::min(pixelSize, kMaxPixelSize), std::max(boxWidth, 1), alignment};
+  auto it = entries_.find(view);
   if (it == entries_.end()) {
+    Key key{text, view.pixelSize, view.boxWidth, alignment};
     const Texture texture = Render(key);
     if (texture.id == 0) return nullptr;
     it = entries_.emplace(std::move(key), Entry{texture, frame_}).first;

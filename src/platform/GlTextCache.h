@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include <SDL_ttf.h>
 #include <epoxy/gl.h>
@@ -39,12 +40,26 @@ class GlTextCache {
   void EndFrame();
 
  private:
+  // Looked up by a view of the text, so that finding a cached texture copies no string.
+  struct KeyView {
+    std::string_view text;
+    int pixelSize;
+    int boxWidth;
+    engine::Text::Alignment alignment;
+    auto operator<=>(const KeyView&) const = default;
+  };
   struct Key {
     std::string text;
     int pixelSize;
     int boxWidth;
     engine::Text::Alignment alignment;
-    auto operator<=>(const Key&) const = default;
+    KeyView View() const { return {text, pixelSize, boxWidth, alignment}; }
+  };
+  struct KeyOrder {
+    using is_transparent = void;
+    static KeyView ViewOf(const Key& k) { return k.View(); }
+    static KeyView ViewOf(const KeyView& k) { return k; }
+    bool operator()(const auto& a, const auto& b) const { return ViewOf(a) < ViewOf(b); }
   };
   struct Entry {
     Texture texture;
@@ -55,7 +70,7 @@ class GlTextCache {
 
   bool ttfUp_ = false;        // TTF_Init succeeded; undone in the destructor
   TTF_Font* font_ = nullptr;  // owned; null without a font
-  std::map<Key, Entry> entries_;
+  std::map<Key, Entry, KeyOrder> entries_;
   std::uint64_t frame_ = 0;
 };
 

@@ -3,12 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicWalk.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -46,10 +45,11 @@ out vec4 fragColor;
 void main() {
   if (vLocal.x > uFill * uRect.z) discard;
   vec4 color = uColor;
-  if (uShape == 3) {
+  if (uShape == 3) {  // kShapeTexture
     color *= texture(uTexture, vTexCoord);
   } else {
     vec2 halfSize = uRect.zw * 0.5;
+    // kShapeCircle (a pill when not square), kShapeRounded, else a plain rectangle.
     float radius = uShape == 2 ? min(halfSize.x, halfSize.y) : (uShape == 1 ? uRadius : 0.0);
     vec2 q = abs(vLocal - halfSize) - (halfSize - vec2(radius));
     float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
@@ -59,6 +59,16 @@ void main() {
   fragColor = color;
 }
 )";
+
+// uShape codes of the fragment shader above: the sprite shapes pass their enum value as is.
+constexpr int kShapePlain = 0;
+constexpr int kShapeRounded = 1;
+constexpr int kShapeCircle = 2;
+constexpr int kShapeTexture = 3;
+using SpriteShape = engine::Sprite::Shape;
+static_assert(static_cast<int>(SpriteShape::Rectangle) == kShapePlain);
+static_assert(static_cast<int>(SpriteShape::RoundedRectangle) == kShapeRounded);
+static_assert(static_cast<int>(SpriteShape::Circle) == kShapeCircle);
 
 constexpr float kCornerRadius = 26;  // canvas units, for rounded rectangles
 
@@ -88,40 +98,39 @@ GlUiRenderer::~GlUiRenderer() {
 }
 
 void GlUiRenderer::Draw(const engine::Engine& engine, Vector2 screenSize) {
-  std::vector<engine::Canvas*> canvases = engine.FindObjectsOfType<engine::Canvas>();
-  std::stable_sort(canvases.begin(), canvases.end(), [](const engine::Canvas* a, const engine::Canvas* b) {
-    return a->SortingOrder() < b->SortingOrder();
-  });
+  engine::Canvas::ListInDrawOrder(engine, canvases_);
   program_.Use();
   glUniform2f(program_.Uniform("uScreen"), screenSize.x, screenSize.y);
   glUniform1i(program_.Uniform("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
-  for (const engine::Canvas* canvas : canvases) {
-    if (canvas->IsActiveAndEnabled()) DrawCanvas(*canvas, screenSize);
-  }
+  for (const engine::Canvas* canvas : canvases_) DrawCanvas(*canvas, screenSize);
   glBindVertexArray(0);
 }
 
 void GlUiRenderer::DrawCanvas(const engine::Canvas& canvas, Vector2 screenSize) {
   const Vector2 origin = canvas.CanvasToScreen({0, 0}, screenSize);
   const float pixelsPerCanvasUnit = canvas.CanvasToScreen({1, 0}, screenSize).x - origin.x;
-  for (const engine::Graphic* graphic : canvas.gameObject().GetComponentsInChildren<engine::Graphic>()) {
-    if (!graphic->Enabled()) continue;
-    const float alpha = engine::CanvasGroup::EffectiveAlpha(graphic->gameObject());
-    if (alpha <= 0) continue;
-    const engine::RectTransform& rt = graphic->Rect();
+  const engine::GameObject& root = canvas.gameObject();
+  engine::ForEachGraphic(root, engine::GroupStateAbove(root), [&](const engine::Graphic& graphic,
+                                                                   const engine::GroupState& groups) {
+    const float alpha = groups.alpha;
+    if (alpha <= 0) return;
+    const engine::RectTransform& rt = graphic.Rect();
     const engine::Rect r = rt.CanvasRect();
     // Canvas y runs up, screen y down: the rectangle's top edge gives the pixel row it starts at.
     const Vector2 topLeft = canvas.CanvasToScreen({r.x, r.y + r.height}, screenSize);
     const PixelRect rect{topLeft.x, topLeft.y, r.width * pixelsPerCanvasUnit, r.height * pixelsPerCanvasUnit};
     const float pixelsPerUnit = pixelsPerCanvasUnit * rt.CanvasScale();
-    if (const auto* image = dynamic_cast<const engine::Image*>(graphic)) {
-      DrawImage(*image, rect, pixelsPerUnit, alpha);
-    } else if (const auto* text = dynamic_cast<const engine::Text*>(graphic)) {
-      DrawText(*text, rect, pixelsPerUnit, alpha);
+    switch (graphic.GetKind()) {
+      case engine::Graphic::Kind::Image:
+        DrawImage(static_cast<const engine::Image&>(graphic), rect, pixelsPerUnit, alpha);
+        break;
+      case engine::Graphic::Kind::Text:
+        DrawText(static_cast<const engine::Text&>(graphic), rect, pixelsPerUnit, alpha);
+        break;
     }
-  }
+  });
 }
 
 void GlUiRenderer::DrawImage(const engine::Image& image, const PixelRect& rect, float pixelsPerUnit, float alpha) {
@@ -153,7 +162,7 @@ void GlUiRenderer::DrawText(const engine::Text& text, const PixelRect& rect, flo
   quad.rect = {std::round(x), std::round(rect.y + (rect.height - height) / 2), width, height};
   quad.color = text.GetColor();
   quad.color.a *= alpha;
-  quad.shape = 3;
+  quad.shape = kShapeTexture;
   quad.texture = texture->id;
   if (quad.color.a > 0) DrawQuad(quad);
 }

@@ -1,8 +1,10 @@
-// GlUiRenderer.h: draws every active Canvas over the world, lowest sorting order first, and in
+// GlUiRenderer.h: draws the engine's canvases over the world, lowest sorting order first, and in
 // each its images and texts in hierarchy order (later siblings on top), each faded by its
 // transparency groups. Shapes come from a signed-distance fragment shader, so rounded
 // rectangles and circles stay sharp at any size. Owned by GlRenderer; needs its GL context.
 #pragma once
+
+#include <vector>
 
 #include <epoxy/gl.h>
 
@@ -36,7 +38,7 @@ class GlUiRenderer {
   struct Quad {
     PixelRect rect;
     engine::Color color;
-    int shape = 0;     // 0 plain, 1 rounded, 2 circle (pill when not square), 3 texture
+    int shape = 0;     // a kShape code of GlUiRenderer.cpp
     float radius = 0;  // pixels, for rounded rectangles
     float fill = 1;    // part of the width shown, from the left
     GLuint texture = 0;
@@ -55,6 +57,7 @@ class GlUiRenderer {
   Uniforms uniforms_;  // locations in program_, set on every quad
   GlTextCache& texts_;
   GLuint vao_ = 0, corners_ = 0;
+  std::vector<const engine::Canvas*> canvases_;  // this frame's draw order, storage reused
 };
 
 }  // namespace nibblewick::platform

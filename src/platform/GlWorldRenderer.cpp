@@ -214,18 +214,21 @@ void GlWorldRenderer::Draw(const engine::Engine& engine) {
 
 void GlWorldRenderer::CollectMeshes(const engine::Engine& engine) {
   for (auto& [key, batch] : batches_) batch.clear();
-  for (const MeshShape* shape : engine.FindObjectsOfType<MeshShape>()) {
-    if (!shape->Enabled() || shape->color.a <= 0) continue;
-    const engine::Transform& t = shape->transform();
-    Matrix4 model = Matrix4::Pose(t.Position(), t.Rotation(), Vector3::Scale(t.LossyScale(), shape->size));
-    if (shape->kind == MeshShape::Kind::Capsule) model = model * CapsuleAxisSwap(shape->size);
-    MeshInstance instance{};
-    std::copy(model.m.begin(), model.m.end(), instance.model);
-    const std::array<float, 9> normal = model.NormalMatrix();
-    std::copy(normal.begin(), normal.end(), instance.normal);
-    CopyColor(shape->color, instance.color);
-    batches_[KeyOf(*shape)].push_back(instance);
-  }
+  engine.Renderables().meshShapes.ForEach([this](const MeshShape& shape) {
+    if (shape.color.a > 0) Batch(shape);
+  });
+}
+
+void GlWorldRenderer::Batch(const MeshShape& shape) {
+  const engine::Transform& t = shape.transform();
+  Matrix4 model = Matrix4::Pose(t.Position(), t.Rotation(), Vector3::Scale(t.LossyScale(), shape.size));
+  if (shape.kind == MeshShape::Kind::Capsule) model = model * CapsuleAxisSwap(shape.size);
+  MeshInstance instance{};
+  std::copy(model.m.begin(), model.m.end(), instance.model);
+  const std::array<float, 9> normal = model.NormalMatrix();
+  std::copy(normal.begin(), normal.end(), instance.normal);
+  CopyColor(shape.color, instance.color);
+  batches_[KeyOf(shape)].push_back(instance);
 }
 
 void GlWorldRenderer::DrawMeshes(const Matrix4& viewProjection) {
@@ -260,16 +263,16 @@ void GlWorldRenderer::DrawMeshes(const Matrix4& viewProjection) {
 void GlWorldRenderer::DrawParticles(const engine::Engine& engine, const engine::Camera& camera,
                                     const Matrix4& viewProjection) {
   particleStaging_.clear();
-  for (const engine::ParticleSystem* system : engine.FindObjectsOfType<engine::ParticleSystem>()) {
-    if (!system->Enabled() || system->ParticleCount() == 0) continue;
-    particleScratch_.resize(static_cast<std::size_t>(system->ParticleCount()));
-    const int count = system->GetParticles(particleScratch_);
+  engine.Renderables().particleSystems.ForEach([this](const engine::ParticleSystem& system) {
+    if (system.ParticleCount() == 0) return;
+    particleScratch_.resize(static_cast<std::size_t>(system.ParticleCount()));
+    const int count = system.GetParticles(particleScratch_);
     for (const engine::Particle& p : std::span(particleScratch_).first(static_cast<std::size_t>(count))) {
       ParticleInstance instance{{p.position.x, p.position.y, p.position.z, p.size}, {}};
       CopyColor(p.color, instance.color);
       particleStaging_.push_back(instance);
     }
-  }
+  });
   if (particleStaging_.empty()) return;
   Upload(particleInstanceBuffer_, particleStaging_);
   particleProgram_.Use();

@@ -1,5 +1,5 @@
-// GlWorldRenderer.h: draws the 3D world through the main camera: every active MeshShape as a
-// lambert-lit primitive (instanced, one draw per primitive kind) and every live particle as a
+// GlWorldRenderer.h: draws the 3D world through the main camera: each enabled MeshShape (from the
+// engine's render lists) as a lambert-lit primitive (instanced, one draw per primitive kind) and every live particle as a
 // soft camera-facing dot. Cylinders stand along Y; capsules lie along their longest extent, so
 // that a termite's body (longest along Z) is a rod with round ends. Owned by GlRenderer; needs
 // its GL context.
@@ -51,6 +51,7 @@ class GlWorldRenderer {
 
   const Mesh& MeshFor(int key);
   void CollectMeshes(const engine::Engine& engine);
+  void Batch(const engine::MeshShape& shape);
   void DrawMeshes(const Matrix4& viewProjection);
   void DrawParticles(const engine::Engine& engine, const engine::Camera& camera, const Matrix4& viewProjection);
 

@@ -1,4 +1,4 @@
-// SdlInputTranslator.cpp
+// SdlInputTranslator.cpp: mapping SDL mouse and finger events to pointer ids and pixels.
 #include "platform/SdlInputTranslator.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// GameScene.cpp
+// GameScene.cpp: builds the game scene's long-lived objects and wires them together.
 #include "scenes/GameScene.h"
 
 #include "analytics/AnalyticsManager.h"

@@ -1,4 +1,4 @@
-// SceneRegistry.cpp
+// SceneRegistry.cpp: the playable games and the scene builders by build index.
 #include "scenes/SceneRegistry.h"
 
 #include "engine/Scene.h"

@@ -1,4 +1,4 @@
-// SoundSynth.cpp
+// SoundSynth.cpp: synthesising the game's notes and noise bursts into clips.
 #include "scenes/SoundSynth.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-// AutoplayBot.cpp
+// AutoplayBot.cpp: the bot's twice-a-second choice of what to tap.
 #include "ui/AutoplayBot.h"
 
 #include "core/GameManager.h"

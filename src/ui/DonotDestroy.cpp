@@ -1,4 +1,4 @@
-// DonotDestroy.cpp
+// DonotDestroy.cpp: moving its object into the persistent scene when it wakes.
 #include "ui/DonotDestroy.h"
 
 #include "engine/Engine.h"

@@ -1,4 +1,4 @@
-// VibrationManager.cpp
+// VibrationManager.cpp: the single instance and one haptics trigger per pattern.
 #include "ui/VibrationManager.h"
 
 #include "engine/Engine.h"

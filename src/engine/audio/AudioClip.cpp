@@ -1,4 +1,4 @@
-// AudioClip.cpp
+// AudioClip.cpp: clips made from samples, and silent clips of a given length.
 #include "engine/audio/AudioClip.h"
 
 namespace nibblewick::engine {

@@ -1,4 +1,4 @@
-// AudioSource.cpp
+// AudioSource.cpp: playing, stopping and muting a source through the engine's audio device.
 #include "engine/audio/AudioSource.h"
 
 #include "engine/Engine.h"
@@ -6,7 +6,7 @@
 namespace nibblewick::engine {
 
 AudioSource::AudioSource(const AudioSource& other)
-    : Component(other),
+    : PassiveComponent(other),
       clip_(other.clip_),
       volume_(other.volume_),
       loop_(other.loop_),

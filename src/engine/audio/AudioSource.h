@@ -9,7 +9,7 @@
 
 namespace nibblewick::engine {
 
-class AudioSource : public Component {
+class AudioSource : public PassiveComponent {
  public:
   AudioSource() = default;
   // A copy takes the settings, not the playing voice.

@@ -1,4 +1,4 @@
-// NullAudioDevice.cpp
+// NullAudioDevice.cpp: the silent device that still reports a clip as playing for its length.
 #include "engine/GameTime.h"
 #include "engine/audio/AudioDevice.h"
 

@@ -147,11 +147,15 @@ void ParticleSystem::SpawnOne() {
 }
 
 void ParticleSystem::OnEnable() {
+  engine().Renderables().particleSystems.Join(*this, drawSlot_);
   if (settings_.playOnAwake) Play(false);
 }
 
 // An inactive system shows nothing, so it keeps nothing either.
-void ParticleSystem::OnDisable() { Stop(false, StopBehavior::StopEmittingAndClear); }
+void ParticleSystem::OnDisable() {
+  Stop(false, StopBehavior::StopEmittingAndClear);
+  engine().Renderables().particleSystems.Leave(drawSlot_);
+}
 
 void ParticleSystem::LateUpdate() { Simulate(engine().Time().deltaTime); }
 

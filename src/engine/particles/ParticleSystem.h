@@ -98,6 +98,7 @@ class ParticleSystem : public Component {
   bool emitting_ = false;
   float cycleTime_ = 0;     // seconds into the current cycle
   float emissionDebt_ = 0;  // fraction of a particle owed by the rate
+  ListSlot drawSlot_;       // place in the engine's list of drawn systems
 };
 
 }  // namespace nibblewick::engine

@@ -23,7 +23,19 @@ void Collider::SetBounciness(float bounciness) {
   bounciness_ = bounciness;
 }
 
-Rigidbody* Collider::AttachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody>(); }
+// A body that was removed within the same layout has expired; it is looked up again.
+Rigidbody* Collider::AttachedRigidbody() const {
+  const std::uint64_t layout = engine().Physics().BodyLayout();
+  if (attached_.layout == layout) {
+    Rigidbody* body = attached_.body.Get();
+    if (body != nullptr || !attached_.hasBody) return body;
+  }
+  Rigidbody* body = gameObject().GetComponentInParent<Rigidbody>();
+  attached_.body = Ref<Rigidbody>(body);
+  attached_.hasBody = body != nullptr;
+  attached_.layout = layout;
+  return body;
+}
 
 void Collider::OnEnable() { engine().Physics().Register(*this); }
 void Collider::OnDisable() { engine().Physics().Unregister(*this); }

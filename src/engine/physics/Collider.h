@@ -3,14 +3,17 @@
 // Registered with the physics world while active and enabled: a disabled collider is not hit.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/physics/ColliderShape.h"
 
 namespace nibblewick::engine {
 
 class Rigidbody;
 
-class Collider : public Component {
+class Collider : public PassiveComponent {
  public:
   // A trigger is hit by ray casts but never pushes or is pushed.
   bool IsTrigger() const { return isTrigger_; }
@@ -22,7 +25,8 @@ class Collider : public Component {
   float Bounciness() const { return bounciness_; }
   void SetBounciness(float bounciness);
 
-  // The nearest Rigidbody on this object or up the hierarchy; null for a static collider.
+  // The nearest Rigidbody on this object or up the hierarchy; null for a static collider. The
+  // answer is kept until the physics world's body layout changes.
   Rigidbody* AttachedRigidbody() const;
   // The shape where the transforms put it now.
   virtual ColliderShape WorldShape() const = 0;
@@ -37,6 +41,16 @@ class Collider : public Component {
   bool isTrigger_ = false;
   float friction_ = 0.6f;
   float bounciness_ = 0;
+  // AttachedRigidbody's last answer; a copy (Instantiate) starts without one.
+  struct BodyCache {
+    BodyCache() = default;
+    BodyCache(const BodyCache&) {}
+    BodyCache& operator=(const BodyCache&) { return *this; }
+    Ref<Rigidbody> body;
+    bool hasBody = false;     // body was found (it may have expired since)
+    std::uint64_t layout = 0; // the PhysicsWorld::BodyLayout() it was found in; 0: never
+  };
+  mutable BodyCache attached_;
 };
 
 }  // namespace nibblewick::engine

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/Camera.h"
 #include "engine/Math.h"
 #include "engine/physics/Matrix3.h"
 

@@ -62,6 +62,7 @@ bool PhysicsWorld::HasMovingBody() const {
 }
 
 void PhysicsWorld::Simulate(float dt) {
+  ++simulatedSteps_;
   BuildShapes();
   BuildBodies();
   IntegrateVelocities(dt);
@@ -375,6 +376,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
   if (body.solverIndex_ >= 0) return;
   body.solverIndex_ = static_cast<int>(bodies_.size());
   bodies_.push_back(&body);
+  ++bodyLayout_;
 }
 
 void PhysicsWorld::Unregister(Rigidbody& body) {
@@ -382,6 +384,7 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
   bodies_.erase(bodies_.begin() + body.solverIndex_);
   body.solverIndex_ = -1;
   for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->solverIndex_ = static_cast<int>(i);
+  ++bodyLayout_;
 }
 
 }  // namespace nibblewick::engine

@@ -3,11 +3,11 @@
 // it runs as many fixed 1/60 s sub-steps as the frame's scaled time allows.
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <vector>
 
-#include "engine/Camera.h"
 #include "engine/Math.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/Contact.h"
@@ -48,8 +48,16 @@ class PhysicsWorld {
   std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity(),
                                     bool hitTriggers = true) const;
 
+  // Sub-steps simulated so far; while it stays the same, no body has moved under physics.
+  std::uint64_t SimulatedSteps() const { return simulatedSteps_; }
   // Volume centre of the body's colliders now; its transform's position when it has none.
   Vector3 VolumeCentreOf(const Rigidbody& body) const;
+
+  // Counts changes of which collider belongs to which body: a body registered or unregistered,
+  // an object moved in the hierarchy. Colliders keep their body while it stays the same.
+  std::uint64_t BodyLayout() const { return bodyLayout_; }
+  // Called by GameObject::SetParent.
+  void HierarchyChanged() { ++bodyLayout_; }
 
  private:
   friend class Collider;
@@ -83,6 +91,8 @@ class PhysicsWorld {
 
   Vector3 gravity_{0, -9.81f, 0};
   double pending_ = 0;                // scaled seconds not yet simulated
+  std::uint64_t bodyLayout_ = 1;      // see BodyLayout
+  std::uint64_t simulatedSteps_ = 0;
   std::vector<Collider*> colliders_;  // active colliders in registration order; not owned
   std::vector<Rigidbody*> bodies_;    // active bodies in registration order; not owned
   // Per sub-step scratch, kept to avoid allocation.

@@ -11,7 +11,7 @@
 namespace nibblewick::engine {
 
 Rigidbody::Rigidbody(const Rigidbody& other)
-    : Component(other),
+    : PassiveComponent(other),
       mass_(other.mass_),
       useGravity_(other.useGravity_),
       isKinematic_(other.isKinematic_),

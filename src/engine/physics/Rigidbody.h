@@ -18,7 +18,7 @@ enum class ForceMode : std::uint8_t {
   Impulse = 1,  // newton-seconds, applied at once
 };
 
-class Rigidbody : public Component {
+class Rigidbody : public PassiveComponent {
  public:
   Rigidbody() = default;
   // A copy takes the settings; it starts at rest and awake.

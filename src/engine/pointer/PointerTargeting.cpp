@@ -9,7 +9,7 @@
 
 namespace nibblewick::engine {
 
-PointerTarget FindPointerTarget(const Engine& engine, Graphic* uiHit, Vector2 screenPosition) {
+PointerTarget FindPointerTarget(const Engine& engine, const Graphic* uiHit, Vector2 screenPosition) {
   if (uiHit != nullptr) return {&uiHit->gameObject(), std::nullopt};
   const Camera* camera = Camera::Main(engine);
   if (camera == nullptr) return {};

@@ -19,7 +19,7 @@ struct PointerTarget {
 };
 
 // uiHit: the graphic already found under the pointer, or null.
-PointerTarget FindPointerTarget(const Engine& engine, Graphic* uiHit, Vector2 screenPosition);
+PointerTarget FindPointerTarget(const Engine& engine, const Graphic* uiHit, Vector2 screenPosition);
 
 // The active and enabled components of object that implement Handler.
 template <class Handler>

@@ -1,4 +1,4 @@
-// Button.cpp
+// Button.cpp: when a click counts, and raising onClick.
 #include "engine/ui/Button.h"
 
 #include "engine/CallbackFailure.h"

@@ -7,12 +7,12 @@
 
 namespace nibblewick::engine {
 
-class Button : public Component {
+class Button : public PassiveComponent {
  public:
   Button() = default;
   // A copy keeps the interactable flag but none of the listeners: those belong to the code
   // that wired the original.
-  Button(const Button& other) : Component(other), interactable_(other.interactable_) {}
+  Button(const Button& other) : PassiveComponent(other), interactable_(other.interactable_) {}
 
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool on) { interactable_ = on; }

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
+#include "engine/internal/StableSortInPlace.h"
+
 namespace nibblewick::engine {
 namespace {
 
@@ -30,5 +33,14 @@ Vector2 Canvas::CanvasToScreen(Vector2 canvasPoint, Vector2 screenSize) const {
   const float scale = PixelsPerUnit(referenceSize_, screenSize);
   return {canvasPoint.x * scale, screenSize.y - canvasPoint.y * scale};
 }
+
+void Canvas::ListInDrawOrder(const Engine& engine, std::vector<const Canvas*>& out) {
+  out.clear();
+  engine.Renderables().canvases.ForEach([&out](const Canvas& c) { out.push_back(&c); });
+  StableSortInPlace(out, [](const Canvas* a, const Canvas* b) { return a->sortingOrder_ < b->sortingOrder_; });
+}
+
+void Canvas::OnEnable() { engine().Renderables().canvases.Join(*this, listSlot_); }
+void Canvas::OnDisable() { engine().Renderables().canvases.Leave(listSlot_); }
 
 }  // namespace nibblewick::engine

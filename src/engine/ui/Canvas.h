@@ -4,12 +4,14 @@
 // width. Higher sorting orders draw, and take pointers, on top.
 #pragma once
 
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
 namespace nibblewick::engine {
 
-class Canvas : public Component {
+class Canvas : public PassiveComponent {
  public:
   Canvas() = default;
   Canvas(const Canvas&) = default;
@@ -24,9 +26,19 @@ class Canvas : public Component {
   Vector2 ScreenToCanvas(Vector2 screenPixel, Vector2 screenSize) const;
   Vector2 CanvasToScreen(Vector2 canvasPoint, Vector2 screenSize) const;
 
+  // The engine's canvases into out (cleared first, its storage reused), lowest sorting order
+  // first; equal orders keep their enable order.
+  static void ListInDrawOrder(const Engine& engine, std::vector<const Canvas*>& out);
+
+ protected:
+  // Join and leave the engine's list of canvases.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   Vector2 referenceSize_{1080, 1920};  // canvas units; portrait phone layout
   int sortingOrder_ = 0;
+  ListSlot listSlot_;
 };
 
 }  // namespace nibblewick::engine

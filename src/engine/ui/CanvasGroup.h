@@ -8,7 +8,7 @@ namespace nibblewick::engine {
 
 class GameObject;
 
-class CanvasGroup : public Component {
+class CanvasGroup : public PassiveComponent {
  public:
   CanvasGroup() = default;
   CanvasGroup(const CanvasGroup&) = default;

@@ -1,4 +1,4 @@
-// Graphic.cpp
+// Graphic.cpp: a graphic's rect transform, checked.
 #include "engine/ui/Graphic.h"
 
 #include "engine/Errors.h"

@@ -2,6 +2,8 @@
 // pointer hits. Lives on an object with a RectTransform.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -9,8 +11,12 @@ namespace nibblewick::engine {
 
 class RectTransform;
 
-class Graphic : public Component {
+class Graphic : public PassiveComponent {
  public:
+  // The concrete widget, so that drawing picks it without a chain of casts.
+  enum class Kind : std::uint8_t { Image = 0, Text = 1 };
+
+  Kind GetKind() const { return kind_; }
   Color GetColor() const { return color_; }
   void SetColor(Color c) { color_ = c; }
   bool RaycastTarget() const { return raycastTarget_; }
@@ -19,10 +25,11 @@ class Graphic : public Component {
   RectTransform& Rect() const;
 
  protected:
-  Graphic() = default;
+  explicit Graphic(Kind kind) : kind_(kind) {}
   Graphic(const Graphic&) = default;
 
  private:
+  Kind kind_;
   Color color_ = Color::White();
   bool raycastTarget_ = true;
 };

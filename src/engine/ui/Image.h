@@ -12,7 +12,7 @@ class Image : public Graphic {
  public:
   enum class Type : std::uint8_t { Simple = 0, Filled = 1 };  // Filled: left to right by fill amount
 
-  Image() = default;
+  Image() : Graphic(Kind::Image) {}
   Image(const Image&) = default;
   const Sprite& GetSprite() const { return sprite_; }
   void SetSprite(Sprite sprite) { sprite_ = std::move(sprite); }

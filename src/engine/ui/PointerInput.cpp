@@ -1,16 +1,13 @@
-// PointerInput.cpp: hit testing over every canvas and click detection.
+// PointerInput.cpp: hit testing over the engine's canvases and click detection.
 #include "engine/ui/PointerInput.h"
-
-#include <algorithm>
-#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/pointer/PointerHandlers.h"
 #include "engine/pointer/PointerTargeting.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicWalk.h"
 #include "engine/ui/RectTransform.h"
 
 namespace nibblewick::engine {
@@ -20,21 +17,20 @@ void PointerInput::Tap(Vector2 screenPosition, int pointerId) {
   Push({pointerId, PointerEvent::Phase::Up, screenPosition});
 }
 
-Graphic* PointerInput::HitTest(Vector2 screenPosition) const {
-  std::vector<Canvas*> canvases = engine_.FindObjectsOfType<Canvas>();
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](Canvas* a, Canvas* b) { return a->SortingOrder() > b->SortingOrder(); });
+// Canvases from the top down; within one, later graphics draw over earlier ones, so the last
+// hit wins.
+const Graphic* PointerInput::HitTest(Vector2 screenPosition) const {
+  Canvas::ListInDrawOrder(engine_, canvasScratch_);
   const Vector2 screenSize = engine_.GetScreen().Size();
-  for (Canvas* canvas : canvases) {
-    if (!canvas->IsActiveAndEnabled()) continue;
-    const Vector2 point = canvas->ScreenToCanvas(screenPosition, screenSize);
-    // Later graphics draw over earlier ones, so the last hit wins.
-    std::vector<Graphic*> graphics = canvas->gameObject().GetComponentsInChildren<Graphic>();
-    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-      Graphic* g = *it;
-      if (!g->Enabled() || !g->RaycastTarget() || !CanvasGroup::AllowsRaycasts(g->gameObject())) continue;
-      if (g->Rect().CanvasRect().Contains(point)) return g;
-    }
+  for (auto it = canvasScratch_.rbegin(); it != canvasScratch_.rend(); ++it) {
+    const Canvas& canvas = **it;
+    const Vector2 point = canvas.ScreenToCanvas(screenPosition, screenSize);
+    const Graphic* hit = nullptr;
+    const GameObject& root = canvas.gameObject();
+    ForEachGraphic(root, GroupStateAbove(root), [&](const Graphic& g, const GroupState& groups) {
+      if (g.RaycastTarget() && groups.allowsRaycasts && g.Rect().CanvasRect().Contains(point)) hit = &g;
+    });
+    if (hit != nullptr) return hit;
   }
   return nullptr;
 }
@@ -45,10 +41,11 @@ Vector2 PointerInput::ScreenCenterOf(const Graphic& graphic) const {
   return canvas != nullptr ? canvas->CanvasToScreen(center, engine_.GetScreen().Size()) : center;
 }
 
-Button* PointerInput::ButtonAt(Vector2 screenPosition) const {
-  Graphic* hit = HitTest(screenPosition);
-  return hit != nullptr ? hit->gameObject().GetComponentInParent<Button>() : nullptr;
-}
+namespace {
+
+Button* ButtonOf(const Graphic* hit) { return hit != nullptr ? hit->gameObject().GetComponentInParent<Button>() : nullptr; }
+
+}  // namespace
 
 void PointerInput::TrackTouch(const PointerEvent& event) {
   if (event.pointerId == 0) return;  // the mouse
@@ -82,7 +79,7 @@ void PointerInput::Dispatch() {
   while (enabled_ && !queue_.empty()) {
     const PointerEvent event = queue_.front();
     queue_.pop_front();
-    Graphic* uiHit = HitTest(event.screenPosition);
+    const Graphic* uiHit = HitTest(event.screenPosition);  // once: the click and the targets reuse it
     Deliver(event, uiHit);
     TrackTouch(event);
     lastPosition_ = event.screenPosition;
@@ -90,12 +87,12 @@ void PointerInput::Dispatch() {
   }
 }
 
-void PointerInput::Deliver(const PointerEvent& event, Graphic* uiHit) {
+void PointerInput::Deliver(const PointerEvent& event, const Graphic* uiHit) {
   using Phase = PointerEvent::Phase;
   auto held = down_.find(event.pointerId);
   if (event.phase == Phase::Down) {
     const PointerTarget target = FindPointerTarget(engine_, uiHit, event.screenPosition);
-    Press press{Ref<Button>(ButtonAt(event.screenPosition)),
+    Press press{Ref<Button>(ButtonOf(uiHit)),
                 {event.pointerId,
                  event.screenPosition,
                  {},
@@ -114,7 +111,7 @@ void PointerInput::Deliver(const PointerEvent& event, Graphic* uiHit) {
   if (event.phase == Phase::Move) return;
   const Press press = held->second;
   down_.erase(held);
-  if (press.button && press.button.Get() == ButtonAt(event.screenPosition)) press.button->Click();
+  if (press.button && press.button.Get() == ButtonOf(uiHit)) press.button->Click();
   GameObject* pressedOn = press.data.pressed.Get();
   ExecuteOnHierarchy(pressedOn, &IPointerUpHandler::OnPointerUp, press.data);
   const PointerTarget releasedOn = FindPointerTarget(engine_, uiHit, event.screenPosition);

@@ -18,6 +18,7 @@
 
 namespace nibblewick::engine {
 
+class Canvas;
 class Engine;
 class GameObject;
 class Graphic;
@@ -50,7 +51,7 @@ class PointerInput {
   void Dispatch();
 
   // The topmost graphic that takes pointer hits at the screen point; null over no UI.
-  Graphic* HitTest(Vector2 screenPosition) const;
+  const Graphic* HitTest(Vector2 screenPosition) const;
   // Screen pixel at the centre of a UI element (for taps by code).
   Vector2 ScreenCenterOf(const Graphic& graphic) const;
   int PointersDown() const { return static_cast<int>(down_.size()); }
@@ -75,8 +76,7 @@ class PointerInput {
     PointerEventData data;  // kept up to date while it is held
   };
 
-  Button* ButtonAt(Vector2 screenPosition) const;
-  void Deliver(const PointerEvent& event, Graphic* uiHit);
+  void Deliver(const PointerEvent& event, const Graphic* uiHit);
   void TrackTouch(const PointerEvent& event);
 
   Engine& engine_;
@@ -87,6 +87,7 @@ class PointerInput {
   std::vector<Touch> touches_;  // reserved up front: fingers come and go without allocating
   float pendingScroll_ = 0;     // notches pushed since the last dispatch
   float scroll_ = 0;            // notches of this frame
+  mutable std::vector<const Canvas*> canvasScratch_;  // HitTest's canvas order, storage reused
 };
 
 }  // namespace nibblewick::engine

@@ -12,7 +12,7 @@ class Text : public Graphic {
  public:
   enum class Alignment : std::uint8_t { Left = 0, Center = 1, Right = 2 };
 
-  Text() { SetRaycastTarget(false); }
+  Text() : Graphic(Kind::Text) { SetRaycastTarget(false); }
   Text(const Text&) = default;
   const std::string& GetText() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }

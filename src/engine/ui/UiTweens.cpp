@@ -1,4 +1,4 @@
-// UiTweens.cpp
+// UiTweens.cpp: the UI property tweens as custom tweens of the tween manager.
 #include "engine/ui/UiTweens.h"
 
 #include "engine/ui/CanvasGroup.h"

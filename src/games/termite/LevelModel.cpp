@@ -1,4 +1,4 @@
-// LevelModel.cpp
+// LevelModel.cpp: building the part list from the level's views, completing parts, saving and restoring progress.
 #include "games/termite/LevelModel.h"
 
 #include <algorithm>

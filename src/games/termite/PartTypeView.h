@@ -6,7 +6,7 @@
 
 namespace nibblewick {
 
-class PartTypeView : public engine::Component {
+class PartTypeView : public engine::PassiveComponent {
  public:
   PartTypeView() = default;
   PartTypeView(const PartTypeView&) = default;

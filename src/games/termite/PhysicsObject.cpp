@@ -1,4 +1,4 @@
-// PhysicsObject.cpp
+// PhysicsObject.cpp: when a loose piece has lost its supports, and letting it drop.
 #include "games/termite/PhysicsObject.h"
 
 #include <algorithm>

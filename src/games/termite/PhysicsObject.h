@@ -12,7 +12,7 @@ namespace nibblewick {
 
 class TargetObjectView;
 
-class PhysicsObject : public engine::Component {
+class PhysicsObject : public engine::PassiveComponent {
  public:
   PhysicsObject() = default;
   PhysicsObject(const PhysicsObject&) = default;

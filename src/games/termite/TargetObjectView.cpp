@@ -1,4 +1,4 @@
-// TargetObjectView.cpp
+// TargetObjectView.cpp: wiring the level's body and loose pieces, numbering the parts, remapping on copy.
 #include "games/termite/TargetObjectView.h"
 
 #include "engine/GameObject.h"

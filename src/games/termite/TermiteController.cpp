@@ -1,4 +1,4 @@
-// TermiteController.cpp
+// TermiteController.cpp: the termite state handlers: walking, eating, giving up and resting.
 #include "games/termite/TermiteController.h"
 
 #include "engine/Engine.h"

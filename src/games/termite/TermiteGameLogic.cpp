@@ -1,4 +1,4 @@
-// TermiteGameLogic.cpp
+// TermiteGameLogic.cpp: the termite game's rules: spawning, handing out parts, rewards and saves.
 #include "games/termite/TermiteGameLogic.h"
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "games/termite/PhysicsObject.h"
 #include "persistence/DataManager.h"
@@ -88,8 +89,12 @@ void TermiteGameLogic::AddTermite() {
   t.SwitchState(TermiteState::Idle_No_Target);
 }
 
+// Heights are read once per part. The list is rebuilt only when its order may have changed (a
+// part came back free, a physics step moved pieces), so that while the chair
+// stands still choosing a part costs the same however many parts the level has.
 void TermiteGameLogic::UpdateSortingList() {
-  // Heights are read once per part: the list is rebuilt after every request.
+  partOrderStale_ = false;
+  stepsAtLastSort_ = engine().Physics().SimulatedSteps();
   std::vector<std::pair<float, PartModel*>> free;
   for (const auto& part : levelModel->partList) {
     if (!part->isCompleted && !part->isTermiteActive()) free.emplace_back(part->floorDistance(), part.get());
@@ -124,7 +129,7 @@ void TermiteGameLogic::PartRequestByTermite(TermiteController& t) {
     part->AddTermite(&t);
     std::erase(levelModel->nearrestPart, part);
     t.SwitchState(TermiteState::Moving_Towards_Target);
-    UpdateSortingList();
+    if (PartOrderMayHaveChanged()) UpdateSortingList();
   } else {
     levelModel->hasNewTarget = false;
     MoveTermiteToWardsRestPoint(t);
@@ -146,7 +151,10 @@ void TermiteGameLogic::LeftPart(TermiteController& t, PartModel& part) {
   if (part.isCompleted) engine::Log::Error("Invalid condition. Some thing is wrong");
   t.targetPart = nullptr;
   part.RemoveTermite(&t);
-  if (!part.isTermiteActive()) levelModel->nearrestPart.push_back(&part);
+  if (!part.isTermiteActive()) {
+    levelModel->nearrestPart.push_back(&part);
+    partOrderStale_ = true;  // sorted in after the next request
+  }
   // NOTE(#9): asking again at once sent it straight back to the same part, so it hovered up there
   // until the part came down; it walks off to a rest point first and asks from there.
   MoveTermiteToWardsRestPoint(t);
@@ -196,7 +204,7 @@ void TermiteGameLogic::OnPartFinished(TermiteController& t) {
   t.totalPartAteOnRound += 1;
   StoreLevelData();
   CheckPhysics();
-  UpdateSortingList();
+  if (PartOrderMayHaveChanged()) UpdateSortingList();
   onPartFinishEvent.Raise(t);
   const bool levelEaten = levelModel->totalPartEaten() == levelModel->totalPart();
   for (TermiteController* e : eaters) {
@@ -239,6 +247,10 @@ void TermiteGameLogic::OnIdlePointReached(TermiteController& t) {
   }
 }
 
+bool TermiteGameLogic::PartOrderMayHaveChanged() const {
+  return partOrderStale_ || engine().Physics().SimulatedSteps() != stepsAtLastSort_;
+}
+
 void TermiteGameLogic::CheckPhysics() {
   auto& pieces = levelViewInstance->physicsObjects;
   const auto copy = pieces;
@@ -260,7 +272,7 @@ void TermiteGameLogic::StoreLevelData() {
   if (!levelModel) return;
   LevelProgressData record = levelModel->GenerateDataForSaveProgress();
   engine::Log::Info("Progress stored");
-  DataManager::SetObject("progress_" + record.levelId, record);
+  DataManager::SetObject(ProgressKey(), record);
 }
 
 void TermiteGameLogic::OnNumberDataUpdated() {

@@ -4,6 +4,7 @@
 // A component of the termite scene; the GameManager binds and ticks it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -61,6 +62,8 @@ class TermiteGameLogic : public BaseGameLogic {
   void UpdateSortingList();
   PartModel* GetTarget() const;
   void MoveTermiteToWardsRestPoint(TermiteController& t);
+  // A part came back free, or physics simulated a step (pieces may have moved), since the last sort.
+  bool PartOrderMayHaveChanged() const;
   // Called when the last termite gave the part up.
   void LowerOutOfReach(PartModel& part);
   void CheckPhysics();
@@ -73,6 +76,8 @@ class TermiteGameLogic : public BaseGameLogic {
   float PartEatingTime(float biteTime) const;
 
   std::vector<engine::ListenerToken> tickTokens_;  // by maggotId
+  bool partOrderStale_ = false;      // a part left by a termite waits at the end of nearrestPart
+  std::uint64_t stepsAtLastSort_ = 0;  // PhysicsWorld::SimulatedSteps() when nearrestPart was sorted
 };
 
 }  // namespace nibblewick

@@ -1,4 +1,4 @@
-// TermiteView.cpp
+// TermiteView.cpp: the termite's animation and dust for each state.
 #include "games/termite/TermiteView.h"
 
 #include "engine/GameObject.h"

@@ -1,0 +1,76 @@
+// ComponentList.h: an engine-owned list of components that join while they are enabled and
+// leave when they are disabled, so a frame phase or a renderer walks exactly its members instead
+// of the whole scene. Join and Leave are O(1); a member that leaves leaves a hole that walks skip
+// and Compact closes, keeping the join order. Members are not owned.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace nibblewick::engine {
+
+// A listed component's place in one ComponentList; -1 while not listed. A copy (Instantiate)
+// starts unlisted.
+class ListSlot {
+ public:
+  ListSlot() = default;
+  ListSlot(const ListSlot&) {}
+  ListSlot& operator=(const ListSlot&) { return *this; }
+  bool IsListed() const { return index_ >= 0; }
+
+ private:
+  template <class T>
+  friend class ComponentList;
+  std::ptrdiff_t index_ = -1;
+};
+
+template <class T>
+class ComponentList {
+ public:
+  // Called from the member's OnEnable (or the lifecycle's enable step); joining twice is ignored.
+  void Join(T& member, ListSlot& slot) {
+    if (slot.IsListed()) return;
+    slot.index_ = static_cast<std::ptrdiff_t>(entries_.size());
+    entries_.push_back({&member, &slot});
+  }
+  // Called from the member's OnDisable, before it can be freed.
+  void Leave(ListSlot& slot) {
+    if (!slot.IsListed()) return;
+    entries_[static_cast<std::size_t>(slot.index_)] = {};
+    slot.index_ = -1;
+    ++holes_;
+  }
+  // Closes the holes once they are a quarter of the list; never call it during a walk by index.
+  void Compact() {
+    if (holes_ * 4 <= entries_.size()) return;
+    std::size_t kept = 0;
+    for (const Entry& e : entries_) {
+      if (e.member == nullptr) continue;
+      e.slot->index_ = static_cast<std::ptrdiff_t>(kept);
+      entries_[kept++] = e;
+    }
+    entries_.resize(kept);
+    holes_ = 0;
+  }
+
+  // Walks by index: Size() is taken once so that members joining meanwhile wait for the next
+  // walk; At(i) is null where a member left.
+  std::size_t Size() const { return entries_.size(); }
+  T* At(std::size_t i) const { return entries_[i].member; }
+  template <class Fn>
+  void ForEach(Fn&& fn) const {
+    for (const Entry& e : entries_) {
+      if (e.member != nullptr) fn(*e.member);
+    }
+  }
+
+ private:
+  struct Entry {
+    T* member = nullptr;
+    ListSlot* slot = nullptr;  // inside member
+  };
+  std::vector<Entry> entries_;
+  std::size_t holes_ = 0;
+};
+
+}  // namespace nibblewick::engine

@@ -1,0 +1,134 @@
+// Lifecycle.cpp: when each component hook runs, and the privileged edits of the scene graph.
+#include "engine/internal/Lifecycle.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+
+namespace nibblewick::engine {
+
+using Hook = Component::Hook;
+
+namespace {
+
+// Calls fn on every component of object's subtree, object's own first. Index loops: a hook may
+// add components or children, which moves the vectors; each component is held while fn runs.
+template <class Fn>
+void ForEachInSubtree(GameObject& object, Fn&& fn) {
+  for (std::size_t i = 0; i < object.Components().size(); ++i) {
+    auto keep = object.Components()[i];
+    fn(*keep);
+  }
+  for (int i = 0; i < object.ChildCount(); ++i) ForEachInSubtree(object.Child(i), fn);
+}
+
+}  // namespace
+
+void Lifecycle::Wake(Component& c) {
+  if (State(c).awoken) return;
+  State(c).awoken = true;
+  Run(c, Hook::Awake);
+}
+
+void Lifecycle::Enable(Component& c) {
+  Component::LifecycleState& state = State(c);
+  if (state.enableCalled || !c.Enabled() || state.destroyMarked) return;
+  state.enableCalled = true;
+  if (c.HasFrameHooks()) c.engine().Behaviours(LifecycleKey{}).Join(c, state.frameSlot);
+  Run(c, Hook::OnEnable);
+}
+
+void Lifecycle::Disable(Component& c) {
+  Component::LifecycleState& state = State(c);
+  if (!state.enableCalled) return;
+  state.enableCalled = false;
+  c.engine().Behaviours(LifecycleKey{}).Leave(state.frameSlot);
+  c.engine().Routines().StopAll(c);
+  Run(c, Hook::OnDisable);
+}
+
+void Lifecycle::Attach(GameObject& owner, std::shared_ptr<Component> component, Component::Cloner cloner) {
+  Component& c = *component;
+  c.Adopted(LifecycleKey{}, owner, std::move(cloner));
+  owner.AdoptComponent(LifecycleKey{}, std::move(component));
+  if (!owner.ActiveInHierarchy()) return;
+  Wake(c);
+  Enable(c);
+}
+
+void Lifecycle::AttachClone(GameObject& owner, std::shared_ptr<Component> clone, const CloneMap& map) {
+  clone->Adopted(LifecycleKey{}, owner, {});
+  clone->RunOnCloned(LifecycleKey{}, map);
+  owner.AdoptComponent(LifecycleKey{}, std::move(clone));
+}
+
+// Not ForEachInSubtree: an inactive child's subtree is skipped.
+void Lifecycle::SubtreeActivated(GameObject& object) {
+  if (!object.ActiveSelf()) return;
+  for (std::size_t i = 0; i < object.Components().size(); ++i) {
+    auto keep = object.Components()[i];
+    Wake(*keep);
+    if (object.ActiveInHierarchy()) Enable(*keep);
+  }
+  for (int i = 0; i < object.ChildCount(); ++i) SubtreeActivated(object.Child(i));
+}
+
+void Lifecycle::SubtreeDeactivated(GameObject& object) {
+  ForEachInSubtree(object, [](Component& c) { Disable(c); });
+}
+
+void Lifecycle::ComponentEnabled(Component& c) {
+  if (!c.gameObject().ActiveInHierarchy()) return;
+  Wake(c);
+  Enable(c);
+}
+
+void Lifecycle::ComponentDisabled(Component& c) { Disable(c); }
+
+void Lifecycle::Destroying(Component& c) {
+  Disable(c);
+  c.engine().Routines().StopAll(c);
+  if (State(c).awoken) Run(c, Hook::OnDestroy);
+  State(c).awoken = false;  // OnDestroy runs once even if the component is reached twice
+}
+
+void Lifecycle::Destroying(GameObject& object) {
+  ForEachInSubtree(object, [](Component& c) { Destroying(c); });
+}
+
+void Lifecycle::Remove(Component& c) {
+  Destroying(c);
+  c.gameObject().RemoveComponent(LifecycleKey{}, c);
+}
+
+void Lifecycle::Remove(GameObject& object) {
+  Destroying(object);
+  if (GameObject* parent = object.Parent()) {
+    parent->DetachChild(object);
+  } else {
+    object.GetScene().TakeRoot(object);
+  }
+}
+
+bool Lifecycle::NeedsStart(const Component& c) { return !State(c).started; }
+
+void Lifecycle::RunStart(Component& c) {
+  State(c).started = true;
+  Run(c, Hook::Start);
+}
+
+void Lifecycle::RunUpdate(Component& c) { Run(c, Hook::Update); }
+void Lifecycle::RunLateUpdate(Component& c) { Run(c, Hook::LateUpdate); }
+void Lifecycle::RunPause(Component& c, bool paused) { Run(c, paused ? Hook::Pause : Hook::Resume); }
+bool Lifecycle::IsAwake(const Component& c) { return State(c).awoken; }
+bool Lifecycle::IsMarked(const Component& c) { return State(c).destroyMarked; }
+void Lifecycle::Mark(Component& c) { State(c).destroyMarked = true; }
+
+void Lifecycle::Mark(GameObject& object) {
+  object.MarkDestroyed(LifecycleKey{});
+  for (const auto& c : object.Components()) Mark(*c);
+  for (int i = 0; i < object.ChildCount(); ++i) Mark(object.Child(i));
+}
+
+}  // namespace nibblewick::engine
