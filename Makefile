@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: play test bench fuzz deps headless clean
+.PHONY: play test release-werror lint bench fuzz deps headless clean
 
 deps:
 	@scripts/install-deps.sh
@@ -21,6 +21,16 @@ test: deps
 	cmake --preset test >/dev/null
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)
+
+# The optimised build of everything (tests and benchmarks too) with warnings as errors and no
+# sanitizers: the optimiser and the missing sanitizer defines find warnings the test build does not.
+release-werror: deps
+	cmake --preset release-werror >/dev/null
+	cmake --build --preset release-werror -j $(JOBS)
+
+# Formatting of every source and clang-tidy over the release-werror compile database.
+lint: deps
+	JOBS=$(JOBS) scripts/lint.sh
 
 bench: deps
 	cmake --preset bench >/dev/null

@@ -13,6 +13,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb xauth
   libgl1-mesa-dri libegl-mesa0
   sqlite3
+  # make lint
+  clang-format-14 clang-tidy-14
 )
 
 missing=()

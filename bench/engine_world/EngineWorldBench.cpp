@@ -31,8 +31,9 @@ class PieceField {
     const int side = 15;
     for (int i = 0; i < count; ++i) {
       GameObject& piece = engine_.CreateObject("Piece");
+      const int column = i % side, row = i / side;
       piece.transform().SetPosition(
-          {0.3f * static_cast<float>(i % side), random.Range(0.2f, 0.8f), 0.3f * static_cast<float>(i / side)});
+          {0.3f * static_cast<float>(column), random.Range(0.2f, 0.8f), 0.3f * static_cast<float>(row)});
       piece.transform().SetEulerAngles(
           {random.Range(0.0f, 60.0f), random.Range(0.0f, 360.0f), random.Range(0.0f, 60.0f)});
       piece.AddComponent<BoxCollider>().SetSize({0.2f, 0.06f, 0.12f});

@@ -105,7 +105,8 @@ void BM_WindowDraw(benchmark::State& state) {
   ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
   ::setenv("GALLIUM_DRIVER", "softpipe", 1);
   std::string error;
-  auto window = platform::SdlWindow::Open("Nibblewick bench", error);
+  // A size of 0 x 0 fits the window to the desktop, as the game does by default.
+  auto window = platform::SdlWindow::Open("Nibblewick bench", 0, 0, error);
   if (!window) {
     state.SkipWithError(error.c_str());
     return;

@@ -29,8 +29,9 @@ void GrowChair(engine::Engine& engine, TargetObjectView& view, int chairs) {
   // Moved under the original only now, so that no copy copies an earlier copy.
   for (std::size_t i = 0; i < copies.size(); ++i) {
     const int cell = static_cast<int>(i) + 1;
+    const int column = cell % side, row = cell / side;
     copies[i]->SetParent(&chair, false);
-    copies[i]->transform().SetLocalPosition({0.7f * static_cast<float>(cell % side), 0, 0.7f * static_cast<float>(cell / side)});
+    copies[i]->transform().SetLocalPosition({0.7f * static_cast<float>(column), 0, 0.7f * static_cast<float>(row)});
   }
 }
 

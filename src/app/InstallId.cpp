@@ -44,7 +44,7 @@ std::string LoadOrCreateInstallId(const std::filesystem::path& dataDir) {
     if (LooksLikeId(id)) return id;
     engine::Log::Warning("the install id in " + path.string() + " is damaged; a new one replaces it");
   }
-  const std::string id = NewId();
+  std::string id = NewId();
   std::string error;
   if (!config::WriteFileAtomically(path, id + "\n", error)) {
     engine::Log::Warning("cannot keep the install id in " + path.string() + ": " + error);

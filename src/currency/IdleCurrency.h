@@ -186,8 +186,8 @@ class IdleCurrency {
   template <typename Object>
   requires std::same_as<Object, std::any>
   bool Equals(const Object& other) const {
-    const auto* value = std::any_cast<IdleCurrency>(&other);
-    return value != nullptr && Equals(*value);
+    if (other.type() != typeid(IdleCurrency)) return false;
+    return Equals(*std::any_cast<IdleCurrency>(&other));
   }
   // Consistent with Equals (not with ==); see std::equal_to below.
   std::size_t GetHashCode() const {

@@ -30,12 +30,12 @@ class InvocationScheduler {
 
  private:
   struct Entry {
-    const Component* owner;  // identity, for cancelling
+    const Component* owner = nullptr;  // identity, for cancelling
     Ref<Component> ownerRef;
     std::string name;
     std::string failureLabel;  // "invocation <name>", built once, not at every call
-    double dueAt;
-    float repeatSeconds;
+    double dueAt = 0;
+    float repeatSeconds = 0;
     std::function<void()> action;
     bool cancelled = false;
   };

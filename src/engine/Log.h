@@ -58,7 +58,7 @@ class ConsoleLogSink : public LogSink {
 // PATH.1 (replacing the older one) and a new file is started.
 class FileLogSink : public LogSink {
  public:
-  static constexpr std::uintmax_t kLongestFile = 1024 * 1024;  // bytes
+  static constexpr std::uintmax_t kLongestFile = std::uintmax_t{1024} * 1024;  // bytes
 
   // Throws engine::Error when the file cannot be opened for appending or is not a regular file.
   explicit FileLogSink(const std::string& path);

@@ -25,7 +25,7 @@ class Random {
 
  private:
   std::uint64_t Next();
-  std::uint64_t state_[4];
+  std::uint64_t state_[4]{};
 };
 
 }  // namespace nibblewick::engine

@@ -15,8 +15,9 @@ class Object : public std::enable_shared_from_this<Object> {
 
  protected:
   Object() = default;
-  // Copies (for Instantiate) start a new identity: no Ref to the original follows the copy.
-  Object(const Object&) : std::enable_shared_from_this<Object>() {}
+  // Copies (for Instantiate) start a new identity: no Ref to the original follows the copy (the
+  // base's copy constructor leaves the weak self-pointer empty).
+  Object(const Object& other) : std::enable_shared_from_this<Object>(other) {}
   Object& operator=(const Object&) { return *this; }
 };
 

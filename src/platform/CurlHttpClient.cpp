@@ -71,7 +71,7 @@ void Configure(Job& job) {
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, &job);
   job.headers = curl_slist_append(job.headers, "Expect:");
   for (const auto& [name, value] : r.headers)
-    job.headers = curl_slist_append(job.headers, (name + ": " + value).c_str());
+    job.headers = curl_slist_append(job.headers, std::string(name).append(": ").append(value).c_str());
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, job.headers);
   if (r.method == "POST") {
     curl_easy_setopt(easy, CURLOPT_POST, 1L);

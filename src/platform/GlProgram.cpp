@@ -19,7 +19,9 @@ std::string InfoLog(GLuint object, bool isProgram) {
   std::string log(static_cast<std::size_t>(std::max(length, 1)), '\0');
   isProgram ? glGetProgramInfoLog(object, length, nullptr, log.data())
             : glGetShaderInfoLog(object, length, nullptr, log.data());
-  return log.c_str();
+  // The log ends at GL's terminator; the buffer may hold slack after it.
+  if (const auto end = log.find('\0'); end != std::string::npos) log.resize(end);
+  return log;
 }
 
 GLuint Compile(GLenum stage, const std::string& source) {

@@ -46,6 +46,7 @@ class GlTextCache {
     int pixelSize;
     int boxWidth;
     engine::Text::Alignment alignment;
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads the defaulted comparison's 0
     auto operator<=>(const KeyView&) const = default;
   };
   struct Key {
@@ -63,7 +64,7 @@ class GlTextCache {
   };
   struct Entry {
     Texture texture;
-    std::uint64_t lastUsedFrame;
+    std::uint64_t lastUsedFrame = 0;
   };
 
   Texture Render(const Key& key);

@@ -33,7 +33,7 @@ class GlUiRenderer {
  private:
   // A rectangle on the screen in pixels from the top-left corner.
   struct PixelRect {
-    float x, y, width, height;
+    float x = 0, y = 0, width = 0, height = 0;
   };
   struct Quad {
     PixelRect rect;

@@ -129,7 +129,9 @@ Matrix4 CapsuleAxisSwap(Vector3 size) {
 
 void FloatAttribute(GLuint location, GLint count, GLsizei stride, std::size_t offset, bool perInstance) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+  // GL takes the byte offset into the bound buffer in a pointer parameter.
+  glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
   glVertexAttribDivisor(location, perInstance ? 1 : 0);
 }
 
@@ -247,10 +249,12 @@ void GlWorldRenderer::DrawMeshes(const Matrix4& viewProjection) {
     glBindBuffer(GL_ARRAY_BUFFER, meshInstanceBuffer_);
     const std::size_t base = first * sizeof(MeshInstance);
     for (GLuint column = 0; column < 4; ++column) {
-      FloatAttribute(2 + column, 4, sizeof(MeshInstance), base + offsetof(MeshInstance, model) + column * 16, true);
+      FloatAttribute(2 + column, 4, sizeof(MeshInstance),
+                     base + offsetof(MeshInstance, model) + std::size_t{column} * 16, true);
     }
     for (GLuint column = 0; column < 3; ++column) {
-      FloatAttribute(6 + column, 3, sizeof(MeshInstance), base + offsetof(MeshInstance, normal) + column * 12, true);
+      FloatAttribute(6 + column, 3, sizeof(MeshInstance),
+                     base + offsetof(MeshInstance, normal) + std::size_t{column} * 12, true);
     }
     FloatAttribute(9, 4, sizeof(MeshInstance), base + offsetof(MeshInstance, color), true);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,

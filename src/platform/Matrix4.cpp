@@ -93,7 +93,8 @@ std::array<float, 9> Matrix4::NormalMatrix() const {
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const int r0 = (row + 1) % 3, r1 = (row + 2) % 3, c0 = (column + 1) % 3, c1 = (column + 2) % 3;
-      c[static_cast<std::size_t>(column * 3 + row)] = a(r0, c0) * a(r1, c1) - a(r0, c1) * a(r1, c0);
+      c[static_cast<std::size_t>(column) * 3 + static_cast<std::size_t>(row)] =
+          a(r0, c0) * a(r1, c1) - a(r0, c1) * a(r1, c0);
     }
   }
   const float det = a(0, 0) * c[0] + a(0, 1) * c[3] + a(0, 2) * c[6];

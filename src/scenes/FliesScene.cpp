@@ -47,11 +47,11 @@ GameObject& AddMesh(GameObject& parent, const std::string& name, MeshShape::Kind
 }
 
 struct Tier {
-  Layer layer;
-  Stack stack;
-  int slices;
+  Layer layer{};
+  Stack stack{};
+  int slices = 0;
   Vector3 sliceSize;  // metres
-  float bottom;       // y of the tier's underside
+  float bottom = 0;   // y of the tier's underside
   Color color;
   Color stripe;  // every other slice, so the slices read apart
 };

@@ -174,10 +174,10 @@ void BuildTopBar(GameObject& panel, GameplayScreen& screen) {
 }
 
 struct UpgradeLook {
-  const char* name;
-  const char* title;
+  const char* name = nullptr;
+  const char* title = nullptr;
   Color color;
-  void (*drawIcon)(GameObject&);  // over the icon's picture; null for a picture alone
+  void (*drawIcon)(GameObject&) = nullptr;  // over the icon's picture; null for a picture alone
 };
 
 // A named look of an upgrade button: the colours of its face and of its price.
@@ -416,6 +416,7 @@ std::shared_ptr<const engine::AudioClip> MusicLoop() {
                                  659.3f, 784.0f, 1046.5f, 880.0f, 784.0f, 659.3f, 587.3f, 523.3f};
   constexpr float kBass[4] = {130.8f, 196.0f, 164.8f, 196.0f};
   std::vector<Note> notes;
+  notes.reserve(std::size(kMelody) + std::size(kBass));
   for (int i = 0; i < 16; ++i) notes.push_back({0.5f * static_cast<float>(i), 0.48f, kMelody[i], 0.18f});
   for (int i = 0; i < 4; ++i) notes.push_back({2.0f * static_cast<float>(i), 1.95f, kBass[i], 0.12f});
   return Synthesise("music_loop", notes, 1.0f);

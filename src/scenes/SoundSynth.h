@@ -17,10 +17,10 @@ class GameObject;
 namespace nibblewick::scenes {
 
 struct Note {
-  float start;     // seconds from the clip's start
-  float seconds;   // length
-  float hz;        // pitch
-  float gain = 1;  // loudness relative to the clip's volume
+  float start = 0;    // seconds from the clip's start
+  float seconds = 0;  // length
+  float hz = 0;       // pitch
+  float gain = 1;     // loudness relative to the clip's volume
 };
 
 std::shared_ptr<const engine::AudioClip> Synthesise(std::string name, const std::vector<Note>& notes, float volume);

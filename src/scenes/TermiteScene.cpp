@@ -37,7 +37,7 @@ constexpr Color kFloor{0.74f, 0.66f, 0.55f};
 constexpr Color kTermite{0.93f, 0.86f, 0.7f};
 
 struct Piece {
-  const char* name;
+  const char* name = nullptr;
   Vector3 position;  // centre, metres
   Vector3 size;      // metres
   Color color;

@@ -31,7 +31,7 @@ MyPopUP* PopupExtensions::DisplayAutoDestroyPopup(std::string message, engine::R
   return DisplayAutoDestroyPopup(kGeneralTemplate, GetRandomString(kGeneralTemplate, random), std::move(message));
 }
 
-MyPopUP* PopupExtensions::DisplayAutoDestroyPopupYN(std::string message, std::function<void(bool)> action,
+MyPopUP* PopupExtensions::DisplayAutoDestroyPopupYN(std::string message, const std::function<void(bool)>& action,
                                                     engine::Random& random) {
   MyPopUP* popup = PopupManager::GetInstance(kGeneralTemplate, GetRandomString(kGeneralTemplate, random));
   if (popup == nullptr) return nullptr;

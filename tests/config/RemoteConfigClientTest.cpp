@@ -32,7 +32,7 @@ class RemoteConfigClientTest : public ::testing::Test {
   }
   ~RemoteConfigClientTest() override { std::filesystem::remove_all(folder_); }
 
-  std::unique_ptr<RemoteConfigClient> MakeClient(std::string url = {}, double timeout = 5) {
+  std::unique_ptr<RemoteConfigClient> MakeClient(const std::string& url = {}, double timeout = 5) {
     RemoteConfigConnection connection;
     connection.url = url.empty() ? server_.BaseUrl() : url;
     connection.timeoutSeconds = timeout;
@@ -98,9 +98,9 @@ TEST_F(RemoteConfigClientTest, PostsTheEvaluationContextAndRevalidatesWithTheETa
 
 TEST_F(RemoteConfigClientTest, FailedAnswersKeepTheValuesAlreadyInForce) {
   struct Case {
-    const char* name;
+    const char* name = nullptr;
     Reply reply;
-    const char* logged;
+    const char* logged = nullptr;
   };
   const Case cases[] = {
       {"server error", {500, {}, "oops"}, "the service answered 500"},

@@ -97,7 +97,7 @@ class GameTest : public StoreTest {
       scenes::BuildGameScene(s, {termite, bug}, false);
     });
     for (auto [index, type] : {std::pair{kTermiteScene, GameType::Termite_game}, std::pair{kBugScene, GameType::Bug_game}}) {
-      scenes.Register(index, std::string(GameTypeName(type)), [type, parts](engine::Scene& s) {
+      scenes.Register(index, std::string(GameTypeName(type)), [type = type, parts](engine::Scene& s) {
         engine::GameObject& camera = s.CreateObject("Camera");
         camera.SetTag("MainCamera");
         camera.AddComponent<engine::Camera>();

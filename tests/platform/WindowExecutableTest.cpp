@@ -1,7 +1,6 @@
 // The real executable in window mode: it draws each mini-game into a GL window (SDL's offscreen
 // driver or Xvfb, whichever this machine has) and writes a screenshot of it; without a display
 // it says so in one line and exits with code 2.
-#include <glob.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -19,6 +18,7 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
+#include <glob.h>
 #include <sanitizer/asan_interface.h>
 #endif
 
@@ -29,6 +29,7 @@ namespace fs = std::filesystem;
 
 std::string Quote(const std::string& text) { return "'" + text + "'"; }
 
+#if defined(__SANITIZE_ADDRESS__)
 std::vector<std::string> Glob(const char* pattern) {
   glob_t found{};
   std::vector<std::string> paths;
@@ -36,6 +37,7 @@ std::vector<std::string> Glob(const char* pattern) {
   globfree(&found);
   return paths;
 }
+#endif
 
 // Under AddressSanitizer the GL driver and the desktop-bus library SDL loads leak a little and
 // are unloaded before the leak check, which then cannot tell whose leak it was. Loaded up front

@@ -22,8 +22,8 @@ void GameMetricsSdk::Initialize() {
   engine::Log::Info("game metrics: started");
 }
 
-AnalyticsServices::AnalyticsServices(AnalyticsServiceSettings settings, engine::HttpClient* http, UnixClock unixNow,
-                                     AnalyticsUploader::Clock steadyNow)
+AnalyticsServices::AnalyticsServices(AnalyticsServiceSettings settings, engine::HttpClient* http,
+                                     const UnixClock& unixNow, const AnalyticsUploader::Clock& steadyNow)
     : settings_(std::move(settings)),
       appOutbox_(InAnalytics(settings_.dataDir, "app-outbox.ndjson"), settings_.limits),
       socialOutbox_(InAnalytics(settings_.dataDir, "social-outbox.ndjson"), settings_.limits),

@@ -35,8 +35,8 @@ class GameMetricsSdk {
 class AnalyticsServices {
  public:
   // http is not owned (the service platform's) and may be null.
-  AnalyticsServices(AnalyticsServiceSettings settings, engine::HttpClient* http, UnixClock unixNow = {},
-                    AnalyticsUploader::Clock steadyNow = {});
+  AnalyticsServices(AnalyticsServiceSettings settings, engine::HttpClient* http, const UnixClock& unixNow = {},
+                    const AnalyticsUploader::Clock& steadyNow = {});
 
   static void Install(std::unique_ptr<AnalyticsServices> services);
   static AnalyticsServices& Current();

@@ -26,7 +26,7 @@ void SplineCurve::Build(std::span<const Vector3> points) {
   lengths_.clear();
   if (points_.empty()) return;
   const int segments = static_cast<int>(points_.size()) - 1;
-  lengths_.reserve(static_cast<std::size_t>(segments * kSamplesPerSegment + 1));
+  lengths_.reserve(static_cast<std::size_t>(segments) * kSamplesPerSegment + 1);
   lengths_.push_back(0.0f);
   Vector3 previous = points_.front();
   for (int sample = 1; sample <= segments * kSamplesPerSegment; ++sample) {
@@ -52,11 +52,11 @@ Vector3 SplineCurve::PointAtParameter(float parameter) const {
   const int segment = std::clamp(static_cast<int>(std::floor(parameter)), 0, last - 1);
   const float t = std::clamp(parameter - static_cast<float>(segment), 0.0f, 1.0f);
   const Vector3 p1 = points_[static_cast<std::size_t>(segment)];
-  const Vector3 p2 = points_[static_cast<std::size_t>(segment + 1)];
+  const Vector3 p2 = points_[static_cast<std::size_t>(segment) + 1];
   // The ends are mirrored, so the curve leaves the first point and reaches the last one
   // heading along their neighbours.
-  const Vector3 p0 = segment > 0 ? points_[static_cast<std::size_t>(segment - 1)] : 2.0f * p1 - p2;
-  const Vector3 p3 = segment + 2 <= last ? points_[static_cast<std::size_t>(segment + 2)] : 2.0f * p2 - p1;
+  const Vector3 p0 = segment > 0 ? points_[static_cast<std::size_t>(segment) - 1] : 2.0f * p1 - p2;
+  const Vector3 p3 = segment + 2 <= last ? points_[static_cast<std::size_t>(segment) + 2] : 2.0f * p2 - p1;
   return CatmullRom(p0, p1, p2, p3, t);
 }
 

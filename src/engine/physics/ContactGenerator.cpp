@@ -20,7 +20,7 @@ Vector3 UnitAxis(int i, float sign) {
 // A point inside a box leaves it fastest through the nearest face.
 struct FaceExit {
   Vector3 normal;  // world, out of the box
-  float depth;
+  float depth = 0;
 };
 
 // Outside the box (within the margin) the face with the most negative depth is the one facing

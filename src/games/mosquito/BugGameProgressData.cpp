@@ -38,7 +38,7 @@ std::string BugGameProgressKey(std::string_view levelId) { return "progress_" + 
 
 BugGameProgressData LoadBugGameProgress(std::string_view levelId, int spots) {
   const std::string key = BugGameProgressKey(levelId);
-  const BugGameProgressData fresh{std::string(levelId), 0, 0};
+  BugGameProgressData fresh{std::string(levelId), 0, 0};
   if (!DataManager::HasKey(key)) return fresh;
   try {
     if (DataManager::KindOf(key) != engine::PrefKind::String)

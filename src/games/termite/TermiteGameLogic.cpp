@@ -264,7 +264,9 @@ void TermiteGameLogic::CheckPhysics() {
 
 void TermiteGameLogic::UpdateGameProgress() {
   const int total = levelModel->totalPart();
-  const float progress = total == 0 ? 0.0f : std::clamp(static_cast<float>(levelModel->totalPartEaten()) / total, 0.0f, 1.0f);
+  const float progress =
+      total == 0 ? 0.0f
+                 : std::clamp(static_cast<float>(levelModel->totalPartEaten()) / static_cast<float>(total), 0.0f, 1.0f);
   OnProgressUpdate(progress);
 }
 

@@ -68,7 +68,7 @@ TEST_F(FliesPlaythroughTest, TheBotTapsFliesAndTheCakeIsEatenThenTheChairComesNe
   logic.onGameLevelCompleted.Add([&] { ++completions; });
   logic.onCoinRewardReceived.Add([&](engine::Vector3, MyCurrency::IdleCurrency) { ++payments; });
   engine::ScopedLogCapture log;
-  ASSERT_TRUE(Driver().RunUntil([&] { return logic.isGameOver; }, 60 * 60 * 10));
+  ASSERT_TRUE(Driver().RunUntil([&] { return logic.isGameOver; }, std::int64_t{60} * 60 * 10));
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(payments, static_cast<int>(logic.cakeGameLevelView->cakePartViews.size()));
   EXPECT_TRUE(logic.remainingParts.empty());
