@@ -100,13 +100,14 @@ void BM_GameSceneStep(benchmark::State& state) {
 }
 BENCHMARK(BM_GameSceneStep)->Iterations(1800)->Unit(benchmark::kMicrosecond);  // 30 s of play
 
+constexpr int kPhoneWidth = 540, kPhoneHeight = 960;  // window pixels: the phone portrait the game is laid out for
+
 // The window's draw of the same scene; the engine steps outside the counted part.
 void BM_WindowDraw(benchmark::State& state) {
   ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
   ::setenv("GALLIUM_DRIVER", "softpipe", 1);
   std::string error;
-  // A size of 0 x 0 fits the window to the desktop, as the game does by default.
-  auto window = platform::SdlWindow::Open("Nibblewick bench", 0, 0, error);
+  auto window = platform::SdlWindow::Open("Nibblewick bench", kPhoneWidth, kPhoneHeight, error);
   if (!window) {
     state.SkipWithError(error.c_str());
     return;

@@ -16,8 +16,10 @@
 
 #include <fmt/format.h>
 
+#include "analytics/AnalyticsManager.h"
 #include "analytics/services/AnalyticsServices.h"
 #include "app/KillDrillStore.h"
+#include "app/RunReport.h"
 #include "app/ServiceWiring.h"
 #include "config/ServicePlatform.h"
 #include "core/CrashReporter.h"
@@ -256,10 +258,13 @@ int RunGame(const Options& options) {
   if (front) {
     exitCode = RunWindowed(options, engine, *front);
   } else {
+    RunReport report(stdout);
     while (!LimitReached(options, engine.Time())) {
       engine.Step(engine::FixedStepDriver::kDefaultStep);
       PollServices();
+      report.AfterFrame(engine.Time());
     }
+    report.Finish();
   }
   if (NothingToPlay()) {
     fmt::print(stderr, "nibblewick: broken game data: no mini-game can be played from {}/data\n", NIBBLEWICK_ASSET_DIR);
@@ -268,6 +273,8 @@ int RunGame(const Options& options) {
   // Leaving is a pause the game never returns from: everything saves as it does on pause.
   engine.SetApplicationPaused(true);
   DataManager::Save();
+  // Events of the last frame (a level completed on it) would otherwise never reach the record.
+  AnalyticsManager::DeliverQueuedEvents();
   analytics::AnalyticsServices::Install(nullptr);  // before the platform whose HTTP client it uses
   ServicePlatform::Install(nullptr);
   engine::Log::Info(

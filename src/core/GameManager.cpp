@@ -291,11 +291,18 @@ void GameManager::OnGameFinished() {
   nextLevelToken_ = UIHandler->gameplayScreen->nextLevelBtn->onClick.Add([this] { MoveToNextGame(); });
   fxManager->PlayAchivementSound();
   fxManager->PlayHapticMedium();
-  levelIndex_->AddToValue(1);
-  levelNum_->AddToValue(1);
+  AdvanceLevel();
   AnalyticsManager::LogCustomEvent(EventName(*currentGameInfo_, "_completed"));
   engine::Log::Info(fmt::format("level {} ({}) completed", levelNum_->Value() - 1, currentGameInfo_->gameName));
   currentGameInfo_->gameDataWrapper->DeleteAllData();
+}
+
+// The index wraps here rather than at the next load, so a save taken after the last game of the
+// cycle already names the first.
+void GameManager::AdvanceLevel() {
+  const int games = std::max(1, static_cast<int>(gameInfos.size()));
+  levelIndex_->SetValue((levelIndex_->Value() + 1) % games);
+  levelNum_->AddToValue(1);
 }
 
 void GameManager::MoveToNextGame() {
@@ -307,8 +314,7 @@ void GameManager::MoveToNextGame() {
 }
 
 void GameManager::NextGame() {
-  levelIndex_->AddToValue(1);
-  levelNum_->AddToValue(1);
+  AdvanceLevel();
   BeginLoad();
 }
 

@@ -79,6 +79,8 @@ class GameManager : public engine::Component {
   engine::Routine LoadGame(GameType gameType);
   GameType GetNextGameType();
   void OnGameFinished();
+  // One level further: the next game of the cycle and the next level number.
+  void AdvanceLevel();
   void MoveToNextGame();
   void OnCoinAdded(engine::Vector3 pos, MyCurrency::IdleCurrency idleCurrency);
   void OnCoinChanged(const MyCurrency::IdleCurrency& idleCurrency);

@@ -4,6 +4,7 @@
 
 #include "effects/AnimationHandler.h"
 #include "engine/Component.h"
+#include "engine/RefVisitor.h"
 
 namespace nibblewick {
 
@@ -15,7 +16,7 @@ class AnimationData : public engine::Component {
   AnimationHandler animationHandler;
 
  protected:
-  void OnCloned(const engine::CloneMap& map) override { map.Remap(animationHandler.animator); }
+  void VisitRefs(engine::RefVisitor& visit) override { visit(animationHandler.animator); }
 };
 
 }  // namespace nibblewick

@@ -7,6 +7,7 @@
 #include "effects/IExecute.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/RefVisitor.h"
 
 namespace nibblewick::StateChangeSystemUtility {
 
@@ -18,10 +19,8 @@ struct EffectOnObjects : IExecute {
       if (o) Apply(*o);
     }
   }
-  // Points the references into an Instantiate copy of the tree that held them.
-  void Remap(const engine::CloneMap& map) {
-    for (auto& o : objsArray) map.Remap(o);
-  }
+  // Hands the references to visit (see Component::VisitRefs).
+  void VisitRefs(engine::RefVisitor& visit) { visit(objsArray); }
 
   std::vector<engine::Ref<Target>> objsArray;
 

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/RefVisitor.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
 #include "engine/particles/ParticleSystem.h"
@@ -32,7 +33,7 @@ class PSAnim : public engine::Component {
 
  protected:
   void Update() override;
-  void OnCloned(const engine::CloneMap& map) override { map.Remap(target); }
+  void VisitRefs(engine::RefVisitor& visit) override { visit(target); }
 
  private:
   engine::Routine StartPull();

@@ -13,6 +13,7 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/RefVisitor.h"
 #include "engine/Routine.h"
 #include "engine/ui/Sprite.h"
 
@@ -111,7 +112,7 @@ class SpriteAnimator : public engine::Component {
   // and forgetting the current animation lets the next Play of the same name restart it.
   void OnDisable() override;
   void OnDestroy() override { playing_ = false; }
-  void OnCloned(const engine::CloneMap& map) override { map.Remap(spriteComponant); }
+  void VisitRefs(engine::RefVisitor& visit) override { visit(spriteComponant); }
 
  private:
   std::optional<std::size_t> FindAnimation(std::string_view name) const;

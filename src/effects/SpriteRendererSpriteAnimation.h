@@ -3,6 +3,7 @@
 
 #include "effects/SpriteAnimator.h"
 #include "engine/Ref.h"
+#include "engine/RefVisitor.h"
 #include "engine/SpriteRenderer.h"
 
 namespace nibblewick {
@@ -20,7 +21,7 @@ class SpriteRendererSpriteAnimation : public SpriteAnimator::ISpriteSetter {
   engine::Ref<engine::SpriteRenderer> image;
 
  protected:
-  void OnCloned(const engine::CloneMap& map) override { map.Remap(image); }
+  void VisitRefs(engine::RefVisitor& visit) override { visit(image); }
 
  private:
   engine::SpriteRenderer* Target() const;

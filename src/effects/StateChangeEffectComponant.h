@@ -6,6 +6,7 @@
 
 #include "effects/StateChangeUtility.h"
 #include "engine/Component.h"
+#include "engine/RefVisitor.h"
 
 namespace nibblewick {
 
@@ -22,7 +23,7 @@ class StateChangeEffectComponant : public engine::Component {
  protected:
   // Called once before the first Update: applies defaultStartingState.
   void Start() override { stateChangeSystemUtility.DoEffect(defaultStartingState); }
-  void OnCloned(const engine::CloneMap& map) override { stateChangeSystemUtility.Remap(map); }
+  void VisitRefs(engine::RefVisitor& visit) override { stateChangeSystemUtility.VisitRefs(visit); }
 };
 
 }  // namespace nibblewick

@@ -17,8 +17,8 @@ void StateChangeUtility::DoEffect(const std::string& elementStatus) {
   previousState = elementStatus;
 }
 
-void StateChangeUtility::Remap(const engine::CloneMap& map) {
-  for (StateEffectInfo& info : stateEffectInfo) info.Remap(map);
+void StateChangeUtility::VisitRefs(engine::RefVisitor& visit) {
+  for (StateEffectInfo& info : stateEffectInfo) info.VisitRefs(visit);
 }
 
 }  // namespace nibblewick::StateChangeSystemUtility

@@ -21,8 +21,8 @@ class StateChangeUtility {
   // Unless elementStatus is the state applied last, runs every entry titled elementStatus in
   // array order, then remembers elementStatus (also when no entry has that title).
   void DoEffect(const std::string& elementStatus);
-  // Points the object references into an Instantiate copy of the tree that held them.
-  void Remap(const engine::CloneMap& map);
+  // Hands the object references of every entry to visit (see Component::VisitRefs).
+  void VisitRefs(engine::RefVisitor& visit);
 
   std::vector<StateEffectInfo> stateEffectInfo;
 

@@ -10,8 +10,8 @@ void ExecuteAll(std::vector<Record>& records) {
 }
 
 template <class Record>
-void RemapAll(std::vector<Record>& records, const engine::CloneMap& map) {
-  for (Record& record : records) record.Remap(map);
+void VisitAll(std::vector<Record>& records, engine::RefVisitor& visit) {
+  for (Record& record : records) record.VisitRefs(visit);
 }
 
 }  // namespace
@@ -24,11 +24,11 @@ void StateEffectInfo::Execute() {
   ExecuteAll(actionForEffect);
 }
 
-void StateEffectInfo::Remap(const engine::CloneMap& map) {
-  RemapAll(enableDisableEffect, map);
-  RemapAll(colorChangeEffectForImage, map);
-  RemapAll(colorChangeEffectForText, map);
-  RemapAll(textChangeEffectForText, map);
+void StateEffectInfo::VisitRefs(engine::RefVisitor& visit) {
+  VisitAll(enableDisableEffect, visit);
+  VisitAll(colorChangeEffectForImage, visit);
+  VisitAll(colorChangeEffectForText, visit);
+  VisitAll(textChangeEffectForText, visit);
 }
 
 }  // namespace nibblewick::StateChangeSystemUtility

@@ -17,8 +17,8 @@ namespace nibblewick::StateChangeSystemUtility {
 struct StateEffectInfo : IExecute {
   // Runs the records kind by kind in the order of the fields below, each kind in array order.
   void Execute() override;
-  // Points the object references into an Instantiate copy of the tree that held them.
-  void Remap(const engine::CloneMap& map);
+  // Hands the object references of every record to visit (see Component::VisitRefs).
+  void VisitRefs(engine::RefVisitor& visit);
 
   std::string title;  // the state name
   std::vector<EnableDisableEffect> enableDisableEffect;

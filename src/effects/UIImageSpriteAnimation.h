@@ -3,6 +3,7 @@
 
 #include "effects/SpriteAnimator.h"
 #include "engine/Ref.h"
+#include "engine/RefVisitor.h"
 #include "engine/ui/Image.h"
 
 namespace nibblewick {
@@ -20,7 +21,7 @@ class UIImageSpriteAnimation : public SpriteAnimator::ISpriteSetter {
   engine::Ref<engine::Image> image;
 
  protected:
-  void OnCloned(const engine::CloneMap& map) override { map.Remap(image); }
+  void VisitRefs(engine::RefVisitor& visit) override { visit(image); }
 
  private:
   engine::Image* Target() const;

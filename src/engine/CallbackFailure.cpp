@@ -29,7 +29,9 @@ std::string TypeName(const Object& object) {
   return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
 }
 
-std::string Describe(const Object* owner) {
+}  // namespace
+
+std::string DescribeOwner(const Object* owner) {
   if (owner == nullptr) return "the engine";
   if (const auto* object = dynamic_cast<const GameObject*>(owner)) return fmt::format("object {}", object->Name());
   if (const auto* component = dynamic_cast<const Component*>(owner)) {
@@ -38,12 +40,10 @@ std::string Describe(const Object* owner) {
   return TypeName(*owner);
 }
 
-}  // namespace
-
 void SetFailureReporter(std::function<void(const std::string& message)> reporter) { Reporter() = std::move(reporter); }
 
 void ReportFailure(std::string_view what, const Object* owner, const std::exception& error) {
-  const std::string message = fmt::format("{} of {} failed: {}", what, Describe(owner), error.what());
+  const std::string message = fmt::format("{} of {} failed: {}", what, DescribeOwner(owner), error.what());
   Log::Error(message);
   if (const auto& report = Reporter()) report(message);
 }

@@ -13,6 +13,9 @@ namespace nibblewick::engine {
 
 class Object;
 
+// "<component type> on <object>", "object <name>", or "the engine" for null.
+std::string DescribeOwner(const Object* owner);
+
 // Replaces where failures are reported besides the log, for the whole process like the log's
 // sinks; an empty function reports to the log only.
 void SetFailureReporter(std::function<void(const std::string& message)> reporter);

@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "engine/Ref.h"
 #include "engine/internal/ComponentList.h"
@@ -21,20 +20,7 @@ class Transform;
 class Routine;
 class RoutineHandle;
 
-// Original-to-copy table of one Instantiate, for remapping Refs into the copied tree.
-class CloneMap {
- public:
-  void Add(const Object* original, Object* copy) { copies_[original] = copy; }
-  // Points ref at the copy when its target was part of the copied tree; otherwise keeps it.
-  template <class T>
-  void Remap(Ref<T>& ref) const {
-    auto it = copies_.find(ref.Get());
-    if (it != copies_.end()) ref = Ref<T>(dynamic_cast<T*>(it->second));
-  }
-
- private:
-  std::unordered_map<const Object*, Object*> copies_;
-};
+class RefVisitor;
 
 class Component : public Object {
  public:
@@ -73,6 +59,9 @@ class Component : public Object {
   std::shared_ptr<Component> Clone() const;
   // False for a PassiveComponent: it never runs in the frame phases.
   bool HasFrameHooks() const { return hasFrameHooks_; }
+  // Hands every Ref field (and vector of Refs) to visit; Instantiate remaps a copy's fields
+  // into the copied tree through it. A subclass with Ref fields lists them all, after its base's.
+  virtual void VisitRefs(RefVisitor& visit) { (void)visit; }
 
   // [SECTION] For the lifecycle driver only (see LifecycleKey).
   enum class Hook : std::uint8_t { Awake, OnEnable, Start, Update, LateUpdate, OnDisable, OnDestroy, Pause, Resume };
@@ -86,7 +75,6 @@ class Component : public Object {
   LifecycleState& HookState(LifecycleKey) { return state_; }
   const LifecycleState& HookState(LifecycleKey) const { return state_; }
   void RunHook(LifecycleKey, Hook hook);
-  void RunOnCloned(LifecycleKey, const CloneMap& map) { OnCloned(map); }
   // The component now belongs to owner; an empty cloner keeps the one it has.
   void Adopted(LifecycleKey, GameObject& owner, Cloner cloner);
 
@@ -114,8 +102,6 @@ class Component : public Object {
   virtual void OnDestroy() {}
   // Called when the application is paused (true) or resumed (false).
   virtual void OnApplicationPause(bool paused) { (void)paused; }
-  // Called on a fresh copy made by Instantiate, before Awake: remap Refs into the copied tree.
-  virtual void OnCloned(const CloneMap& map) { (void)map; }
 
  private:
   GameObject* gameObject_ = nullptr;  // the owner; set when the component is added

@@ -2,6 +2,8 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 #include <fmt/format.h>
@@ -12,7 +14,9 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/Invocation.h"
+#include "engine/internal/CloneMap.h"
 #include "engine/internal/Lifecycle.h"
+#include "engine/internal/RefCopyLog.h"
 #include "engine/Routine.h"
 #include "engine/Tween.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -100,16 +104,19 @@ struct Engine::CloneJob {
   };
   CloneMap map;
   std::vector<Pending> clones;
+#ifndef NDEBUG
+  RefCopyLog copiedRefs;          // every Ref the component copies took over
+  RefCopyLog::Targets originals;  // the copied tree's objects and components
+#endif
 
   void CopyTree(const GameObject& from, GameObject& to) {
-    map.Add(&from, &to);
-    map.Add(&from.transform(), &to.transform());
+    AddToMap(from, to);
+    AddToMap(from.transform(), to.transform());
     to.SetTag(from.Tag());
     for (const auto& c : from.Components()) {
       if (c.get() == &from.transform()) continue;
-      auto clone = c->Clone();
-      if (!clone) throw ArgumentError(fmt::format("a component of {} cannot be copied", from.Name()));
-      map.Add(c.get(), clone.get());
+      auto clone = CloneComponent(*c);
+      AddToMap(*c, *clone);
       clones.push_back({&to, std::move(clone)});
     }
     for (int i = 0; i < from.ChildCount(); ++i) {
@@ -121,8 +128,45 @@ struct Engine::CloneJob {
   }
 
   void AttachAll() {
-    for (auto& p : clones) Lifecycle::AttachClone(*p.owner, std::move(p.clone), map);
+    for (auto& p : clones) {
+      p.clone->VisitRefs(map);
+      Lifecycle::AttachClone(*p.owner, std::move(p.clone));
+    }
+#ifndef NDEBUG
+    FailOnRefIntoOriginal();
+#endif
   }
+
+ private:
+  void AddToMap(const Object& original, Object& copy) {
+    map.Add(original, copy);
+#ifndef NDEBUG
+    originals.insert(original.weak_from_this());
+#endif
+  }
+
+  std::shared_ptr<Component> CloneComponent(const Component& c) {
+#ifndef NDEBUG
+    copiedRefs.BeginRecording(DescribeOwner(&c));
+#endif
+    auto clone = c.Clone();
+#ifndef NDEBUG
+    copiedRefs.EndRecording();
+#endif
+    if (!clone) throw ArgumentError(fmt::format("a component of {} cannot be copied", c.gameObject().Name()));
+    return clone;
+  }
+
+#ifndef NDEBUG
+  // A Ref that a component's VisitRefs leaves out keeps aiming at the template: stop here,
+  // before the copy runs a hook on the wrong object.
+  void FailOnRefIntoOriginal() const {
+    if (auto owner = copiedRefs.OwnerOfRefInto(originals)) {
+      fmt::print(stderr, "Instantiate: a Ref of {} still points into the original; list it in VisitRefs\n", *owner);
+      std::abort();
+    }
+  }
+#endif
 };
 
 GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent) {

@@ -5,6 +5,9 @@
 
 #include <memory>
 #include <type_traits>
+#include <utility>
+
+#include "engine/internal/RefCopyLog.h"
 
 namespace nibblewick::engine {
 
@@ -36,6 +39,22 @@ class Ref {
   template <class U>
     requires std::is_convertible_v<U*, T*>
   Ref(const Ref<U>& other) : ptr_(other.Weak()) {}
+#ifndef NDEBUG
+  // Debug builds report copies to the active RefCopyLog (Instantiate's check); same semantics.
+  Ref(const Ref& other) : ptr_(other.ptr_) { RefCopyLog::Copied(this, &Target); }
+  Ref(Ref&& other) noexcept : ptr_(std::move(other.ptr_)) { RefCopyLog::Copied(this, &Target); }
+  Ref& operator=(const Ref& other) {
+    ptr_ = other.ptr_;
+    RefCopyLog::Copied(this, &Target);
+    return *this;
+  }
+  Ref& operator=(Ref&& other) noexcept {
+    ptr_ = std::move(other.ptr_);
+    RefCopyLog::Copied(this, &Target);
+    return *this;
+  }
+  ~Ref() { RefCopyLog::Destroyed(this); }
+#endif
 
   // Null once the target is destroyed.
   T* Get() const { return ptr_.expired() ? nullptr : ptr_.lock().get(); }
@@ -55,6 +74,10 @@ class Ref {
   const std::weak_ptr<T>& Weak() const { return ptr_; }
 
  private:
+#ifndef NDEBUG
+  static std::weak_ptr<const void> Target(const void* self) { return static_cast<const Ref*>(self)->ptr_; }
+#endif
+
   std::weak_ptr<T> ptr_;
 };
 

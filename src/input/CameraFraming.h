@@ -8,6 +8,7 @@
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/RefVisitor.h"
 #include "input/PanZoom1.h"
 
 namespace nibblewick {
@@ -29,10 +30,7 @@ class CameraFraming : public engine::Component {
  protected:
   void Start() override { Frame(); }
   void LateUpdate() override { Frame(); }
-  void OnCloned(const engine::CloneMap& map) override {
-    map.Remap(camera);
-    map.Remap(zoom);
-  }
+  void VisitRefs(engine::RefVisitor& visit) override { visit(camera, zoom); }
 
  private:
   // Scales the camera's field of view and the zoom bounds when the screen's shape changed.

@@ -7,6 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/RefVisitor.h"
 
 namespace nibblewick {
 
@@ -25,10 +26,7 @@ class PanZoom1 : public engine::Component {
 
  protected:
   void Update() override;
-  void OnCloned(const engine::CloneMap& map) override {
-    map.Remap(cam1);
-    map.Remap(cam2);
-  }
+  void VisitRefs(engine::RefVisitor& visit) override { visit(cam1, cam2); }
 };
 
 }  // namespace nibblewick

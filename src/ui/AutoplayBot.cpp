@@ -23,13 +23,14 @@ void AutoplayBot::Think() {
   GameplayScreen& screen = *manager->UIHandler->gameplayScreen;
   if (screen.levelCompletedScreen && screen.levelCompletedScreen->ActiveInHierarchy()) {
     if (screen.nextLevelBtn) Tap(*screen.nextLevelBtn);
-  } else if (++thinks_ % kThinksPerWorldTap == 0 && TapWorldTarget()) {
     return;
-  } else if (GameBtn* button = CheapestAffordable()) {
-    Tap(*button->button);
   }
+  if (++thinks_ % kThinksPerWorldTap == 0) TapWorldTarget();
+  if (GameBtn* button = CheapestAffordable()) Tap(*button->button);
 }
 
+// The screen lists its buttons as speed, hunger, number, extra: keeping the first of equal prices
+// breaks ties in that order.
 GameBtn* AutoplayBot::CheapestAffordable() const {
   GameManager* manager = GameManager::Instance();
   const MyCurrency::IdleCurrency coins = manager->totalGameCoin()->Value();
@@ -53,9 +54,9 @@ void AutoplayBot::Tap(const engine::Component& widget) {
   ++taps_;
 }
 
-bool AutoplayBot::TapWorldTarget() {
+void AutoplayBot::TapWorldTarget() {
   const engine::Camera* camera = engine::Camera::Main(engine());
-  if (camera == nullptr) return false;
+  if (camera == nullptr) return;
   for (WorldUI::WorldUIButton* target : engine().FindObjectsOfType<WorldUI::WorldUIButton>()) {
     if (!target->Intractable()) continue;
     const engine::Vector3 viewport = camera->WorldToViewportPoint(target->transform().Position());
@@ -64,9 +65,8 @@ bool AutoplayBot::TapWorldTarget() {
     if (engine().Pointers().HitTest(pixel) != nullptr) continue;
     engine().Pointers().Tap(pixel, 1);
     ++worldTaps_;
-    return true;
+    return;
   }
-  return false;
 }
 
 }  // namespace nibblewick

@@ -26,8 +26,8 @@ class AutoplayBot : public engine::Component {
   void Think();
   GameBtn* CheapestAffordable() const;
   void Tap(const engine::Component& widget);
-  // Taps the first tappable world target in view and clear of the UI; whether there was one.
-  bool TapWorldTarget();
+  // Taps the first tappable world target in view and clear of the UI, if there is one.
+  void TapWorldTarget();
 
   int taps_ = 0;
   int worldTaps_ = 0;

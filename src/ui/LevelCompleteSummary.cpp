@@ -34,6 +34,8 @@ void LevelCompleteSummary::OnCoinTotal(const MyCurrency::IdleCurrency& total) {
   hasTotal_ = true;
 }
 
+double LevelCompleteSummary::PlaySeconds() const { return engine().Time().time - startTime_; }
+
 std::string LevelCompleteSummary::PlayTimeText(double seconds) {
   const auto whole = static_cast<long long>(std::floor(std::max(0.0, seconds)));
   const long long h = whole / 3600, m = whole / 60 % 60, s = whole % 60;
@@ -42,7 +44,7 @@ std::string LevelCompleteSummary::PlayTimeText(double seconds) {
 
 void LevelCompleteSummary::OnEnable() {
   if (auto* text = coinsText.Get()) text->SetText("Coins earned: " + earned_.ToStringInCurrency());
-  if (auto* text = timeText.Get()) text->SetText("Time played: " + PlayTimeText(engine().Time().time - startTime_));
+  if (auto* text = timeText.Get()) text->SetText("Time played: " + PlayTimeText(PlaySeconds()));
   Celebrate();
 }
 

@@ -28,6 +28,8 @@ class LevelCompleteSummary : public engine::Component {
   // Called with every new coin total; rises count as earnings, purchases do not lower them.
   void OnCoinTotal(const MyCurrency::IdleCurrency& total);
   const MyCurrency::IdleCurrency& CoinsEarned() const { return earned_; }
+  // Game seconds since the level started (or was resumed).
+  double PlaySeconds() const;
 
   // "0:42", "12:05", "1:02:03": seconds of play, rounded down.
   static std::string PlayTimeText(double seconds);

@@ -153,12 +153,8 @@ void MyPopUP::ClearAllRegisteredEvents() {
   onDisplay.Clear();
 }
 
-void MyPopUP::OnCloned(const engine::CloneMap& map) {
-  map.Remap(buttonTemplate);
-  map.Remap(buttonsParent);
-  map.Remap(target);
-  map.Remap(mesagText);
-  for (auto& button : myPopupButtons) map.Remap(button);
+void MyPopUP::VisitRefs(engine::RefVisitor& visit) {
+  visit(buttonTemplate, buttonsParent, target, mesagText, myPopupButtons);
 }
 
 void MyPopUP::OnDestroy() { PopupManager::Remove(*this); }

@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
+#include "engine/RefVisitor.h"
 #include "engine/Routine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -66,7 +67,7 @@ class MyPopUP : public engine::Component {
   // A click on the button of description `index`: onAnyButtonClicked, then its action.
   void HandleClick(std::size_t index);
 
-  void OnCloned(const engine::CloneMap& map) override;
+  void VisitRefs(engine::RefVisitor& visit) override;
   // A destroyed popup is no longer registered, so its key makes a new one next time.
   void OnDestroy() override;
 

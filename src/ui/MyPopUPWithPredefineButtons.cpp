@@ -31,9 +31,9 @@ void MyPopUPWithPredefineButtons::DisplayIt() {
   ShowAnimated();
 }
 
-void MyPopUPWithPredefineButtons::OnCloned(const engine::CloneMap& map) {
-  MyPopUP::OnCloned(map);
-  for (auto& button : buttons) map.Remap(button);
+void MyPopUPWithPredefineButtons::VisitRefs(engine::RefVisitor& visit) {
+  MyPopUP::VisitRefs(visit);
+  visit(buttons);
 }
 
 }  // namespace nibblewick

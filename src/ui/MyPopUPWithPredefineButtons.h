@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/RefVisitor.h"
 #include "ui/MyPopUP.h"
 #include "ui/MyPopupButtonExtend.h"
 
@@ -21,7 +22,7 @@ class MyPopUPWithPredefineButtons : public MyPopupUtility::MyPopUP {
  protected:
   // Throws ArgumentError when there are more descriptions than buttons.
   void DisplayIt() override;
-  void OnCloned(const engine::CloneMap& map) override;
+  void VisitRefs(engine::RefVisitor& visit) override;
 };
 
 }  // namespace nibblewick

@@ -1,6 +1,7 @@
 // MyPopUPWithPredefineButtons1.h: a predefined-button popup with a picture.
 #pragma once
 
+#include "engine/RefVisitor.h"
 #include "engine/ui/Image.h"
 #include "ui/MyPopUPWithPredefineButtons.h"
 
@@ -14,9 +15,9 @@ class MyPopUPWithPredefineButtons1 : public MyPopUPWithPredefineButtons {
   engine::Ref<engine::Image> image;
 
  protected:
-  void OnCloned(const engine::CloneMap& map) override {
-    MyPopUPWithPredefineButtons::OnCloned(map);
-    map.Remap(image);
+  void VisitRefs(engine::RefVisitor& visit) override {
+    MyPopUPWithPredefineButtons::VisitRefs(visit);
+    visit(image);
   }
 };
 

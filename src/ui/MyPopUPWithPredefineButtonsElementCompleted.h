@@ -2,6 +2,7 @@
 // with a picture, title and reward texts, and claim and close buttons.
 #pragma once
 
+#include "engine/RefVisitor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,15 +24,9 @@ class MyPopUPWithPredefineButtonsElementCompleted : public MyPopUPWithPredefineB
   engine::Ref<engine::Button> closeBtn;
 
  protected:
-  void OnCloned(const engine::CloneMap& map) override {
-    MyPopUPWithPredefineButtons::OnCloned(map);
-    map.Remap(image);
-    map.Remap(rewardText);
-    map.Remap(claimBtnText);
-    map.Remap(titleText);
-    map.Remap(closeText);
-    map.Remap(claimBtn);
-    map.Remap(closeBtn);
+  void VisitRefs(engine::RefVisitor& visit) override {
+    MyPopUPWithPredefineButtons::VisitRefs(visit);
+    visit(image, rewardText, claimBtnText, titleText, closeText, claimBtn, closeBtn);
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/RefVisitor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -17,10 +18,7 @@ class MyPopupButton : public engine::Component {
  protected:
   MyPopupButton() = default;
   MyPopupButton(const MyPopupButton&) = default;
-  void OnCloned(const engine::CloneMap& map) override {
-    map.Remap(button);
-    map.Remap(text);
-  }
+  void VisitRefs(engine::RefVisitor& visit) override { visit(button, text); }
 };
 
 }  // namespace nibblewick::MyPopupUtility

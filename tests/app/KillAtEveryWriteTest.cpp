@@ -1,17 +1,15 @@
 // KillAtEveryWriteTest.cpp: the real executable plays one level and is killed (SIGKILL) right
 // after its n-th store write, for n across the whole level; every save it leaves holds whole game
 // actions only, and the game starts again over it.
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "ExecutableRun.h"
 #include "app/KillDrillStore.h"
 #include "platform/SqlitePreferencesStore.h"
 
@@ -24,11 +22,7 @@ constexpr int kStride = 5;       // writes between two kills; a level takes abou
 constexpr int kMaxWrites = 400;  // a level that writes more than this fails the test
 
 int RunGame(const std::string& environment, const std::string& arguments) {
-  const std::string command = environment + " " + NIBBLEWICK_EXECUTABLE + " --headless --seed 3 " + arguments +
-                              " >/dev/null 2>&1";
-  const int status = std::system(command.c_str());
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  return testing::RunExecutable(environment, "--headless --seed 3 " + arguments + " >/dev/null 2>&1");
 }
 
 // A purchase stores a track's level, value and price together; the number track adds one

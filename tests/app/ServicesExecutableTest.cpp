@@ -5,24 +5,16 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "ExecutableRun.h"
 #include "support/TestHttpServer.h"
 
 namespace nibblewick::testing {
 namespace {
-
-std::string ReadAll(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 TEST(ServicesExecutableTest, RemoteValuesAndEventDeliveryThroughTheRealGame) {
   const auto dir = std::filesystem::temp_directory_path() / ("nibblewick-services-" + std::to_string(::getpid()));
@@ -40,11 +32,10 @@ TEST(ServicesExecutableTest, RemoteValuesAndEventDeliveryThroughTheRealGame) {
       {"analytics", {{"endpoint", server.BaseUrl()}, {"apiKey", "an-secret-2"}}}};
   std::ofstream(dir / "settings.json") << settings.dump();
 
-  const std::string command = std::string(NIBBLEWICK_EXECUTABLE) +
-                              " --headless --autoplay --frames 3000 --seed 2 --settings " +
-                              (dir / "settings.json").string() + " --data-dir " + (dir / "data").string() + " 2>" +
-                              (dir / "stderr.txt").string();
-  ASSERT_EQ(std::system(command.c_str()), 0) << ReadAll(dir / "stderr.txt");
+  const std::string arguments = "--headless --autoplay --frames 3000 --seed 2 --settings " +
+                                (dir / "settings.json").string() + " --data-dir " + (dir / "data").string() + " 2>" +
+                                (dir / "stderr.txt").string();
+  ASSERT_EQ(RunExecutable("", arguments), 0) << ReadAll(dir / "stderr.txt");
 
   const std::string log = ReadAll(dir / "data" / "logs" / "nibblewick.log");
   EXPECT_NE(log.find("Game Continue With Remote value"), std::string::npos) << log;

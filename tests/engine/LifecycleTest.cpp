@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "engine/RefVisitor.h"
 
 namespace nibblewick::engine::testing {
 namespace {
@@ -98,10 +99,7 @@ class Holder : public Component {
 
  protected:
   void Awake() override { ++awakes; }
-  void OnCloned(const CloneMap& map) override {
-    map.Remap(part);
-    map.Remap(outside);
-  }
+  void VisitRefs(RefVisitor& visit) override { visit(part, outside); }
 };
 
 TEST_F(EngineTest, InstantiateCopiesTheTreeAndRemapsInternalRefs) {

@@ -57,9 +57,8 @@ void Lifecycle::Attach(GameObject& owner, std::shared_ptr<Component> component, 
   Enable(c);
 }
 
-void Lifecycle::AttachClone(GameObject& owner, std::shared_ptr<Component> clone, const CloneMap& map) {
+void Lifecycle::AttachClone(GameObject& owner, std::shared_ptr<Component> clone) {
   clone->Adopted(LifecycleKey{}, owner, {});
-  clone->RunOnCloned(LifecycleKey{}, map);
   owner.AdoptComponent(LifecycleKey{}, std::move(clone));
 }
 

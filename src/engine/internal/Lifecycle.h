@@ -16,8 +16,9 @@ class Lifecycle {
   // Gives owner the component (with the cloner of its type), then wakes and enables it when
   // the owner is active in the hierarchy.
   static void Attach(GameObject& owner, std::shared_ptr<Component> component, Component::Cloner cloner);
-  // Gives owner a copy made by Instantiate, after its OnCloned; no hook runs until activation.
-  static void AttachClone(GameObject& owner, std::shared_ptr<Component> clone, const CloneMap& map);
+  // Gives owner a copy made by Instantiate, its Refs already remapped; no hook runs until
+  // activation.
+  static void AttachClone(GameObject& owner, std::shared_ptr<Component> clone);
   // After object's activeInHierarchy became true or false: walks the subtree.
   static void SubtreeActivated(GameObject& object);
   static void SubtreeDeactivated(GameObject& object);

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
+#include "engine/RefVisitor.h"
 #include "engine/path/PathContainer.h"
 #include "engine/path/SplineCurve.h"
 
@@ -54,7 +55,7 @@ class SplinePathFollower : public Component {
 
  protected:
   void Update() override;
-  void OnCloned(const CloneMap& map) override { map.Remap(path_); }
+  void VisitRefs(RefVisitor& visit) override { visit(path_); }
 
  private:
   Ref<PathContainer> path_;

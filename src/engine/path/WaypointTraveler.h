@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/RefVisitor.h"
 #include "engine/path/WaypointsGroup.h"
 
 namespace nibblewick::engine {
@@ -57,7 +58,7 @@ class WaypointTraveler : public Component {
 
  protected:
   void Update() override;
-  void OnCloned(const CloneMap& map) override { map.Remap(waypoints_); }
+  void VisitRefs(RefVisitor& visit) override { visit(waypoints_); }
 
  private:
   // Sets out for waypoint index, reading its position now.

@@ -19,11 +19,7 @@ Bug::Bug(const Bug& other)
       waypointsGroup(other.waypointsGroup),
       animationInstancing(other.animationInstancing) {}
 
-void Bug::OnCloned(const engine::CloneMap& map) {
-  map.Remap(traveler);
-  map.Remap(waypointsGroup);
-  map.Remap(animationInstancing);
-}
+void Bug::VisitRefs(engine::RefVisitor& visit) { visit(traveler, waypointsGroup, animationInstancing); }
 
 void Bug::Play(const char* stateName) {
   if (animationInstancing) animationInstancing->Play(stateName);

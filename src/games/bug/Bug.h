@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/RefVisitor.h"
 #include "engine/animation/Animator.h"
 #include "engine/path/WaypointTraveler.h"
 #include "engine/path/WaypointsGroup.h"
@@ -59,7 +60,7 @@ class Bug : public engine::Component, public engine::WaypointTravelerListener {
   void UpdateLastPos();
 
  protected:
-  void OnCloned(const engine::CloneMap& map) override;
+  void VisitRefs(engine::RefVisitor& visit) override;
 
  private:
   void StartTracking();

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/RefVisitor.h"
 #include "engine/animation/Animator.h"
 
 namespace nibblewick {
@@ -28,7 +29,7 @@ class AnimatedCharacter : public engine::Component {
  protected:
   // Checks once that the animator has the four states, so a missing one is named early.
   void Start() override;
-  void OnCloned(const engine::CloneMap& map) override { map.Remap(animator); }
+  void VisitRefs(engine::RefVisitor& visit) override { visit(animator); }
 
  private:
   void Play(const char* state);

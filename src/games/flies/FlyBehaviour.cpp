@@ -32,12 +32,8 @@ FlyBehaviour::FlyBehaviour(const FlyBehaviour& other)
       worldUIButton(other.worldUIButton),
       animator(other.animator) {}
 
-void FlyBehaviour::OnCloned(const engine::CloneMap& map) {
-  map.Remap(pathFollower);
-  map.Remap(pathManager);
-  for (auto& w : wayPoints) map.Remap(w);
-  map.Remap(worldUIButton);
-  map.Remap(animator);
+void FlyBehaviour::VisitRefs(engine::RefVisitor& visit) {
+  visit(pathFollower, pathManager, wayPoints, worldUIButton, animator);
 }
 
 Vector3 FlyBehaviour::FlyingPosition() const {

@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/RefVisitor.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/path/PathContainer.h"
@@ -67,7 +68,7 @@ class FlyBehaviour : public engine::Component {
 
  protected:
   void Update() override;
-  void OnCloned(const engine::CloneMap& map) override;
+  void VisitRefs(engine::RefVisitor& visit) override;
 
  private:
   void OnPathEnd();

@@ -7,12 +7,7 @@
 
 namespace nibblewick {
 
-void FlyWingsView::OnCloned(const engine::CloneMap& map) {
-  map.Remap(animator);
-  map.Remap(leftWing);
-  map.Remap(rightWing);
-  map.Remap(body);
-}
+void FlyWingsView::VisitRefs(engine::RefVisitor& visit) { visit(animator, leftWing, rightWing, body); }
 
 void FlyWingsView::LateUpdate() {
   if (!animator || !leftWing || !rightWing) return;

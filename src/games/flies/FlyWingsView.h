@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/RefVisitor.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 
@@ -26,7 +27,7 @@ class FlyWingsView : public engine::Component {
 
  protected:
   void LateUpdate() override;
-  void OnCloned(const engine::CloneMap& map) override;
+  void VisitRefs(engine::RefVisitor& visit) override;
 };
 
 }  // namespace nibblewick

@@ -26,12 +26,7 @@ void Mosquito::Awake() {
   });
 }
 
-void Mosquito::OnCloned(const engine::CloneMap& map) {
-  map.Remap(mosquito);
-  map.Remap(pathManager);
-  for (auto& w : wayPoints) map.Remap(w);
-  map.Remap(animator);
-}
+void Mosquito::VisitRefs(engine::RefVisitor& visit) { visit(mosquito, pathManager, wayPoints, animator); }
 
 void Mosquito::Play(const char* stateName) {
   if (animator) animator->Play(stateName);

@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/RefVisitor.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/path/PathContainer.h"
@@ -60,7 +61,7 @@ class Mosquito : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnCloned(const engine::CloneMap& map) override;
+  void VisitRefs(engine::RefVisitor& visit) override;
 
  private:
   void StartPath();

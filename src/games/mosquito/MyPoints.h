@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/RefVisitor.h"
 #include "engine/Transform.h"
 
 namespace nibblewick {
@@ -24,9 +25,7 @@ class MyPoints : public engine::Component {
   void GetPos();
 
  protected:
-  void OnCloned(const engine::CloneMap& map) override {
-    for (auto& p : Points) map.Remap(p);
-  }
+  void VisitRefs(engine::RefVisitor& visit) override { visit(Points); }
 };
 
 // One point of each set (GetPoint), in the order of the sets; missing sets are skipped.

@@ -63,11 +63,6 @@ void Person::PlayANimt() {
   if (AnimationData* data = animationHandler.Get()) data->animationHandler.RandomPlay();
 }
 
-void Person::OnCloned(const engine::CloneMap& map) {
-  map.Remap(animationHandler);
-  for (auto& p : list_Pimples) map.Remap(p);
-  map.Remap(anim);
-  map.Remap(MainT);
-}
+void Person::VisitRefs(engine::RefVisitor& visit) { visit(animationHandler, list_Pimples, anim, MainT); }
 
 }  // namespace nibblewick

@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Ref.h"
+#include "engine/RefVisitor.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "games/mosquito/Pimple.h"
@@ -42,7 +43,7 @@ class Person : public engine::Component {
  protected:
   void Start() override;
   void OnDestroy() override;
-  void OnCloned(const engine::CloneMap& map) override;
+  void VisitRefs(engine::RefVisitor& visit) override;
 
  private:
   void Shuffle();

@@ -26,10 +26,6 @@ void PersonPoseView::LateUpdate() {
   if (head) head->SetLocalRotation(engine::Quaternion::Euler(0, headTurn_, 0));
 }
 
-void PersonPoseView::OnCloned(const engine::CloneMap& map) {
-  map.Remap(animator);
-  map.Remap(body);
-  map.Remap(head);
-}
+void PersonPoseView::VisitRefs(engine::RefVisitor& visit) { visit(animator, body, head); }
 
 }  // namespace nibblewick

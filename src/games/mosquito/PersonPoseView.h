@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/RefVisitor.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 
@@ -34,7 +35,7 @@ class PersonPoseView : public engine::Component {
 
  protected:
   void LateUpdate() override;
-  void OnCloned(const engine::CloneMap& map) override;
+  void VisitRefs(engine::RefVisitor& visit) override;
 
  private:
   float roll_ = 0;

@@ -32,9 +32,6 @@ void PhysicsObject::ApplyPhysics() {
   body->SetUseGravity(true);
 }
 
-void PhysicsObject::OnCloned(const engine::CloneMap& map) {
-  map.Remap(targetObjectView);
-  for (auto& s : supportObjects) map.Remap(s);
-}
+void PhysicsObject::VisitRefs(engine::RefVisitor& visit) { visit(targetObjectView, supportObjects); }
 
 }  // namespace nibblewick

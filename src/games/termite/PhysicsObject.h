@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/RefVisitor.h"
 
 namespace nibblewick {
 
@@ -29,7 +30,7 @@ class PhysicsObject : public engine::PassiveComponent {
   void ApplyPhysics();
 
  protected:
-  void OnCloned(const engine::CloneMap& map) override;
+  void VisitRefs(engine::RefVisitor& visit) override;
 };
 
 }  // namespace nibblewick

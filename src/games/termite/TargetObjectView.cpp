@@ -21,12 +21,8 @@ void TargetObjectView::setIDs() {
   for (PartTypeView* part : gameObject().GetComponentsInChildren<PartTypeView>(true)) part->id = id++;
 }
 
-void TargetObjectView::OnCloned(const engine::CloneMap& map) {
-  map.Remap(targetObject);
-  map.Remap(CGPoint);
-  for (auto& p : physicsObjects) map.Remap(p);
-  for (auto& t : randomPointOutSideOfCamera) map.Remap(t);
-  for (auto& t : otherObjectsInLevel) map.Remap(t);
+void TargetObjectView::VisitRefs(engine::RefVisitor& visit) {
+  visit(targetObject, CGPoint, physicsObjects, randomPointOutSideOfCamera, otherObjectsInLevel);
 }
 
 }  // namespace nibblewick

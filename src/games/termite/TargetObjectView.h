@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/RefVisitor.h"
 #include "engine/Transform.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -33,7 +34,7 @@ class TargetObjectView : public engine::Component {
   void setIDs();
 
  protected:
-  void OnCloned(const engine::CloneMap& map) override;
+  void VisitRefs(engine::RefVisitor& visit) override;
 };
 
 }  // namespace nibblewick

@@ -52,12 +52,8 @@ void TermiteView::SetAnimationSpeed(float speed) {
   if (animator) animator->SetSpeed(speed);
 }
 
-void TermiteView::OnCloned(const engine::CloneMap& map) {
-  map.Remap(headRaycastPos);
-  map.Remap(myTransform);
-  map.Remap(animator);
-  map.Remap(particleSystem);
-  map.Remap(dustParticles);
+void TermiteView::VisitRefs(engine::RefVisitor& visit) {
+  visit(headRaycastPos, myTransform, animator, particleSystem, dustParticles);
 }
 
 }  // namespace nibblewick

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/RefVisitor.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
@@ -35,7 +36,7 @@ class TermiteView : public engine::Component {
   void Start() override;
   // After movement: pins the dust to the floor.
   void LateUpdate() override;
-  void OnCloned(const engine::CloneMap& map) override;
+  void VisitRefs(engine::RefVisitor& visit) override;
 };
 
 }  // namespace nibblewick
