@@ -28,9 +28,9 @@ void GrowCake(engine::Engine& engine, CakeGameLevelView& view, int cakes) {
   // Moved under the original only now, so that no copy copies an earlier copy.
   for (std::size_t i = 0; i < copies.size(); ++i) {
     const int cell = static_cast<int>(i) + 1;
+    const int column = cell % side, row = cell / side;  // the copies fill a square grid, row by row
     copies[i]->SetParent(&cake, false);
-    copies[i]->transform().SetLocalPosition(
-        {0.5f * static_cast<float>(cell % side), 0, 0.5f * static_cast<float>(cell / side)});
+    copies[i]->transform().SetLocalPosition({0.5f * static_cast<float>(column), 0, 0.5f * static_cast<float>(row)});
   }
 }
 

@@ -4,8 +4,8 @@
 // operator new calls (our code and the standard library). The draw runs on Mesa's softpipe, a
 // driver written in C, because llvmpipe compiles shader variants with LLVM (C++) at times of
 // its own choosing and those allocations would be counted as ours.
-#include "BuildInfo.h"
 #include <benchmark/benchmark.h>
+#include "BuildInfo.h"
 
 #include <cstdlib>
 #include <memory>
@@ -28,7 +28,7 @@ namespace nibblewick {
 namespace {
 
 constexpr double kSettleSeconds = 20;  // game time for the swarm to spawn and spread over the chair
-constexpr int kWarmUpDraws = 3;  // the first frames build meshes and text textures
+constexpr int kWarmUpDraws = 3;        // the first frames build meshes and text textures
 
 // The game scene with the termite level loaded and played for a while, on an in-memory store.
 class SteadyGame {
@@ -55,8 +55,10 @@ class SteadyGame {
     engine_->Scenes().LoadScene(scenes::kFirstSceneIndex);
     engine::FixedStepDriver driver(*engine_);
     const bool loaded = driver.RunUntil(
-        [] { return GameManager::Instance() != nullptr && GameManager::Instance()->gameLogic() != nullptr &&
-                    !GameManager::Instance()->IsLoading(); },
+        [] {
+          return GameManager::Instance() != nullptr && GameManager::Instance()->gameLogic() != nullptr &&
+                 !GameManager::Instance()->IsLoading();
+        },
         600);
     driver.RunSeconds(kSettleSeconds);
     return loaded;

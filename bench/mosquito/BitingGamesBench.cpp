@@ -1,8 +1,8 @@
 // Frame cost of the bug and the mosquito game with 10, 100 and 1000 insects on the bedroom
 // scene, reported as time per frame and per insect. The frames measured include trips, bites,
 // turns of the person (every 8 s) and the flights out that they cause.
-#include "BuildInfo.h"
 #include <benchmark/benchmark.h>
+#include "BuildInfo.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 // Frame cost of the termite game with 10, 100 and 1000 termites on a chair grown to match (one
 // chair's worth of parts per ten termites), reported as time per frame and per termite.
-#include "BuildInfo.h"
 #include <benchmark/benchmark.h>
+#include "BuildInfo.h"
 
 #include <cmath>
 #include <memory>
@@ -10,8 +10,8 @@
 #include "core/GameDataJson.h"
 #include "engine/Engine.h"
 #include "engine/FixedStepDriver.h"
-#include "engine/MemoryPreferencesStore.h"
 #include "engine/Log.h"
+#include "engine/MemoryPreferencesStore.h"
 #include "games/termite/TargetObjectView.h"
 #include "games/termite/TermiteGameLogic.h"
 #include "persistence/DataManager.h"
@@ -39,7 +39,8 @@ void BM_TermiteFrame(benchmark::State& state) {
   const int termites = static_cast<int>(state.range(0));
   engine::Log::SetLevel(engine::LogLevel::Error);
   DataManager::InstallStore(std::make_unique<engine::MemoryPreferencesStore>());
-  auto data = std::make_shared<GameDataWrapper>(LoadGameDataFile(std::string(NIBBLEWICK_ASSET_DIR) + "/data/termite.json"));
+  auto data =
+      std::make_shared<GameDataWrapper>(LoadGameDataFile(std::string(NIBBLEWICK_ASSET_DIR) + "/data/termite.json"));
   data->Init();
   data->numberData.value = 0;  // spawned below, all at once
   {

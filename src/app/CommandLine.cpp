@@ -13,8 +13,8 @@
 #include <string_view>
 #include <system_error>
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 namespace nibblewick::app {
 namespace {
@@ -30,7 +30,8 @@ CLI::Validator PositiveWholeNumber() {
   return CLI::Validator(
       [](std::string& text) -> std::string {
         std::int64_t value = 0;
-        if (!CLI::detail::lexical_cast(text, value) || value <= 0) return "must be a positive whole number, not " + text;
+        if (!CLI::detail::lexical_cast(text, value) || value <= 0)
+          return "must be a positive whole number, not " + text;
         return {};
       },
       "N");

@@ -12,17 +12,17 @@
 namespace nibblewick::app {
 
 struct Options {
-  bool headless = false;                 // fixed 1/60 s step, no window, no audio
-  bool autoplay = false;                 // a bot plays through the real screens
-  bool dev = false;                      // developer keys in the window (C: coins, N: next game)
-  std::optional<int> levels;             // stop after this many completed levels
-  std::optional<std::int64_t> frames;    // stop after this many frames
-  std::optional<double> seconds;         // stop after this much game time, in seconds
-  std::optional<std::uint64_t> seed;     // seeds every random draw
-  std::string dataDir;                   // saves and logs; resolved default when not given
-  std::string settingsPath;              // operator settings (JSON); empty: none
-  std::string screenshotPath;            // window mode: a PNG of one frame goes here, then the game exits
-  std::int64_t screenshotFrame = 120;    // the frame --screenshot writes, counting from 1
+  bool headless = false;                  // fixed 1/60 s step, no window, no audio
+  bool autoplay = false;                  // a bot plays through the real screens
+  bool dev = false;                       // developer keys in the window (C: coins, N: next game)
+  std::optional<int> levels;              // stop after this many completed levels
+  std::optional<std::int64_t> frames;     // stop after this many frames
+  std::optional<double> seconds;          // stop after this much game time, in seconds
+  std::optional<std::uint64_t> seed;      // seeds every random draw
+  std::string dataDir;                    // saves and logs; resolved default when not given
+  std::string settingsPath;               // operator settings (JSON); empty: none
+  std::string screenshotPath;             // window mode: a PNG of one frame goes here, then the game exits
+  std::int64_t screenshotFrame = 120;     // the frame --screenshot writes, counting from 1
   int windowWidth = 0, windowHeight = 0;  // window mode: the window's size; 0 fits it to the desktop
   engine::LogLevel logLevel = engine::LogLevel::Info;
 };
@@ -30,9 +30,9 @@ struct Options {
 // What main() should do after parsing.
 struct ParseResult {
   enum class Action { Run, Exit } action = Action::Run;
-  int exitCode = 0;        // for Action::Exit: 0 after --help/--version, 2 after a bad flag
-  std::string output;      // text for standard output (help, version)
-  std::string error;       // one line for standard error
+  int exitCode = 0;    // for Action::Exit: 0 after --help/--version, 2 after a bad flag
+  std::string output;  // text for standard output (help, version)
+  std::string error;   // one line for standard error
   Options options;
 };
 

@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <vector>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -75,7 +75,8 @@ std::optional<std::vector<std::shared_ptr<GameDataWrapper>>> LoadGameData() {
   const std::string folder = std::string(NIBBLEWICK_ASSET_DIR) + "/data";
   try {
     std::vector<std::shared_ptr<GameDataWrapper>> authored;
-    for (GameDataWrapper& d : LoadGameDataFolder(folder)) authored.push_back(std::make_shared<GameDataWrapper>(std::move(d)));
+    for (GameDataWrapper& d : LoadGameDataFolder(folder))
+      authored.push_back(std::make_shared<GameDataWrapper>(std::move(d)));
     return authored;
   } catch (const engine::Error& e) {
     fmt::print(stderr, "nibblewick: broken game data: {}\n", e.what());
@@ -252,7 +253,8 @@ int RunGame(const Options& options) {
   scenes::RegisterBootScenes(engine.Scenes(), std::move(*authored));
   scenes::RegisterGameScenes(engine.Scenes(), options.autoplay);
   engine.Scenes().LoadScene(scenes::kSplashSceneIndex);
-  engine::Log::Info(fmt::format("nibblewick {} started, seed {}, data dir {}", NIBBLEWICK_VERSION, seed, options.dataDir));
+  engine::Log::Info(
+      fmt::format("nibblewick {} started, seed {}, data dir {}", NIBBLEWICK_VERSION, seed, options.dataDir));
 
   int exitCode = 0;
   if (front) {

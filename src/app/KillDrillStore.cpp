@@ -6,7 +6,8 @@
 
 namespace nibblewick::app {
 
-std::unique_ptr<engine::PreferencesStore> KillDrillStore::WrapIfRequested(std::unique_ptr<engine::PreferencesStore> store) {
+std::unique_ptr<engine::PreferencesStore> KillDrillStore::WrapIfRequested(
+    std::unique_ptr<engine::PreferencesStore> store) {
   const char* text = std::getenv(kVariable);
   const long n = text != nullptr ? std::strtol(text, nullptr, 10) : 0;
   if (n <= 0) return store;

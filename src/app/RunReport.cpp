@@ -50,9 +50,9 @@ void RunReport::ReportCompletion(GameManager& manager, int levelNumber) {
   const LevelCompleteSummary* summary = Summary(manager);
   if (summary == nullptr) return;
   const GameInfo& game = *manager.currentGameInfo();
-  fmt::print(out_, "level {} {} completed after {:.1f} s game time, {} coins earned, {} upgrades bought\n",
-             levelNumber, GameTypeName(game.gameType), summary->PlaySeconds(),
-             summary->CoinsEarned().ToStringInCurrency(), UpgradesBought(game));
+  fmt::print(out_, "level {} {} completed after {:.1f} s game time, {} coins earned, {} upgrades bought\n", levelNumber,
+             GameTypeName(game.gameType), summary->PlaySeconds(), summary->CoinsEarned().ToStringInCurrency(),
+             UpgradesBought(game));
   std::fflush(out_);
 }
 

@@ -33,7 +33,7 @@ class RunReport {
 
   std::FILE* out_;
   bool terminal_;
-  bool drawn_ = false;               // a progress line is on screen
+  bool drawn_ = false;                  // a progress line is on screen
   std::optional<int> lastLevelNumber_;  // the stored level number at the previous frame
 };
 

@@ -29,7 +29,8 @@ IdleCurrency BaseGameLogic::GetValueExpValue(IdleCurrency startingValue, float m
 
 void BaseGameLogic::DelayCallForManAction(float delay, std::function<void()> action) {
   auto listeners = manAction.Listeners();
-  engine().Tweens()
+  engine()
+      .Tweens()
       .Value(0, 1, delay,
              [listeners](float v) {
                for (const auto& l : listeners) l(v);

@@ -33,9 +33,9 @@ class BaseGameLogic : public engine::Component {
   // Raised with the progress, 0 to 1, of the pending extra action.
   engine::Event<float> manAction;
 
-  bool isGameOver = false;      // the level is complete: no more saving, sounds muted
-  float speedMultiplier = 1;    // scene value: factor on creature speed (bug and mosquito games)
-  int profitMultiplier = 1;     // scene value: factor on the per-bite reward
+  bool isGameOver = false;    // the level is complete: no more saving, sounds muted
+  float speedMultiplier = 1;  // scene value: factor on creature speed (bug and mosquito games)
+  int profitMultiplier = 1;   // scene value: factor on the per-bite reward
 
   float gameProgress() const { return gameProgress_; }
   MyCurrency::IdleCurrency coinRewardPerBite() const { return coinRewardPerBite_; }

@@ -17,8 +17,8 @@
 namespace nibblewick {
 namespace {
 
-using nlohmann::json;
 using MyCurrency::IdleCurrency;
+using nlohmann::json;
 
 // Field access that names what is wrong.
 class Reader {
@@ -69,7 +69,9 @@ class Reader {
     }
     return amount;
   }
-  [[noreturn]] void Fail(const std::string& what) const { throw engine::FormatError(fmt::format("{} {}", where_, what)); }
+  [[noreturn]] void Fail(const std::string& what) const {
+    throw engine::FormatError(fmt::format("{} {}", where_, what));
+  }
   const std::string& Where() const { return where_; }
   const json& Raw() const { return j_; }
 

@@ -16,15 +16,15 @@ namespace nibblewick {
 class GameDataWrapper {
  public:
   GameType gameType = GameType::Termite_game;
-  int gameOrder = 0;                             // play order, ascending
-  MyCurrency::IdleCurrency defaultStartingCoin;  // coin total of a fresh game
+  int gameOrder = 0;                                            // play order, ascending
+  MyCurrency::IdleCurrency defaultStartingCoin;                 // coin total of a fresh game
   std::unique_ptr<IdleCurrencyDatabaseProperty> totalGameCoin;  // created by Init()
-  MyCurrency::IdleCurrency earning;              // base reward of one bite
-  float earningMultiplier = 1;                   // factor on the reward per insect
+  MyCurrency::IdleCurrency earning;                             // base reward of one bite
+  float earningMultiplier = 1;                                  // factor on the reward per insect
   GamePredefineData speedData;
   GamePredefineData numberData;
   GamePredefineDataForHunger hungerData;
-  GamePredefineData additionGameData;            // the extra (man) track; value is a delay in s
+  GamePredefineData additionGameData;  // the extra (man) track; value is a delay in s
 
   // Creates the coin-total property anew and loads the four tracks from the store.
   void Init();

@@ -73,7 +73,8 @@ void GameManager::BindGameData() {
     for (GameInfo& info : gameInfos) {
       const auto& all = StaticData::gameDataWrappers();
       auto it = std::find_if(all.begin(), all.end(), [&](const auto& d) { return d && d->gameType == info.gameType; });
-      if (it == all.end()) throw engine::KeyNotFoundError(fmt::format("no game data for {}", GameTypeName(info.gameType)));
+      if (it == all.end())
+        throw engine::KeyNotFoundError(fmt::format("no game data for {}", GameTypeName(info.gameType)));
       info.gameDataWrapper = *it;
     }
     std::stable_sort(gameInfos.begin(), gameInfos.end(), [](const GameInfo& a, const GameInfo& b) {
@@ -126,7 +127,8 @@ engine::Routine GameManager::LoadGame(GameType gameType) {
     int selectScenetIndex = -1;
   };
   auto wait = std::make_shared<SceneWait>();
-  auto found = std::find_if(gameInfos.begin(), gameInfos.end(), [&](const GameInfo& g) { return g.gameType == gameType; });
+  auto found =
+      std::find_if(gameInfos.begin(), gameInfos.end(), [&](const GameInfo& g) { return g.gameType == gameType; });
   if (found == gameInfos.end()) throw engine::KeyNotFoundError(fmt::format("no record for {}", GameTypeName(gameType)));
   GameInfo& info = *found;
   engine::Log::Debug(std::string(GameTypeName(gameType)));
@@ -177,8 +179,7 @@ engine::Routine GameManager::LoadGame(GameType gameType) {
   screen.StartGame(info);
   screen.UpdateNumberOfInsectText(RoundHalfEven(info.gameDataWrapper->numberData.value));
   // The coin-total property is created anew by every load, so no earlier listener remains.
-  totalGameCoin_->AddListnerAndReceiveInstantValue(
-      [this](IdleCurrency coin) { OnCoinChanged(coin); });
+  totalGameCoin_->AddListnerAndReceiveInstantValue([this](IdleCurrency coin) { OnCoinChanged(coin); });
   screen.OnProgressUpdate(logic.gameProgress());
   co_await NextFrame();
 
@@ -256,7 +257,8 @@ void GameManager::OnCoinAdded(engine::Vector3 pos, IdleCurrency idleCurrency) {
   auto& rect = static_cast<engine::RectTransform&>(copy.transform());
   rect.SetAnchoredPosition(WorldToCanvasPosition(*UIHandler->canvasRT, *gameCamera, pos));
   copy.SetActive(true);
-  if (auto* text = copy.GetComponentInChildren<engine::Text>()) text->SetText(fmt::format("+{}", idleCurrency.ToStringInCurrency()));
+  if (auto* text = copy.GetComponentInChildren<engine::Text>())
+    text->SetText(fmt::format("+{}", idleCurrency.ToStringInCurrency()));
   const engine::Vector3 target = UIHandler->gameplayScreen->coinAnimationTarget->LocalPosition();
   engine::Ref<engine::GameObject> copyRef(&copy);
   engine().Tweens().LocalMove(rect, target, kCoinFlightSeconds).OnComplete([this, copyRef] {

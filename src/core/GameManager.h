@@ -34,7 +34,7 @@ class GameManager : public engine::Component {
   engine::Ref<nibblewick::UIHandler> UIHandler;
   engine::Ref<FxManager> fxManager;
   engine::Ref<engine::RectTransform> coinTemplate;  // flying coin: a UI element with a child text
-  std::vector<GameInfo> gameInfos;                   // the mini-games; sorted into play order at creation
+  std::vector<GameInfo> gameInfos;                  // the mini-games; sorted into play order at creation
 
   // Run-time state.
   engine::Ref<engine::Camera> gameCamera;  // sees the mini-game; the scene's main camera
@@ -96,7 +96,7 @@ class GameManager : public engine::Component {
   std::unique_ptr<IntDatabaseProperty> levelIndex_;
   std::unique_ptr<IntDatabaseProperty> levelNum_;
   engine::Ref<BaseGameLogic> gameLogic_;
-  GameInfo* currentGameInfo_ = nullptr;              // an element of gameInfos
+  GameInfo* currentGameInfo_ = nullptr;                    // an element of gameInfos
   IdleCurrencyDatabaseProperty* totalGameCoin_ = nullptr;  // owned by the running game's data
   engine::ListenerToken completedToken_ = 0;
   engine::ListenerToken nextLevelToken_ = 0;

@@ -16,17 +16,17 @@ class GamePredefineData : public BaseButtonForGame {
   enum class Mode : std::int32_t { Add = 0, Percentage = 1 };
 
   // Authored.
-  std::string name;                  // key prefix: game type name, "_", track name
-  int initialCost = 0;               // price of the first upgrade, in coins
-  float costPercentage = 0.145f;     // factor applied to the price at every upgrade
-  float initialValue = 0;            // value before any upgrade
+  std::string name;               // key prefix: game type name, "_", track name
+  int initialCost = 0;            // price of the first upgrade, in coins
+  float costPercentage = 0.145f;  // factor applied to the price at every upgrade
+  float initialValue = 0;         // value before any upgrade
   Mode valueMode = Mode::Add;
-  float valuePercentage = 0;         // step added (Add) or factor applied (Percentage)
+  float valuePercentage = 0;  // step added (Add) or factor applied (Percentage)
 
   // Run time.
   MyCurrency::IdleCurrency previousUpgradeCost;  // price of the next upgrade
   int level = 0;                                 // upgrades bought
-  float value = 0;  // speed, insect count or delay in seconds, by track
+  float value = 0;                               // speed, insect count or delay in seconds, by track
 
   MyCurrency::IdleCurrency FinalCost() const override { return previousUpgradeCost; }
   void IncrementCost() override;

@@ -13,15 +13,15 @@ class GamePredefineDataForHunger : public BaseButtonForGame {
  public:
   // One row of the table.
   struct Raw {
-    int level = 1;                        // the row's level number, 1-based
-    float biteTime = 4;                   // seconds one bite takes
-    int totalPartProcessInEachRound = 1;  // bites a creature takes before it rests
-    MyCurrency::IdleCurrency upgradeCost; // price of reaching this row from the one before
+    int level = 1;                         // the row's level number, 1-based
+    float biteTime = 4;                    // seconds one bite takes
+    int totalPartProcessInEachRound = 1;   // bites a creature takes before it rests
+    MyCurrency::IdleCurrency upgradeCost;  // price of reaching this row from the one before
   };
 
-  std::string name;        // authored key prefix
-  std::vector<Raw> raws;   // authored, at least one row
-  int level = 0;           // run time: index of the current row
+  std::string name;       // authored key prefix
+  std::vector<Raw> raws;  // authored, at least one row
+  int level = 0;          // run time: index of the current row
 
   const Raw& GetCurrentLevelData() const { return raws.at(static_cast<std::size_t>(level)); }
   // Defined only while HasNextLevel(); throws ArgumentError past the table's end.

@@ -312,7 +312,7 @@ class IdleCurrency {
   // the raw fields decide; closer values, zero with a raw exponent, negative and unnormalised
   // values go to the rule.
   static constexpr int kUndecided = 2;
-  static constexpr int kLowestQuickExp = -300;  // 0.1 * 10^-300 is still a normal double
+  static constexpr int kLowestQuickExp = -300;   // 0.1 * 10^-300 is still a normal double
   static constexpr double kQuickMargin = 1e-12;  // relative; the roundings stay below 1e-15
   static bool IsQuickPositive(const IdleCurrency& a) {
     return a.m_value >= 0.1 && a.m_value < 1 && a.m_exp >= kLowestQuickExp;

@@ -20,8 +20,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
   const float halfHeight = std::tan(fieldOfView_ * kDegToRad / 2);
-  const Vector3 local{(viewport.x * 2 - 1) * viewport.z * halfHeight * Aspect(), (viewport.y * 2 - 1) * viewport.z * halfHeight,
-                      viewport.z};
+  const Vector3 local{(viewport.x * 2 - 1) * viewport.z * halfHeight * Aspect(),
+                      (viewport.y * 2 - 1) * viewport.z * halfHeight, viewport.z};
   return transform().Position() + transform().Rotation() * local;
 }
 

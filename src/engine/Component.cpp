@@ -4,8 +4,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Invocation.h"
-#include "engine/internal/Lifecycle.h"
 #include "engine/Routine.h"
+#include "engine/internal/Lifecycle.h"
 
 namespace nibblewick::engine {
 

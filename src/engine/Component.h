@@ -48,8 +48,7 @@ class Component : public Object {
   // this component is destroyed.
   void Invoke(const std::string& name, float delaySeconds, std::function<void()> action);
   // Calls action after delaySeconds and then every repeatSeconds.
-  void InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds,
-                       std::function<void()> action);
+  void InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds, std::function<void()> action);
   void CancelInvoke(const std::string& name);
   void CancelInvoke();
   bool IsInvoking(const std::string& name) const;

@@ -11,15 +11,15 @@
 #include "engine/CallbackFailure.h"
 #include "engine/Errors.h"
 #include "engine/Haptics.h"
-#include "engine/audio/AudioDevice.h"
-#include "engine/ui/PointerInput.h"
 #include "engine/Invocation.h"
+#include "engine/Routine.h"
+#include "engine/Tween.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/internal/CloneMap.h"
 #include "engine/internal/Lifecycle.h"
 #include "engine/internal/RefCopyLog.h"
-#include "engine/Routine.h"
-#include "engine/Tween.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/PointerInput.h"
 
 namespace nibblewick::engine {
 

@@ -26,9 +26,9 @@
 #include "engine/GameTime.h"
 #include "engine/Random.h"
 #include "engine/RenderLists.h"
-#include "engine/Screen.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/internal/ComponentList.h"
 #include "engine/internal/LifecycleKey.h"
 
@@ -136,7 +136,7 @@ class Engine {
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<Haptics> haptics_;
   Screen screen_;
-  std::vector<Ref<GameObject>> destroyedObjects_;   // marked this frame
+  std::vector<Ref<GameObject>> destroyedObjects_;  // marked this frame
   std::vector<Ref<Component>> destroyedComponents_;
   // The marks being flushed, swapped with the two above so that no frame allocates.
   std::vector<Ref<GameObject>> flushingObjects_;

@@ -5,9 +5,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Errors.h"
+#include "engine/Scene.h"
 #include "engine/internal/Lifecycle.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/Scene.h"
 
 namespace nibblewick::engine {
 
@@ -45,7 +45,8 @@ void GameObject::SetActive(bool active) {
 }
 
 GameObject& GameObject::CreateChild(std::string name, std::shared_ptr<Transform> transform) {
-  auto child = Create(*scene_, this, std::move(name), transform ? std::move(transform) : transform_->MakeChildTransform());
+  auto child =
+      Create(*scene_, this, std::move(name), transform ? std::move(transform) : transform_->MakeChildTransform());
   children_.push_back(child);
   return *child;
 }

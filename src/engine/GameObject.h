@@ -119,7 +119,9 @@ class GameObject final : public Object {
   template <class T>
   static Component::Cloner MakeCloner() {
     if constexpr (std::is_copy_constructible_v<T>) {
-      return [](const Component& c) -> std::shared_ptr<Component> { return std::make_shared<T>(static_cast<const T&>(c)); };
+      return [](const Component& c) -> std::shared_ptr<Component> {
+        return std::make_shared<T>(static_cast<const T&>(c));
+      };
     } else {
       return {};
     }
@@ -141,15 +143,15 @@ class GameObject final : public Object {
     for (const auto& child : children_) child->CollectInChildren(found, includeInactive);
   }
 
-  Scene* scene_;                                         // the scene whose graph holds this object
-  GameObject* parent_ = nullptr;                         // owner when not a root
+  Scene* scene_;                  // the scene whose graph holds this object
+  GameObject* parent_ = nullptr;  // owner when not a root
   std::string name_;
   std::string tag_ = "Untagged";
   bool activeSelf_ = true;
   bool destroyMarked_ = false;
-  Transform* transform_ = nullptr;                       // components_[0]
-  std::vector<std::shared_ptr<Component>> components_;   // owned
-  std::vector<std::shared_ptr<GameObject>> children_;    // owned
+  Transform* transform_ = nullptr;                      // components_[0]
+  std::vector<std::shared_ptr<Component>> components_;  // owned
+  std::vector<std::shared_ptr<GameObject>> children_;   // owned
 };
 
 }  // namespace nibblewick::engine

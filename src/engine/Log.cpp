@@ -176,14 +176,11 @@ bool CaptureLogSink::Has(LogLevel level, std::string_view message) const {
 }
 
 bool CaptureLogSink::HasContaining(LogLevel level, std::string_view part) const {
-  return std::any_of(lines_.begin(), lines_.end(), [&](const Line& l) {
-    return l.level == level && l.message.find(part) != std::string::npos;
-  });
+  return std::any_of(lines_.begin(), lines_.end(),
+                     [&](const Line& l) { return l.level == level && l.message.find(part) != std::string::npos; });
 }
 
-ScopedLogCapture::ScopedLogCapture() : sink_(std::make_shared<CaptureLogSink>()) {
-  Log::AddSink(sink_);
-}
+ScopedLogCapture::ScopedLogCapture() : sink_(std::make_shared<CaptureLogSink>()) { Log::AddSink(sink_); }
 
 ScopedLogCapture::~ScopedLogCapture() { Log::RemoveSink(sink_); }
 

@@ -37,8 +37,7 @@ class Ref {
   }
   Ref(T& target) : Ref(&target) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : ptr_(other.Weak()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : ptr_(other.Weak()) {}
 #ifndef NDEBUG
   // Debug builds report copies to the active RefCopyLog (Instantiate's check); same semantics.
   Ref(const Ref& other) : ptr_(other.ptr_) { RefCopyLog::Copied(this, &Target); }

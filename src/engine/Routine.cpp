@@ -130,9 +130,8 @@ void RoutineScheduler::Update() {
 
 // A frame is destroyed only when it is not executing: a routine may stop itself.
 void RoutineScheduler::Sweep() {
-  std::erase_if(tasks_, [](const std::shared_ptr<RoutineTask>& t) {
-    return !t->running && (t->stopped || t->IsFinished());
-  });
+  std::erase_if(tasks_,
+                [](const std::shared_ptr<RoutineTask>& t) { return !t->running && (t->stopped || t->IsFinished()); });
 }
 
 }  // namespace nibblewick::engine

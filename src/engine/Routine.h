@@ -52,8 +52,8 @@ class [[nodiscard]] Routine {
   using Handle = std::coroutine_handle<promise_type>;
 
   struct promise_type {
-    RoutineTask* task = nullptr;            // the started routine this frame belongs to
-    std::coroutine_handle<> continuation;   // the routine awaiting this one, if nested
+    RoutineTask* task = nullptr;           // the started routine this frame belongs to
+    std::coroutine_handle<> continuation;  // the routine awaiting this one, if nested
     std::exception_ptr error;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -75,12 +75,8 @@ class [[nodiscard]] Routine {
     };
     WaitAwaiter await_transform(WaitFrames w) { return {{RoutineWait::Kind::Frames, w.frames, 0, {}}}; }
     WaitAwaiter await_transform(WaitSeconds w) { return {{RoutineWait::Kind::Seconds, 0, w.seconds, {}}}; }
-    WaitAwaiter await_transform(WaitSecondsRealtime w) {
-      return {{RoutineWait::Kind::Realtime, 0, w.seconds, {}}};
-    }
-    WaitAwaiter await_transform(WaitUntil w) {
-      return {{RoutineWait::Kind::Condition, 0, 0, std::move(w.condition)}};
-    }
+    WaitAwaiter await_transform(WaitSecondsRealtime w) { return {{RoutineWait::Kind::Realtime, 0, w.seconds, {}}}; }
+    WaitAwaiter await_transform(WaitUntil w) { return {{RoutineWait::Kind::Condition, 0, 0, std::move(w.condition)}}; }
 
     struct NestedAwaiter {
       Routine& child;
@@ -121,13 +117,13 @@ class RoutineHandle {
 struct RoutineTask {
   explicit RoutineTask(Routine r) : root(std::move(r)) {}
   Routine root;
-  std::coroutine_handle<> current;    // innermost frame to resume
-  const Component* owner = nullptr;   // identity only, for StopAll
-  Ref<Component> ownerRef;            // whether the owner still exists
+  std::coroutine_handle<> current;   // innermost frame to resume
+  const Component* owner = nullptr;  // identity only, for StopAll
+  Ref<Component> ownerRef;           // whether the owner still exists
   const GameTime* time = nullptr;
   RoutineWait wait;
-  std::int64_t armedFrame = 0;        // frame in which the wait began
-  double resumeAt = 0;                // game or real seconds, for timed waits
+  std::int64_t armedFrame = 0;  // frame in which the wait began
+  double resumeAt = 0;          // game or real seconds, for timed waits
   bool running = false;
   bool stopped = false;
 

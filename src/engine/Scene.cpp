@@ -13,7 +13,8 @@ Scene::Scene(Engine& engine, int buildIndex, std::string name)
 Scene::~Scene() = default;
 
 GameObject& Scene::CreateObject(std::string name, std::shared_ptr<Transform> transform) {
-  auto object = GameObject::Create(*this, nullptr, std::move(name), transform ? std::move(transform) : std::make_shared<Transform>());
+  auto object = GameObject::Create(*this, nullptr, std::move(name),
+                                   transform ? std::move(transform) : std::make_shared<Transform>());
   roots_.push_back(object);
   return *object;
 }

@@ -36,7 +36,6 @@ class Scene {
   void ReleaseRoots() { roots_.clear(); }
 
  private:
-
   Engine* engine_;
   int buildIndex_;
   std::string name_;

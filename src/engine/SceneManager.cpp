@@ -5,8 +5,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Errors.h"
-#include "engine/internal/Lifecycle.h"
 #include "engine/Log.h"
+#include "engine/internal/Lifecycle.h"
 
 namespace nibblewick::engine {
 

@@ -16,8 +16,8 @@ class PanZoom1 : public engine::Component {
   PanZoom1() = default;
   PanZoom1(const PanZoom1&) = default;
 
-  float zoomOutMin = 1;  // degrees of vertical field of view, fully zoomed in
-  float zoomOutMax = 8;  // degrees, fully zoomed out
+  float zoomOutMin = 1;              // degrees of vertical field of view, fully zoomed in
+  float zoomOutMax = 8;              // degrees, fully zoomed out
   engine::Ref<engine::Camera> cam1;  // zoomed together; either may be absent
   engine::Ref<engine::Camera> cam2;
 

@@ -27,7 +27,8 @@ void PinchZoom::Update() {
 }
 
 std::vector<PinchZoom::PressedPointer>::iterator PinchZoom::Find(int pointerId) {
-  return std::find_if(map.begin(), map.end(), [pointerId](const PressedPointer& p) { return p.pointerId == pointerId; });
+  return std::find_if(map.begin(), map.end(),
+                      [pointerId](const PressedPointer& p) { return p.pointerId == pointerId; });
 }
 
 void PinchZoom::OnPointerDown(const engine::PointerEventData& eventData) {

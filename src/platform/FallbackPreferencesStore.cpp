@@ -44,7 +44,10 @@ void ReplaceContents(PreferencesStore& from, PreferencesStore& to) {
 
 FallbackPreferencesStore::FallbackPreferencesStore(std::unique_ptr<PreferencesStore> primary, Reopen reopen,
                                                    Clock clock)
-    : primary_(std::move(primary)), reopen_(std::move(reopen)), clock_(std::move(clock)), nextTry_(clock_() + kFirstPause) {}
+    : primary_(std::move(primary)),
+      reopen_(std::move(reopen)),
+      clock_(std::move(clock)),
+      nextTry_(clock_() + kFirstPause) {}
 
 void FallbackPreferencesStore::LogGoingOnInMemory(std::string_view reason) {
   engine::Log::Error(fmt::format("{}; saving stops and the game goes on in memory", reason));

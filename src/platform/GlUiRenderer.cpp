@@ -112,25 +112,25 @@ void GlUiRenderer::DrawCanvas(const engine::Canvas& canvas, Vector2 screenSize) 
   const Vector2 origin = canvas.CanvasToScreen({0, 0}, screenSize);
   const float pixelsPerCanvasUnit = canvas.CanvasToScreen({1, 0}, screenSize).x - origin.x;
   const engine::GameObject& root = canvas.gameObject();
-  engine::ForEachGraphic(root, engine::GroupStateAbove(root), [&](const engine::Graphic& graphic,
-                                                                   const engine::GroupState& groups) {
-    const float alpha = groups.alpha;
-    if (alpha <= 0) return;
-    const engine::RectTransform& rt = graphic.Rect();
-    const engine::Rect r = rt.CanvasRect();
-    // Canvas y runs up, screen y down: the rectangle's top edge gives the pixel row it starts at.
-    const Vector2 topLeft = canvas.CanvasToScreen({r.x, r.y + r.height}, screenSize);
-    const PixelRect rect{topLeft.x, topLeft.y, r.width * pixelsPerCanvasUnit, r.height * pixelsPerCanvasUnit};
-    const float pixelsPerUnit = pixelsPerCanvasUnit * rt.CanvasScale();
-    switch (graphic.GetKind()) {
-      case engine::Graphic::Kind::Image:
-        DrawImage(static_cast<const engine::Image&>(graphic), rect, pixelsPerUnit, alpha);
-        break;
-      case engine::Graphic::Kind::Text:
-        DrawText(static_cast<const engine::Text&>(graphic), rect, pixelsPerUnit, alpha);
-        break;
-    }
-  });
+  engine::ForEachGraphic(
+      root, engine::GroupStateAbove(root), [&](const engine::Graphic& graphic, const engine::GroupState& groups) {
+        const float alpha = groups.alpha;
+        if (alpha <= 0) return;
+        const engine::RectTransform& rt = graphic.Rect();
+        const engine::Rect r = rt.CanvasRect();
+        // Canvas y runs up, screen y down: the rectangle's top edge gives the pixel row it starts at.
+        const Vector2 topLeft = canvas.CanvasToScreen({r.x, r.y + r.height}, screenSize);
+        const PixelRect rect{topLeft.x, topLeft.y, r.width * pixelsPerCanvasUnit, r.height * pixelsPerCanvasUnit};
+        const float pixelsPerUnit = pixelsPerCanvasUnit * rt.CanvasScale();
+        switch (graphic.GetKind()) {
+          case engine::Graphic::Kind::Image:
+            DrawImage(static_cast<const engine::Image&>(graphic), rect, pixelsPerUnit, alpha);
+            break;
+          case engine::Graphic::Kind::Text:
+            DrawText(static_cast<const engine::Text&>(graphic), rect, pixelsPerUnit, alpha);
+            break;
+        }
+      });
 }
 
 void GlUiRenderer::DrawImage(const engine::Image& image, const PixelRect& rect, float pixelsPerUnit, float alpha) {

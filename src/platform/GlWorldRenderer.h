@@ -1,8 +1,7 @@
 // GlWorldRenderer.h: draws the 3D world through the main camera: each enabled MeshShape (from the
-// engine's render lists) as a lambert-lit primitive (instanced, one draw per primitive kind) and every live particle as a
-// soft camera-facing dot. Cylinders stand along Y; capsules lie along their longest extent, so
-// that a termite's body (longest along Z) is a rod with round ends. Owned by GlRenderer; needs
-// its GL context.
+// engine's render lists) as a lambert-lit primitive (instanced, one draw per primitive kind) and every live particle as
+// a soft camera-facing dot. Cylinders stand along Y; capsules lie along their longest extent, so that a termite's body
+// (longest along Z) is a rod with round ends. Owned by GlRenderer; needs its GL context.
 #pragma once
 
 #include <cstdint>

@@ -20,7 +20,9 @@ struct Matrix4 {
   // Eye space (looking along +Z) to clip space; the depth range near..far maps to -1..1.
   static Matrix4 Perspective(float verticalFovDegrees, float aspect, float nearClip, float farClip);
 
-  float At(int row, int column) const { return m[static_cast<std::size_t>(column) * 4 + static_cast<std::size_t>(row)]; }
+  float At(int row, int column) const {
+    return m[static_cast<std::size_t>(column) * 4 + static_cast<std::size_t>(row)];
+  }
   float& At(int row, int column) { return m[static_cast<std::size_t>(column) * 4 + static_cast<std::size_t>(row)]; }
   friend Matrix4 operator*(const Matrix4& a, const Matrix4& b);
   // The homogeneous product with (p, 1).

@@ -63,11 +63,11 @@ constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};          // behind modal panels
 constexpr Color kCard{0.97f, 0.95f, 0.90f};            // modal panels
 constexpr Color kAlert{0.90f, 0.30f, 0.28f};           // no-cash pop-up
 constexpr Color kLoadingBack{0.16f, 0.12f, 0.28f};     // loading overlay
-constexpr Color kToggleOn{0.13f, 0.50f, 0.20f};   // switch faces, under light text
+constexpr Color kToggleOn{0.13f, 0.50f, 0.20f};        // switch faces, under light text
 constexpr Color kToggleOff{0.40f, 0.42f, 0.45f};
-constexpr Color kGear{0.62f, 0.62f, 0.66f};        // the settings button, under dark text
-constexpr Color kAnswer{0.10f, 0.45f, 0.22f};          // popup buttons, under light text
-constexpr Color kDanger{0.70f, 0.16f, 0.16f};          // buttons that lose something, under light text
+constexpr Color kGear{0.62f, 0.62f, 0.66f};    // the settings button, under dark text
+constexpr Color kAnswer{0.10f, 0.45f, 0.22f};  // popup buttons, under light text
+constexpr Color kDanger{0.70f, 0.16f, 0.16f};  // buttons that lose something, under light text
 
 Sprite Shape(std::string name, Sprite::Shape shape, Color color = Color::White()) {
   return Sprite{std::move(name), shape, color};
@@ -223,7 +223,8 @@ void BuildUpgradeRow(GameObject& panel, GameplayScreen& screen) {
   buttons.AddComponent<engine::LayoutGroup>().SetSpacing(20);  // centres the buttons a game uses
   // Faces dark enough for light text (contrast of 4.5:1 at least); titles say what a purchase does.
   screen.speedBtn = BuildUpgradeButton(buttons, {"SpeedButton", "Run faster", {0.10f, 0.40f, 0.80f}, DrawSpeedIcon});
-  screen.hungerBtn = BuildUpgradeButton(buttons, {"HungerButton", "Bite faster", {0.72f, 0.30f, 0.04f}, DrawHungerIcon});
+  screen.hungerBtn =
+      BuildUpgradeButton(buttons, {"HungerButton", "Bite faster", {0.72f, 0.30f, 0.04f}, DrawHungerIcon});
   screen.numberBtn = BuildUpgradeButton(buttons, {"NumberButton", "Hire more", {0.13f, 0.50f, 0.20f}, DrawInsectIcon});
   screen.manBtn = BuildUpgradeButton(buttons, {"ExtraButton", "Extra", {0.45f, 0.25f, 0.75f}, nullptr});
   screen.bugImageAtButton = screen.numberBtn->gameImage;

@@ -28,7 +28,7 @@ using engine::Vector3;
 
 // Drawn larger than life so that one reads at a glance on a phone.
 constexpr float kLookScale = 1.8f;
-constexpr float kSpeedMultiplier = 1.5f;  // m/s per speed-track unit: a trip in takes about 2 s
+constexpr float kSpeedMultiplier = 1.5f;              // m/s per speed-track unit: a trip in takes about 2 s
 constexpr float kFirstLevelSpeed = kSpeedMultiplier;  // the speed track starts at 1
 constexpr Color kMosquito{0.18f, 0.17f, 0.2f};
 constexpr Color kWing{0.85f, 0.9f, 0.95f, 0.7f};

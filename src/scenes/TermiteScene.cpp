@@ -183,7 +183,8 @@ void AddContactShadow(engine::Scene& scene) {
     GameObject& disc = shadow.CreateChild("Ring");
     disc.transform().SetPosition({0, height, 0});
     const Color shaded{kFloor.r * ring.shade, kFloor.g * ring.shade, kFloor.b * ring.shade};
-    disc.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Cylinder, Vector3{ring.diameter, 0.001f, ring.diameter}, shaded);
+    disc.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Cylinder,
+                                         Vector3{ring.diameter, 0.001f, ring.diameter}, shaded);
     height += 0.001f;
   }
 }
@@ -220,7 +221,8 @@ void BuildTermiteScene(engine::Scene& scene) {
   logic.levelViewTemplate.emplace_back(level.GetComponent<TargetObjectView>());
   logic.termiteViewTemplate = Ref<TermiteView>(termite.GetComponent<TermiteView>());
   logic.timeReqToEatOnePart = 4;
-  logic.termiteEatSound = Ref<engine::AudioSource>(&AddSound(game, "EatSound", SynthesiseNoise("termite_eat", 0.6f, 0.25f, 11)));
+  logic.termiteEatSound =
+      Ref<engine::AudioSource>(&AddSound(game, "EatSound", SynthesiseNoise("termite_eat", 0.6f, 0.25f, 11)));
   for (std::uint64_t seed : {21u, 22u}) {
     logic.biteSounds.emplace_back(&AddSound(game, "BiteSound", SynthesiseNoise("termite_bite", 0.18f, 0.6f, seed)));
   }

@@ -63,16 +63,15 @@ void LevelCompleteSummary::Celebrate() {
     image.SetSprite({"confetti", engine::Sprite::Shape::Circle, kConfettiColours[i % 4]});
     image.SetRaycastTarget(false);
     const float angle = engine::kPi * 2 * (static_cast<float>(i) + random.Value()) / kConfettiPieces;
-    const engine::Vector2 to =
-        panel->AnchoredPosition() + engine::Vector2{std::cos(angle), std::sin(angle)} * (kConfettiReach * (0.6f + 0.4f * random.Value()));
+    const engine::Vector2 to = panel->AnchoredPosition() + engine::Vector2{std::cos(angle), std::sin(angle)} *
+                                                               (kConfettiReach * (0.6f + 0.4f * random.Value()));
     const engine::Ref<engine::GameObject> ref(piece);
-    engine::AnchorMove(engine().Tweens(), rt, to, kConfettiSeconds).SetEase(engine::Ease::OutCubic).SetIgnoreTimeScale(true);
-    engine().Tweens()
-        .Scale(rt, {0.2f, 0.2f, 0.2f}, kConfettiSeconds)
-        .SetIgnoreTimeScale(true)
-        .OnComplete([ref] {
-          if (ref) ref->GetEngine().Destroy(*ref);
-        });
+    engine::AnchorMove(engine().Tweens(), rt, to, kConfettiSeconds)
+        .SetEase(engine::Ease::OutCubic)
+        .SetIgnoreTimeScale(true);
+    engine().Tweens().Scale(rt, {0.2f, 0.2f, 0.2f}, kConfettiSeconds).SetIgnoreTimeScale(true).OnComplete([ref] {
+      if (ref) ref->GetEngine().Destroy(*ref);
+    });
   }
 }
 

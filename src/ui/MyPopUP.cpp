@@ -56,9 +56,12 @@ void MyPopUP::CreateButtons() {
       const engine::Ref<engine::Transform> pulsed(copy.transform());
       button->onClick.Add([self, pulsed, i] {
         if (!self || !pulsed) return;
-        PopupManager::ButtonClickEffect(*pulsed, kClickPulse, [self, i] {
-          if (self) self->HandleClick(i);
-        }, kAnimationSeconds);
+        PopupManager::ButtonClickEffect(
+            *pulsed, kClickPulse,
+            [self, i] {
+              if (self) self->HandleClick(i);
+            },
+            kAnimationSeconds);
       });
     }
     copy.SetActive(true);
@@ -89,7 +92,8 @@ void MyPopUP::ShowAnimated() {
   }
   onDisplay.Raise();
   if (panel != nullptr) {
-    engine().Tweens()
+    engine()
+        .Tweens()
         .Scale(*panel, Uniform(1), kAnimationSeconds)
         .SetEase(engine::Ease::OutBack)
         .SetIgnoreTimeScale(true)
@@ -103,7 +107,8 @@ void MyPopUP::ShowAnimated() {
 engine::Routine MyPopUP::RefreshLayout() {
   co_await engine::NextFrame();
   std::vector<engine::Ref<engine::LayoutGroup>> groups;
-  for (engine::LayoutGroup* group : gameObject().GetComponentsInChildren<engine::LayoutGroup>()) groups.emplace_back(group);
+  for (engine::LayoutGroup* group : gameObject().GetComponentsInChildren<engine::LayoutGroup>())
+    groups.emplace_back(group);
   co_await engine::NextFrame();
   for (const auto& group : groups) {
     if (group) group->SetEnabled(false);
@@ -130,7 +135,8 @@ void MyPopUP::Hide() {
     finish();
     return;
   }
-  engine().Tweens()
+  engine()
+      .Tweens()
       .Scale(*panel, Uniform(kHiddenScale), kAnimationSeconds)
       .SetEase(engine::Ease::InBack)
       .SetIgnoreTimeScale(true)

@@ -27,7 +27,7 @@ class MyPopUP : public engine::Component {
   MyPopUP() = default;
   MyPopUP(const MyPopUP&) = default;
 
-  std::string popupKey;   // the key PopupManager registered this live popup under
+  std::string popupKey;     // the key PopupManager registered this live popup under
   bool autoDestroy = true;  // destroy the popup's object once it has been hidden
   // Copied under buttonsParent for each button description (`template` in the popup's
   // authoring data; the word is taken in C++). Kept inactive in the template.

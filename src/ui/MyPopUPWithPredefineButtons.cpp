@@ -10,8 +10,8 @@ namespace nibblewick {
 
 void MyPopUPWithPredefineButtons::DisplayIt() {
   if (popupButtonsData.size() > buttons.size()) {
-    throw engine::ArgumentError("popup \"" + popupKey + "\" has " + std::to_string(buttons.size()) +
-                                " buttons for " + std::to_string(popupButtonsData.size()) + " descriptions");
+    throw engine::ArgumentError("popup \"" + popupKey + "\" has " + std::to_string(buttons.size()) + " buttons for " +
+                                std::to_string(popupButtonsData.size()) + " descriptions");
   }
   myPopupButtons.clear();
   const engine::Ref<MyPopUPWithPredefineButtons> self(this);

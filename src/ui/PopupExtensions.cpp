@@ -16,7 +16,8 @@ using MyPopupUtility::PopupManager;
 
 MyPopUP* ShowOk(MyPopUP* popup, std::string message) {
   if (popup == nullptr) return nullptr;
-  popup->Display(PopupBuilder::GetBuilder().SetMessage(std::move(message)).SetButton("Ok", [](MyPopUP& p) { p.Hide(); }).Build());
+  popup->Display(
+      PopupBuilder::GetBuilder().SetMessage(std::move(message)).SetButton("Ok", [](MyPopUP& p) { p.Hide(); }).Build());
   return popup;
 }
 
@@ -41,8 +42,11 @@ MyPopUP* PopupExtensions::DisplayAutoDestroyPopupYN(std::string message, const s
       if (action) action(yes);
     };
   };
-  popup->Display(
-      PopupBuilder::GetBuilder().SetMessage(std::move(message)).SetButton("Yes", answer(true)).SetButton("No", answer(false)).Build());
+  popup->Display(PopupBuilder::GetBuilder()
+                     .SetMessage(std::move(message))
+                     .SetButton("Yes", answer(true))
+                     .SetButton("No", answer(false))
+                     .Build());
   return popup;
 }
 

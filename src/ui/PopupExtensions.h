@@ -25,7 +25,8 @@ class PopupExtensions {
                                                           std::string message);
   static MyPopupUtility::MyPopUP* DisplayAutoDestroyPopup(std::string message, engine::Random& random);
   // "Yes" hides the popup and calls action(true); "No" hides it and calls action(false).
-  static MyPopupUtility::MyPopUP* DisplayAutoDestroyPopupYN(std::string message, const std::function<void(bool)>& action,
+  static MyPopupUtility::MyPopUP* DisplayAutoDestroyPopupYN(std::string message,
+                                                            const std::function<void(bool)>& action,
                                                             engine::Random& random);
   // str followed by three draws from 1 to 998, in decimal without separators.
   static std::string GetRandomString(const std::string& str, engine::Random& random);

@@ -81,8 +81,7 @@ bool PopupManager::IsAnyPopupActive() {
   return parent != nullptr && parent->gameObject().ChildCount() > 0;
 }
 
-void PopupManager::ButtonClickEffect(engine::Transform& target, std::function<void()> onAnimationDone,
-                                     float duretion) {
+void PopupManager::ButtonClickEffect(engine::Transform& target, std::function<void()> onAnimationDone, float duretion) {
   ButtonClickEffect(target, 1.1f, std::move(onAnimationDone), duretion);
 }
 
@@ -92,7 +91,9 @@ void PopupManager::ButtonClickEffect(engine::Transform& target, float scale, std
   target.SetLocalScale(rest * scale);
   const engine::Ref<engine::Transform> pulsed(target);
   // NOTE: on real time like the popup's own animations, so a paused game still takes the click.
-  target.gameObject().GetEngine().Tweens()
+  target.gameObject()
+      .GetEngine()
+      .Tweens()
       .Scale(target, rest, duretion)
       .SetEase(engine::Ease::InOutBack)
       .SetIgnoreTimeScale(true)

@@ -13,8 +13,8 @@
 #include "engine/Errors.h"
 #include "engine/FixedStepDriver.h"
 #include "engine/Log.h"
-#include "engine/TestMode.h"
 #include "engine/MemoryPreferencesStore.h"
+#include "engine/TestMode.h"
 #include "persistence/DataManager.h"
 
 namespace nibblewick {

@@ -42,9 +42,16 @@ TEST(CommandLine, DefaultsLeaveLimitsOpenAndPickADataDir) {
 
 TEST(CommandLine, BadInputGivesOneErrorLineAndExitCode2) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--bogus"},         {"--frames", "x"},       {"--frames", "-3"},  {"--frames", "2.5"},
-      {"--frames"},        {"--seconds", "0"},      {"--seconds", "nan"}, {"--seed", "abc"},
-      {"--log-level", "loud"}, {"stray"},
+      {"--bogus"},
+      {"--frames", "x"},
+      {"--frames", "-3"},
+      {"--frames", "2.5"},
+      {"--frames"},
+      {"--seconds", "0"},
+      {"--seconds", "nan"},
+      {"--seed", "abc"},
+      {"--log-level", "loud"},
+      {"stray"},
       {"--screenshot", "a.png", "--headless"},  // a headless run has no frame to picture
       {"--screenshot-frame", "5"},              // without --screenshot
       {"--screenshot", "a.png", "--screenshot-frame", "0"},
@@ -54,8 +61,12 @@ TEST(CommandLine, BadInputGivesOneErrorLineAndExitCode2) {
       {"--seed", "+5"},
       {"--data-dir", ""},
       {"--data-dir", "/tmp/" + std::string(600, 'd')},
-      {"--window-size", "1080"},   {"--window-size", "1080x"},  {"--window-size", "0x100"},
-      {"--window-size", "100x-5"}, {"--window-size", "9000x100"}, {"--window-size", "10x10x"},
+      {"--window-size", "1080"},
+      {"--window-size", "1080x"},
+      {"--window-size", "0x100"},
+      {"--window-size", "100x-5"},
+      {"--window-size", "9000x100"},
+      {"--window-size", "10x10x"},
       {"--window-size", "540x960", "--headless"},
   };
   for (const auto& args : cases) {

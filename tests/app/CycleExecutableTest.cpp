@@ -129,7 +129,8 @@ TEST_F(CycleExecutableTest, AGameKilledInTheMiddleOfALevelResumesThatLevel) {
   EXPECT_GE(after.bites, before.bites) << "an eaten part came back";
   EXPECT_FALSE(after.coins < before.coins);
   const std::vector<std::string> events = LevelEvents(Data("killed"));
-  const auto lastStart = std::find_if(events.rbegin(), events.rend(), [](const std::string& e) { return e.ends_with("_started"); });
+  const auto lastStart =
+      std::find_if(events.rbegin(), events.rend(), [](const std::string& e) { return e.ends_with("_started"); });
   ASSERT_NE(lastStart, events.rend());
   EXPECT_EQ(*lastStart, "bug_started");
   EXPECT_EQ(std::count(events.begin(), events.end(), "termite_started"), 1);

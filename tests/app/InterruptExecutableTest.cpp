@@ -23,7 +23,8 @@ TEST(InterruptExecutableTest, CtrlCInTheMiddleOfALevelSavesItAndExitsWith0) {
   // sent once the game has stored its first progress.
   const std::string arguments = "--headless --seed 7 --data-dir " + dir.string() +
                                 " >/dev/null 2>&1 & game=$!; "
-                                "until grep -q 'Progress stored' '" + log.string() +
+                                "until grep -q 'Progress stored' '" +
+                                log.string() +
                                 "' 2>/dev/null || ! kill -0 $game; do sleep 0.05; done; kill -INT $game; wait $game";
   ASSERT_EQ(RunExecutable("", arguments), 0);
 

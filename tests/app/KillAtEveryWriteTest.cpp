@@ -53,7 +53,7 @@ TEST(KillAtEveryWriteTest, EverySaveAKillLeavesHoldsWholeActionsAndStartsAgain) 
     SCOPED_TRACE("killed after write " + std::to_string(n));
     fs::remove_all(dir);
     const int rc = RunGame(std::string(app::KillDrillStore::kVariable) + "=" + std::to_string(n),
-                       "--autoplay --levels 1 --data-dir " + dir.string());
+                           "--autoplay --levels 1 --data-dir " + dir.string());
     levelEnded = rc == 0;
     if (!levelEnded) {
       ASSERT_EQ(rc, 128 + SIGKILL);

@@ -116,8 +116,8 @@ TEST_F(GameDataTest, InitCreatesTheCoinTotalAndDeleteAllDataClearsEverything) {
 }
 
 nlohmann::json TrackJson(const char* name) {
-  return {{"name", name}, {"initialCost", 10}, {"costPercentage", 1.3}, {"initialValue", 1},
-          {"valueMode", "Add"}, {"valuePercentage", 1}};
+  return {{"name", name},      {"initialCost", 10},  {"costPercentage", 1.3},
+          {"initialValue", 1}, {"valueMode", "Add"}, {"valuePercentage", 1}};
 }
 
 nlohmann::json ValidAsset() {
@@ -130,8 +130,11 @@ nlohmann::json ValidAsset() {
           {"numberData", TrackJson("FliesGame_number")},
           {"hungerData",
            {{"name", "FliesGame_hunger"},
-            {"raws", {{{"level", 1}, {"biteTime", 4.0}, {"totalPartProcessInEachRound", 1},
-                       {"upgradeCost", {{"m_value", 500}, {"m_exp", 0}}}}}}}},
+            {"raws",
+             {{{"level", 1},
+               {"biteTime", 4.0},
+               {"totalPartProcessInEachRound", 1},
+               {"upgradeCost", {{"m_value", 500}, {"m_exp", 0}}}}}}}},
           {"additionGameData", TrackJson("FliesGame_man")}};
 }
 

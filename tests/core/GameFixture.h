@@ -96,7 +96,8 @@ class GameTest : public StoreTest {
       bug.sceneIndex = kBugScene;
       scenes::BuildGameScene(s, {termite, bug}, false);
     });
-    for (auto [index, type] : {std::pair{kTermiteScene, GameType::Termite_game}, std::pair{kBugScene, GameType::Bug_game}}) {
+    for (auto [index, type] :
+         {std::pair{kTermiteScene, GameType::Termite_game}, std::pair{kBugScene, GameType::Bug_game}}) {
       scenes.Register(index, std::string(GameTypeName(type)), [type = type, parts](engine::Scene& s) {
         engine::GameObject& camera = s.CreateObject("Camera");
         camera.SetTag("MainCamera");

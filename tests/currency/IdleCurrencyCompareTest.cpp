@@ -27,7 +27,8 @@ class ValueSource {
     double m = base.Value();
     for (int steps = Pick(4); steps > 0; --steps) m = std::nextafter(m, Maybe(0.5) ? 2.0 : -2.0);
     if (Maybe(0.3)) m = Maybe(0.5) ? m * 10 : m / 10;
-    const int exp = base.Exp() + (Maybe(0.5) ? 0 : (Maybe(0.5) ? 1 : -1) * (base.Exp() == INT_MAX || base.Exp() == INT_MIN ? 0 : 1));
+    const int exp = base.Exp() +
+                    (Maybe(0.5) ? 0 : (Maybe(0.5) ? 1 : -1) * (base.Exp() == INT_MAX || base.Exp() == INT_MIN ? 0 : 1));
     return IdleCurrency(m, exp);
   }
 
@@ -38,9 +39,20 @@ class ValueSource {
   }
 
   double Mantissa() {
-    static constexpr std::array<double, 14> kEdges = {0.1, 1.0, 10.0, 100.0, 1000.0, 0.5, 0.0,
-                                                      -0.0, 1e-310, 1e300, 0.99999999999999,
-                                                      0.10000000000001, 999.9999999999, 9.999999999999};
+    static constexpr std::array<double, 14> kEdges = {0.1,
+                                                      1.0,
+                                                      10.0,
+                                                      100.0,
+                                                      1000.0,
+                                                      0.5,
+                                                      0.0,
+                                                      -0.0,
+                                                      1e-310,
+                                                      1e300,
+                                                      0.99999999999999,
+                                                      0.10000000000001,
+                                                      999.9999999999,
+                                                      9.999999999999};
     switch (Pick(5)) {
       case 0: return std::uniform_real_distribution<double>(0.1, 1.0)(random_);
       case 1: return std::uniform_real_distribution<double>(0.0, 2000.0)(random_);
@@ -92,10 +104,10 @@ TEST(IdleCurrencyComparison, TheFastPathAnswersAsTheDisplayFormRule) {
 TEST(IdleCurrencyComparison, EdgePairsAnswerAsTheRule) {
   const double belowOne = std::nextafter(1.0, 0.0);
   const IdleCurrency pairs[][2] = {
-      {{0.1, 4}, {belowOne, 3}},                       // one decade apart, amounts a rounding apart
-      {{0.1, 7}, {belowOne, 6}},                       // the same across a display group edge
+      {{0.1, 4}, {belowOne, 3}},  // one decade apart, amounts a rounding apart
+      {{0.1, 7}, {belowOne, 6}},  // the same across a display group edge
       {{0.5, 3}, {0.5, 3}},
-      {{0, 0}, {0, 5}},                                // zero with a raw exponent shows as (0, 3)
+      {{0, 0}, {0, 5}},  // zero with a raw exponent shows as (0, 3)
       {{0.5, -300}, {0.5, -301}},
       {{0.5, INT_MAX}, {0.5, INT_MAX - 1}},
       {{0.5, INT_MIN}, {0.5, INT_MIN + 1}},

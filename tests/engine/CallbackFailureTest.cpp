@@ -41,7 +41,8 @@ TEST_F(CallbackFailureTest, AFailingUpdateIsReportedAndTheNextFramesRun) {
   auto& faulty = Make("Crate").AddComponent<Faulty>();
   EXPECT_NO_THROW(Frames(3));
   EXPECT_EQ(faulty.updates, 3);
-  EXPECT_TRUE(Logged("Update of nibblewick::engine::testing::(anonymous namespace)::Faulty on Crate failed: first frame broke"));
+  EXPECT_TRUE(Logged(
+      "Update of nibblewick::engine::testing::(anonymous namespace)::Faulty on Crate failed: first frame broke"));
   ASSERT_EQ(reports.size(), 1u);
 }
 
@@ -62,7 +63,7 @@ TEST_F(CallbackFailureTest, FailingClickTweenAndInvocationCallbacksAreReportedAn
   EXPECT_NO_THROW(Frames(30));
   EXPECT_TRUE(Logged("tween of object Panel failed: landing broke"));
   EXPECT_TRUE(Logged("invocation Later of nibblewick::engine::testing::(anonymous namespace)::Faulty on Panel failed"));
-  EXPECT_GT(stepsAfter, 20);  // the other tween went on
+  EXPECT_GT(stepsAfter, 20);      // the other tween went on
   EXPECT_EQ(reports.size(), 4u);  // click, tween, invocation, and the first Update of Faulty
 }
 

@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
     Shapes, MembershipTest,
     ::testing::Values(
         MembershipCase{"Disabled", [](Engine&, GameObject&, MeshShape& s) { s.SetEnabled(false); }, 0},
-        MembershipCase{"ReEnabled", [](Engine&, GameObject&, MeshShape& s) { s.SetEnabled(false), s.SetEnabled(true); }, 1},
+        MembershipCase{"ReEnabled", [](Engine&, GameObject&, MeshShape& s) { s.SetEnabled(false), s.SetEnabled(true); },
+                       1},
         MembershipCase{"ParentDeactivated", [](Engine&, GameObject& p, MeshShape&) { p.SetActive(false); }, 0},
         MembershipCase{"Destroyed", [](Engine& e, GameObject&, MeshShape& s) { e.Destroy(s.gameObject()); }, 0},
         MembershipCase{"Copied", [](Engine& e, GameObject& p, MeshShape&) { e.Instantiate(p); }, 2},

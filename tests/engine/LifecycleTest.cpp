@@ -14,8 +14,8 @@ TEST_F(EngineTest, HooksRunInLifecycleOrder) {
   o.AddComponent<Recorder>(&journal, "r");
   EXPECT_EQ(journal, (Journal{"r.Awake", "r.OnEnable"}));
   Frames(2);
-  EXPECT_EQ(journal, (Journal{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate", "r.Update",
-                              "r.LateUpdate"}));
+  EXPECT_EQ(journal,
+            (Journal{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate", "r.Update", "r.LateUpdate"}));
   journal.clear();
   o.SetActive(false);
   Frames(1);

@@ -14,7 +14,8 @@ class SceneTest : public EngineTest {
   void SetUp() override {
     for (int index : {0, 1}) {
       engine.Scenes().Register(index, "scene" + std::to_string(index), [this, index](Scene& scene) {
-        scene.CreateObject("content" + std::to_string(index)).AddComponent<Recorder>(&journal, "c" + std::to_string(index));
+        scene.CreateObject("content" + std::to_string(index))
+            .AddComponent<Recorder>(&journal, "c" + std::to_string(index));
       });
     }
   }

@@ -36,9 +36,9 @@ TEST_F(TweenTest, EndsExactlyOnTheEndValueWhenItsDurationHasPassed) {
     float value = -1;
     std::int64_t completedAt = -1;
     const std::int64_t start = engine.Time().frameCount;
-    tweens.Value(2.0f, 7.5f, 0.5f, [&](float v) { value = v; })
-        .SetEase(ease)
-        .OnComplete([&] { completedAt = engine.Time().frameCount; });
+    tweens.Value(2.0f, 7.5f, 0.5f, [&](float v) { value = v; }).SetEase(ease).OnComplete([&] {
+      completedAt = engine.Time().frameCount;
+    });
     Frames(29);
     EXPECT_EQ(completedAt, -1);
     Frames(1);

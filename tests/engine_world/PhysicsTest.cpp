@@ -251,8 +251,7 @@ TEST_P(ImpactTest, AThinStaticFloorHoldsAtAnySpeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Throws, ImpactTest,
-                         ::testing::Values(ImpactCase{"Falling", {0, -5, 0}, {}},
-                                           ImpactCase{"Thrown", {0, -20, 0}, {}},
+                         ::testing::Values(ImpactCase{"Falling", {0, -5, 0}, {}}, ImpactCase{"Thrown", {0, -20, 0}, {}},
                                            ImpactCase{"Shot", {1, -60, -2}, {}},
                                            ImpactCase{"Spinning", {0, -17, 0}, {0, 0, 30}},
                                            ImpactCase{"Tumbling", {1.2f, -17, -6.6f}, {15, 20, 10}}),

@@ -49,7 +49,8 @@ TEST_P(CameraFramingTest, TheSceneStaysWholeInViewAndTheZoomRangeFollows) {
   engine.Step(1.0f / 60);
   EXPECT_GE(HalfWidth(), referenceHalfWidth * 0.999f);
   EXPECT_GE(HalfHeight(), referenceHalfHeight * 0.999f);
-  EXPECT_TRUE(std::abs(HalfWidth() / referenceHalfWidth - 1) < 1e-3 || std::abs(HalfHeight() / referenceHalfHeight - 1) < 1e-3)
+  EXPECT_TRUE(std::abs(HalfWidth() / referenceHalfWidth - 1) < 1e-3 ||
+              std::abs(HalfHeight() / referenceHalfHeight - 1) < 1e-3)
       << "one side is exactly the reference: no more shrinking than needed";
   EXPECT_FLOAT_EQ(zoom->zoomOutMax, camera->FieldOfView());
   EXPECT_NEAR(zoom->zoomOutMin / zoom->zoomOutMax, 20.0f / 45, 1e-4);

@@ -28,7 +28,8 @@ using Phase = engine::PointerEvent::Phase;
 class GestureTest : public ::testing::Test {
  protected:
   GestureTest() {
-    engine::GameObject& canvas = engine.Scenes().ActiveScene().CreateObject("Canvas", std::make_shared<engine::RectTransform>());
+    engine::GameObject& canvas =
+        engine.Scenes().ActiveScene().CreateObject("Canvas", std::make_shared<engine::RectTransform>());
     canvas.AddComponent<engine::Canvas>();
     surface = &canvas.CreateChild("Surface");
     auto& rt = static_cast<engine::RectTransform&>(surface->transform());

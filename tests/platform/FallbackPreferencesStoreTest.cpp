@@ -9,8 +9,8 @@
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <thread>
 #include <ostream>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>

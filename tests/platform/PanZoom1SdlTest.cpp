@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "SdlEvents.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/PointerInput.h"
 #include "input/PanZoom1.h"
-#include "SdlEvents.h"
 #include "platform/SdlInputTranslator.h"
 
 namespace nibblewick::platform {

@@ -2,9 +2,9 @@
 // in-memory store and the SQLite store alike.
 #include <cmath>
 #include <functional>
-#include <ostream>
 #include <limits>
 #include <memory>
+#include <ostream>
 
 #include <gtest/gtest.h>
 

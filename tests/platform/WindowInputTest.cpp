@@ -16,9 +16,7 @@
 
 // The suppressions of lsan-gl-drivers.supp for the GL context this binary opens itself: the
 // ENVIRONMENT that CTest passes stops at its first variable, so LSAN_OPTIONS does not arrive.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:swrast_dri.so\nleak:libLLVM\nleak:libdbus-1.so\n";
-}
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libLLVM\nleak:libdbus-1.so\n"; }
 
 namespace nibblewick::testing {
 namespace {
@@ -69,7 +67,9 @@ class WindowInputTest : public GameUiTest {
     Frames(1);
   }
   // Window coordinates per drawable pixel (1 unless the display is high-density).
-  float WindowUnitsPerPixel() const { return static_cast<float>(kWindowWidth) / static_cast<float>(window->DrawableWidth()); }
+  float WindowUnitsPerPixel() const {
+    return static_cast<float>(kWindowWidth) / static_cast<float>(window->DrawableWidth());
+  }
   void Answer(const std::string& caption) {
     Seconds(0.3);
     auto* popup = engine.FindObjectOfType<MyPopupUtility::MyPopUP>();

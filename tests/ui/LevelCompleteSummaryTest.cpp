@@ -14,7 +14,8 @@ using MyCurrency::IdleCurrency;
 
 int ConfettiPieces(const engine::GameObject& panel) {
   int pieces = 0;
-  for (int i = 0; i < panel.ChildCount(); ++i) pieces += panel.Child(i).Name() == "Confetti" && !panel.Child(i).IsDestroyed();
+  for (int i = 0; i < panel.ChildCount(); ++i)
+    pieces += panel.Child(i).Name() == "Confetti" && !panel.Child(i).IsDestroyed();
   return pieces;
 }
 

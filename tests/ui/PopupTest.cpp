@@ -135,8 +135,10 @@ TEST_F(PopupTest, KeptPopupStaysRegisteredAndShowsNewButtons) {
 TEST_F(PopupTest, ButtonsOfARowDoNotOverlap) {
   MyPopUP* popup = PopupExtensions::DisplayAutoDestroyPopupYN("Quit?", nullptr, engine.GetRandom());
   Seconds(0.3);
-  const engine::Rect yes = popup->myPopupButtons[0]->button->gameObject().GetComponent<engine::Image>()->Rect().CanvasRect();
-  const engine::Rect no = popup->myPopupButtons[1]->button->gameObject().GetComponent<engine::Image>()->Rect().CanvasRect();
+  const engine::Rect yes =
+      popup->myPopupButtons[0]->button->gameObject().GetComponent<engine::Image>()->Rect().CanvasRect();
+  const engine::Rect no =
+      popup->myPopupButtons[1]->button->gameObject().GetComponent<engine::Image>()->Rect().CanvasRect();
   EXPECT_LT(yes.x + yes.width, no.x);
   EXPECT_NEAR(yes.y, no.y, 0.01);
 }
@@ -178,7 +180,8 @@ TEST_F(PopupTest, RandomKeysAreTheNameAndThreeNumbersFrom1To998) {
 }
 
 TEST_F(PopupTest, PredefinedButtonsTakeClicksAtOnceAndRefuseTooManyDescriptions) {
-  engine::GameObject& root = engine.Scenes().ActiveScene().CreateObject("Predefined", std::make_shared<engine::RectTransform>());
+  engine::GameObject& root =
+      engine.Scenes().ActiveScene().CreateObject("Predefined", std::make_shared<engine::RectTransform>());
   auto& popup = root.AddComponent<MyPopUPWithPredefineButtons>();
   engine::GameObject& placed = root.CreateChild("Button");
   auto& button = placed.AddComponent<MyPopupButtonExtend>();

@@ -27,7 +27,9 @@ class ScreenShapeTest : public GameUiTest, public ::testing::WithParamInterface<
     Bind();
     Frames(2);
   }
-  static engine::Rect RectOf(const engine::Transform& t) { return static_cast<const engine::RectTransform&>(t).CanvasRect(); }
+  static engine::Rect RectOf(const engine::Transform& t) {
+    return static_cast<const engine::RectTransform&>(t).CanvasRect();
+  }
   engine::Rect Canvas() const { return ui.canvasRT->CanvasRect(); }
   engine::Rect TopBar() { return RectOf(*Screen().cashIcon->Parent()); }
   engine::Rect Tray() { return RectOf(*Screen().numberBtn->transform().Parent()); }

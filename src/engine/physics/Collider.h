@@ -47,8 +47,8 @@ class Collider : public PassiveComponent {
     BodyCache(const BodyCache&) {}
     BodyCache& operator=(const BodyCache&) { return *this; }
     Ref<Rigidbody> body;
-    bool hasBody = false;     // body was found (it may have expired since)
-    std::uint64_t layout = 0; // the PhysicsWorld::BodyLayout() it was found in; 0: never
+    bool hasBody = false;      // body was found (it may have expired since)
+    std::uint64_t layout = 0;  // the PhysicsWorld::BodyLayout() it was found in; 0: never
   };
   mutable BodyCache attached_;
 };

@@ -90,8 +90,8 @@ class PhysicsWorld {
   void WakeSleepersNear(const ColliderShape& shape);
 
   Vector3 gravity_{0, -9.81f, 0};
-  double pending_ = 0;                // scaled seconds not yet simulated
-  std::uint64_t bodyLayout_ = 1;      // see BodyLayout
+  double pending_ = 0;            // scaled seconds not yet simulated
+  std::uint64_t bodyLayout_ = 1;  // see BodyLayout
   std::uint64_t simulatedSteps_ = 0;
   std::vector<Collider*> colliders_;  // active colliders in registration order; not owned
   std::vector<Rigidbody*> bodies_;    // active bodies in registration order; not owned

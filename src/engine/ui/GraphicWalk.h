@@ -11,8 +11,8 @@ namespace nibblewick::engine {
 
 // The combined transparency groups over an object, itself included.
 struct GroupState {
-  float alpha = 1;              // product of the enabled groups' alphas
-  bool allowsRaycasts = true;   // no enabled group blocks pointers
+  float alpha = 1;             // product of the enabled groups' alphas
+  bool allowsRaycasts = true;  // no enabled group blocks pointers
 };
 
 // The state of the groups above object, object excluded (start of a walk below it).

@@ -11,7 +11,8 @@ namespace nibblewick::engine {
 namespace {
 
 bool IsPlaced(const GameObject& child) {
-  return child.ActiveSelf() && !child.IsDestroyed() && dynamic_cast<const RectTransform*>(&child.transform()) != nullptr;
+  return child.ActiveSelf() && !child.IsDestroyed() &&
+         dynamic_cast<const RectTransform*>(&child.transform()) != nullptr;
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ class LayoutGroup : public Component {
 
  private:
   Axis axis_ = Axis::Horizontal;
-  float spacing_ = 20;  // local units between neighbouring children
+  float spacing_ = 20;      // local units between neighbouring children
   int arrangedCount_ = -1;  // active children at the last Arrange
 };
 

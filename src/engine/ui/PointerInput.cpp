@@ -43,13 +43,16 @@ Vector2 PointerInput::ScreenCenterOf(const Graphic& graphic) const {
 
 namespace {
 
-Button* ButtonOf(const Graphic* hit) { return hit != nullptr ? hit->gameObject().GetComponentInParent<Button>() : nullptr; }
+Button* ButtonOf(const Graphic* hit) {
+  return hit != nullptr ? hit->gameObject().GetComponentInParent<Button>() : nullptr;
+}
 
 }  // namespace
 
 void PointerInput::TrackTouch(const PointerEvent& event) {
   if (event.pointerId == 0) return;  // the mouse
-  auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.pointerId == event.pointerId; });
+  auto it =
+      std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.pointerId == event.pointerId; });
   if (event.phase == PointerEvent::Phase::Down) {
     if (it == touches_.end()) touches_.push_back({event.pointerId, event.screenPosition, {0, 0}});
     return;

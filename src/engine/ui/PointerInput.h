@@ -82,11 +82,11 @@ class PointerInput {
   Engine& engine_;
   bool enabled_ = true;
   std::deque<PointerEvent> queue_;
-  std::map<int, Press> down_;   // pointers held down
-  Vector2 lastPosition_;        // of the last event delivered
-  std::vector<Touch> touches_;  // reserved up front: fingers come and go without allocating
-  float pendingScroll_ = 0;     // notches pushed since the last dispatch
-  float scroll_ = 0;            // notches of this frame
+  std::map<int, Press> down_;                         // pointers held down
+  Vector2 lastPosition_;                              // of the last event delivered
+  std::vector<Touch> touches_;                        // reserved up front: fingers come and go without allocating
+  float pendingScroll_ = 0;                           // notches pushed since the last dispatch
+  float scroll_ = 0;                                  // notches of this frame
   mutable std::vector<const Canvas*> canvasScratch_;  // HitTest's canvas order, storage reused
 };
 

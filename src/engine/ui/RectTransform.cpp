@@ -17,7 +17,8 @@ const RectTransform* RectParent(const RectTransform& rt) {
 
 float RectTransform::CanvasScale() const {
   const RectTransform* parent = RectParent(*this);
-  const float inherited = parent != nullptr && gameObject().GetComponent<Canvas>() == nullptr ? parent->CanvasScale() : 1.0f;
+  const float inherited =
+      parent != nullptr && gameObject().GetComponent<Canvas>() == nullptr ? parent->CanvasScale() : 1.0f;
   return inherited * LocalScale().x;
 }
 
@@ -33,7 +34,8 @@ Rect RectTransform::CanvasRect() const {
   const Vector2 boxSize{(anchorMax_.x - anchorMin_.x) * p.width, (anchorMax_.y - anchorMin_.y) * p.height};
   const Vector2 scale{LocalScale().x, LocalScale().y};
   const Vector2 size{(sizeDelta_.x * unit + boxSize.x) * scale.x, (sizeDelta_.y * unit + boxSize.y) * scale.y};
-  const Vector2 pivotPoint = Vector2{boxMin.x + pivot_.x * boxSize.x, boxMin.y + pivot_.y * boxSize.y} + AnchoredPosition() * unit;
+  const Vector2 pivotPoint =
+      Vector2{boxMin.x + pivot_.x * boxSize.x, boxMin.y + pivot_.y * boxSize.y} + AnchoredPosition() * unit;
   return {pivotPoint.x - pivot_.x * size.x, pivotPoint.y - pivot_.y * size.y, size.x, size.y};
 }
 

@@ -16,7 +16,10 @@ Tween AnchorMove(TweenManager& tweens, RectTransform& target, Vector2 to, float 
 Tween AnchorMoveY(TweenManager& tweens, RectTransform& target, float toY, float duration) {
   return tweens.Property(
       target, toY, duration, [](RectTransform& r) { return r.AnchoredPosition().y; },
-      [](RectTransform& r, float y) { r.SetAnchoredPosition({r.AnchoredPosition().x, y}); }, LerpUnclamped);
+      [](RectTransform& r, float y) {
+        r.SetAnchoredPosition({r.AnchoredPosition().x, y});
+      },
+      LerpUnclamped);
 }
 
 Tween Fade(TweenManager& tweens, CanvasGroup& target, float toAlpha, float duration) {

@@ -31,7 +31,7 @@ class BitingGameLogic : public BaseGameLogic {
 
   // Run time.
   BugGameProgressData bugGameProgressData;
-  int totalBite = 0;            // number of the person's spots
+  int totalBite = 0;  // number of the person's spots
 
   // Raised by the person's turning after each turn: every insect flees, the pose timer starts
   // again and the person reacts.

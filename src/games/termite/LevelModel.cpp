@@ -58,7 +58,8 @@ LevelProgressData LevelModel::GenerateDataForSaveProgress() const {
   }
   // NOTE(#9): without these a fallen piece came back in its authored pose after a restart (a
   // lying post stood upright again). An eaten piece keeps its place with an empty pose.
-  for (const auto& piece : loosePieces) record.transformDatas.push_back(piece ? TransformData::From(*piece) : TransformData{});
+  for (const auto& piece : loosePieces)
+    record.transformDatas.push_back(piece ? TransformData::From(*piece) : TransformData{});
   return record;
 }
 

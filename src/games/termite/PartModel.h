@@ -18,8 +18,8 @@ class PartModel {
   engine::Ref<engine::Transform> transform;
   engine::Ref<engine::GameObject> viewObject;  // hidden and destroyed when eaten
   bool isCompleted = false;
-  int id = 0;           // index in LevelModel::partList
-  float progress = 0;   // seconds of eating so far
+  int id = 0;          // index in LevelModel::partList
+  float progress = 0;  // seconds of eating so far
 
   // A copy, safe to iterate while the part changes.
   std::vector<TermiteController*> GetListOfTermites() const { return termiteControllers_; }

@@ -16,11 +16,14 @@ bool IsGone(const engine::Ref<engine::GameObject>& support) {
 
 }  // namespace
 
-bool PhysicsObject::IsAllSupportRemoved() const { return std::all_of(supportObjects.begin(), supportObjects.end(), IsGone); }
+bool PhysicsObject::IsAllSupportRemoved() const {
+  return std::all_of(supportObjects.begin(), supportObjects.end(), IsGone);
+}
 
 // NOTE(#9): rails and seat slats used to hang off a single leg until it too was eaten.
 bool PhysicsObject::IsUnsupported() const {
-  const auto standing = std::count_if(supportObjects.begin(), supportObjects.end(), [](const auto& s) { return !IsGone(s); });
+  const auto standing =
+      std::count_if(supportObjects.begin(), supportObjects.end(), [](const auto& s) { return !IsGone(s); });
   return standing == 0 || (supportObjects.size() > 1 && standing < 2);
 }
 

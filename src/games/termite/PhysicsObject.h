@@ -18,7 +18,7 @@ class PhysicsObject : public engine::PassiveComponent {
   PhysicsObject() = default;
   PhysicsObject(const PhysicsObject&) = default;
 
-  engine::Ref<TargetObjectView> targetObjectView;          // set by TargetObjectView::Init()
+  engine::Ref<TargetObjectView> targetObjectView;               // set by TargetObjectView::Init()
   std::vector<engine::Ref<engine::GameObject>> supportObjects;  // pieces that hold this one up
 
   // Every support destroyed or inactive (true for no supports).

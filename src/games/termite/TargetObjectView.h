@@ -21,13 +21,13 @@ class TargetObjectView : public engine::Component {
   TargetObjectView(const TargetObjectView&) = default;
 
   int levelIndex = 0;
-  std::string levelID = "chair";                                    // names the saved record
-  engine::Ref<engine::Rigidbody> rigidbody;                         // of targetObject, found by Init()
-  std::vector<engine::Ref<PhysicsObject>> physicsObjects;           // removed as they fall
-  engine::Ref<engine::Transform> targetObject;                      // root of every edible part
+  std::string levelID = "chair";                                           // names the saved record
+  engine::Ref<engine::Rigidbody> rigidbody;                                // of targetObject, found by Init()
+  std::vector<engine::Ref<PhysicsObject>> physicsObjects;                  // removed as they fall
+  engine::Ref<engine::Transform> targetObject;                             // root of every edible part
   std::vector<engine::Ref<engine::Transform>> randomPointOutSideOfCamera;  // rest points
-  std::vector<engine::Ref<engine::Transform>> otherObjectsInLevel;  // poses saved with the progress
-  engine::Ref<engine::Transform> CGPoint;                           // centre of mass of targetObject
+  std::vector<engine::Ref<engine::Transform>> otherObjectsInLevel;         // poses saved with the progress
+  engine::Ref<engine::Transform> CGPoint;                                  // centre of mass of targetObject
 
   void Init();
   // Authoring: numbers every part under the view, inactive ones included.

@@ -25,11 +25,11 @@ class TermiteController {
   explicit TermiteController(int maggotId) : maggotId_(maggotId) {}
 
   float speedScale = 1;
-  TermiteGameLogic* gameLogic = nullptr;            // owns this termite through its level model
-  PartModel* targetPart = nullptr;                  // owned by the level model
+  TermiteGameLogic* gameLogic = nullptr;  // owns this termite through its level model
+  PartModel* targetPart = nullptr;        // owned by the level model
   TermiteState maggorState = TermiteState::Idle_No_Target;
   engine::Ref<engine::Transform> idlePointOutSideOfCamera;
-  float targetProgress = 4;                         // seconds of eating that finish a part
+  float targetProgress = 4;  // seconds of eating that finish a part
   int totalPartAteOnRound = 0;
 
   int maggotId() const { return maggotId_; }

@@ -195,7 +195,8 @@ void TermiteGameLogic::OnPartFinished(TermiteController& t) {
   const std::vector<TermiteController*> eaters = part.GetListOfTermites();
   part.ClearTermits();
   if (FxManager::isSoundOn() && !biteSounds.empty()) {
-    auto& sound = biteSounds[static_cast<std::size_t>(engine().GetRandom().Range(0, static_cast<int>(biteSounds.size())))];
+    auto& sound =
+        biteSounds[static_cast<std::size_t>(engine().GetRandom().Range(0, static_cast<int>(biteSounds.size())))];
     if (sound && !sound->IsPlaying()) sound->Play();
   }
   for (TermiteController* e : eaters) e->targetPart = nullptr;

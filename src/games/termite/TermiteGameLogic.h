@@ -26,7 +26,7 @@ class TermiteGameLogic : public BaseGameLogic {
   engine::Ref<engine::AudioSource> termiteEatSound;
   engine::Ref<TermiteView> termiteViewTemplate;
   std::vector<engine::Ref<TargetObjectView>> levelViewTemplate;  // the first one is played
-  float timeReqToEatOnePart = 4;  // seconds of eating per part at the first hunger row
+  float timeReqToEatOnePart = 4;                                 // seconds of eating per part at the first hunger row
   std::vector<engine::Ref<engine::AudioSource>> biteSounds;
 
   // Run time.
@@ -76,8 +76,8 @@ class TermiteGameLogic : public BaseGameLogic {
   float PartEatingTime(float biteTime) const;
 
   std::vector<engine::ListenerToken> tickTokens_;  // by maggotId
-  bool partOrderStale_ = false;      // a part left by a termite waits at the end of nearrestPart
-  std::uint64_t stepsAtLastSort_ = 0;  // PhysicsWorld::SimulatedSteps() when nearrestPart was sorted
+  bool partOrderStale_ = false;                    // a part left by a termite waits at the end of nearrestPart
+  std::uint64_t stepsAtLastSort_ = 0;              // PhysicsWorld::SimulatedSteps() when nearrestPart was sorted
 };
 
 }  // namespace nibblewick

@@ -21,12 +21,12 @@ class TermiteView : public engine::Component {
 
   static constexpr float kDustHeight = 0.019f;  // world y the dust stays at, in units
 
-  engine::Ref<engine::Transform> headRaycastPos;  // authoring aid only
-  engine::Ref<engine::Transform> myTransform;     // set when the termite is created
-  float raycastDistance = 0.05f;                  // authoring aid only
-  engine::Ref<engine::Animator> animator;         // bool parameter "eat"
+  engine::Ref<engine::Transform> headRaycastPos;       // authoring aid only
+  engine::Ref<engine::Transform> myTransform;          // set when the termite is created
+  float raycastDistance = 0.05f;                       // authoring aid only
+  engine::Ref<engine::Animator> animator;              // bool parameter "eat"
   engine::Ref<engine::ParticleSystem> particleSystem;  // eating particles
-  engine::Ref<engine::Transform> dustParticles;   // first child of the particle system
+  engine::Ref<engine::Transform> dustParticles;        // first child of the particle system
   std::string currentActiveState;
 
   void SetState(TermiteState termiteState);

@@ -159,9 +159,7 @@ TEST_F(BugGameTest, LeavingTheLevelEndsThePoseTimerChain) {
   Driver().RunFrames(60 * 20);
 }
 
-TEST_F(BugGameTest, TheLevelEndsUnderEverySeedWhileThePersonTurnsAsOftenAsItCan) {
-  ExpectTheLevelToEndUnderSeeds(8);
-}
+TEST_F(BugGameTest, TheLevelEndsUnderEverySeedWhileThePersonTurnsAsOftenAsItCan) { ExpectTheLevelToEndUnderSeeds(8); }
 
 TEST_F(BugGameTest, EveryPaidBiteIsStoredAtOnce) {
   Start(2, 3, -1, true);

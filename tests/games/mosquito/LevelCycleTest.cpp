@@ -1,8 +1,8 @@
 // The whole level cycle from a fresh data dir: the real scenes, game data and SQLite store,
 // played by the autoplay bot through the real screens, every mini-game in its configured order
 // and back to the first.
-#include "BuildInfo.h"
 #include <gtest/gtest.h>
+#include "BuildInfo.h"
 
 #include <unistd.h>
 

@@ -43,7 +43,8 @@ TEST_F(MosquitoGameTest, EveryPaidBiteIsStoredInTheCommitOfItsCoin) {
   auto* store = new CommitLogStore();
   DataManager::InstallStore(std::unique_ptr<engine::PreferencesStore>(store));
   Build(3, 3);
-  logic->onCoinRewardReceived.Add([](engine::Vector3, MyCurrency::IdleCurrency) { DataManager::SetString("coins", "paid"); });
+  logic->onCoinRewardReceived.Add(
+      [](engine::Vector3, MyCurrency::IdleCurrency) { DataManager::SetString("coins", "paid"); });
   logic->LoadGame();
   logic->LoadLevelData();
   ASSERT_TRUE(RunUntil([&] { return payments >= 3; }, 60 * 60 * 5));

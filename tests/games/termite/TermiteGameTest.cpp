@@ -172,8 +172,10 @@ TEST_F(TermiteTest, SavedProgressNoEatingProducesIsRepairedAndSavedFinite) {
     bool eaten;         // the part counts as eaten after the load
     float progress;     // the progress it loads with
   };
-  const Case cases[] = {{"-1e30", false, 0.0f}, {"1e39", true, std::nextafter(eatTime, 1e9f)},
-                        {"-1e39", false, 0.0f}, {"1e30", true, std::nextafter(eatTime, 1e9f)},
+  const Case cases[] = {{"-1e30", false, 0.0f},
+                        {"1e39", true, std::nextafter(eatTime, 1e9f)},
+                        {"-1e39", false, 0.0f},
+                        {"1e30", true, std::nextafter(eatTime, 1e9f)},
                         {"1.5", false, 1.5f}};
   for (const Case& c : cases) {
     DataManager::SetString("progress_chair",
@@ -199,7 +201,8 @@ TEST_F(TermiteTest, UpgradesReachEveryTermiteAndAHungerUpgradeLasts) {
   for (auto& t : logic->levelModel->termiteControllers) EXPECT_FLOAT_EQ(t->speedScale, 10.0f);
   data->hungerData.level = 10;
   logic->OnHungerDataUpdated();
-  const float expected = logic->timeReqToEatOnePart * data->hungerData.raws[10].biteTime / data->hungerData.raws[0].biteTime;
+  const float expected =
+      logic->timeReqToEatOnePart * data->hungerData.raws[10].biteTime / data->hungerData.raws[0].biteTime;
   for (auto& t : logic->levelModel->termiteControllers) EXPECT_FLOAT_EQ(t->targetProgress, expected);
   // A later part request keeps the upgraded time.
   ASSERT_TRUE(Driver().RunUntil([&] { return logic->levelModel->totalPartEaten() >= 4; }, 60 * 60 * 5));

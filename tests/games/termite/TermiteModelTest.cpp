@@ -21,8 +21,8 @@ TEST(LevelProgressData, JsonIsTheRecordFormat) {
   ASSERT_EQ(record.transformDatas.size(), 1u);
   EXPECT_EQ(record.transformDatas[0].rotation.y, 90.0f);
   EXPECT_EQ(nlohmann::json(record).dump(), text);
-  EXPECT_ANY_THROW(nlohmann::json::parse(R"({"levelId":"chair","progressArray":"x","transformDatas":[]})")
-                       .get<LevelProgressData>());
+  EXPECT_ANY_THROW(
+      nlohmann::json::parse(R"({"levelId":"chair","progressArray":"x","transformDatas":[]})").get<LevelProgressData>());
 }
 
 TEST_F(TermiteTest, SavedRecordCoversEveryPartAndTheOtherObjects) {
@@ -108,7 +108,8 @@ TEST_F(TermiteTest, LooseOnlyWhenEverySupportIsGoneThenDropsToTheFloor) {
   data->numberData.value = 0;
   Start();
   auto& pieces = logic->levelViewInstance->physicsObjects;
-  auto post = std::find_if(pieces.begin(), pieces.end(), [](auto& p) { return p->gameObject().Name() == "BackPostLeft"; });
+  auto post =
+      std::find_if(pieces.begin(), pieces.end(), [](auto& p) { return p->gameObject().Name() == "BackPostLeft"; });
   ASSERT_NE(post, pieces.end());
   PhysicsObject& piece = **post;
   EXPECT_FALSE(piece.IsAllSupportRemoved());

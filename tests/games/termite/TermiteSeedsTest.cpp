@@ -37,7 +37,8 @@ TEST_F(TermiteTest, APieceFlungOffTheFloorComesBackAndIsEaten) {
   Start();
   logic->timeReqToEatOnePart = 0.3f;
   auto& pieces = logic->levelViewInstance->physicsObjects;
-  auto slat = std::find_if(pieces.begin(), pieces.end(), [](auto& p) { return p->gameObject().Name() == "BackrestSlat"; });
+  auto slat =
+      std::find_if(pieces.begin(), pieces.end(), [](auto& p) { return p->gameObject().Name() == "BackrestSlat"; });
   ASSERT_NE(slat, pieces.end());
   PhysicsObject& piece = **slat;
   pieces.erase(slat);
