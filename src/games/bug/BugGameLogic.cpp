@@ -57,36 +57,9 @@ void BugGameLogic::OnBugReachedToPlayer(Bug& bug) {
   if (bug.pimple) bug.pimple->SetPimple();
 }
 
-void BugGameLogic::OnPimpleHungerTimeFinished(Bug& bug) {
-  // NOTE: once the level is complete a bite pays nothing more, as in the mosquito game.
-  if (isGameOver) {
-    bug.SetOutOfBed();
-    return;
-  }
-  // NOTE: one commit for the bite count and its reward, as in the mosquito game.
-  DataManager::Transaction action;
-  CountBite();
-  PayForBite(bug.traveler->transform().Position());
-  StoreLevelData();
-  ReportProgress();
-  CompleteIfAllBitten();
-  PlayBiteSound();
-  if (bug.biteCount < BitesPerRound()) {
-    bug.GoToOtherPimple();
-  } else {
-    bug.biteCount = 0;
-    bug.SetOutOfBed();
-  }
-}
+void BugGameLogic::OnPimpleHungerTimeFinished(Bug& bug) { FinishBite(bug, bug.traveler->transform().Position()); }
 
-void BugGameLogic::OnBugReachedRestPoint(Bug& bug) {
-  ReportProgress();
-  if (HasSpotsLeft()) {
-    bug.StartMove();
-  } else {
-    CompleteLevel();
-  }
-}
+void BugGameLogic::OnBugReachedRestPoint(Bug& bug) { ReturnFromRest(bug); }
 
 std::vector<engine::Vector3> BugGameLogic::GetBugReturnPoint() {
   return GetPointOfEach(engine().GetRandom().Value() > 0.5f ? BugReturnPoint_R : BugReturnPoint_L);

@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSource.h"
 #include "games/mosquito/BugGameProgressData.h"
 #include "games/mosquito/Person.h"
+#include "persistence/DataManager.h"
 
 namespace nibblewick {
 
@@ -70,6 +71,15 @@ class BitingGameLogic : public BaseGameLogic {
   bool HasSpotsLeft() const { return totalBite >= bugGameProgressData.totalBite; }
   void CompleteLevel();
   void PlayBiteSound() { PlayOneOf(biteSounds); }
+  // An insect's bite has ended at `biteAt`. After the level is complete it pays nothing more (the
+  // finished game's coins are cleared; a later credit would land in a game that did not earn it)
+  // and the insect leaves; otherwise the count, its coin and a completion are one commit, then the
+  // insect bites another spot or, its round done, leaves the bed.
+  template <class Insect>
+  void FinishBite(Insect& insect, engine::Vector3 biteAt);
+  // An insect is back at rest: it sets out again while spots are left, else the level completes.
+  template <class Insect>
+  void ReturnFromRest(Insect& insect);
 
   // The pose timer chain ends with the level: leaving the scene disables this logic first.
   void OnDisable() override;
@@ -80,5 +90,35 @@ class BitingGameLogic : public BaseGameLogic {
 
   engine::ListenerToken poseToken_ = 0;
 };
+
+template <class Insect>
+void BitingGameLogic::FinishBite(Insect& insect, engine::Vector3 biteAt) {
+  if (isGameOver) {
+    insect.SetOutOfBed();
+    return;
+  }
+  DataManager::Transaction action;
+  CountBite();
+  PayForBite(biteAt);
+  ReportProgress();
+  CompleteIfAllBitten();
+  PlayBiteSound();
+  if (insect.biteCount < BitesPerRound()) {
+    insect.GoToOtherPimple();
+  } else {
+    insect.biteCount = 0;
+    insect.SetOutOfBed();
+  }
+}
+
+template <class Insect>
+void BitingGameLogic::ReturnFromRest(Insect& insect) {
+  ReportProgress();
+  if (HasSpotsLeft()) {
+    insect.StartMove();
+  } else {
+    CompleteLevel();
+  }
+}
 
 }  // namespace nibblewick

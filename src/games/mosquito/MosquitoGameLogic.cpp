@@ -59,37 +59,10 @@ void MosquitoGameLogic::OnMosquitReachedToPlayer(Mosquito& bug) {
 }
 
 void MosquitoGameLogic::OnPimpleHungerTimeFinished(Mosquito& bug) {
-  // NOTE: once the level is complete a bite pays nothing more: the finished game's coins are
-  // cleared, and a later credit would land in a game that did not earn it.
-  if (isGameOver) {
-    bug.SetOutOfBed();
-    return;
-  }
-  // NOTE: the bite count and its reward are one game action, stored in one commit at every bite
-  // (not throttled): a kill can neither lose a credited bite nor let it pay again.
-  DataManager::Transaction action;
-  CountBite();
-  ReportProgress();
-  PayForBite(bug.mosquito->transform().Position());
-  StoreLevelData();
-  CompleteIfAllBitten();
-  PlayBiteSound();
-  if (bug.biteCount < BitesPerRound()) {
-    bug.GoToOtherPimple();
-  } else {
-    bug.biteCount = 0;
-    bug.SetOutOfBed();
-  }
+  FinishBite(bug, bug.mosquito->transform().Position());
 }
 
-void MosquitoGameLogic::OnMosquitReachedRestPoint(Mosquito& bug) {
-  ReportProgress();
-  if (HasSpotsLeft()) {
-    bug.StartMove();
-  } else {
-    CompleteLevel();
-  }
-}
+void MosquitoGameLogic::OnMosquitReachedRestPoint(Mosquito& bug) { ReturnFromRest(bug); }
 
 std::vector<engine::Vector3> MosquitoGameLogic::GetMosHitReturnPoint() {
   return GetPointOfEach(engine().GetRandom().Value() > 0.5f ? Mos_ReturnPoint_L : Mos_ReturnPoint_R);
