@@ -226,7 +226,7 @@ void BuildUpgradeRow(GameObject& panel, GameplayScreen& screen) {
   screen.hungerBtn =
       BuildUpgradeButton(buttons, {"HungerButton", "Bite faster", {0.72f, 0.30f, 0.04f}, DrawHungerIcon});
   screen.numberBtn = BuildUpgradeButton(buttons, {"NumberButton", "Hire more", {0.13f, 0.50f, 0.20f}, DrawInsectIcon});
-  screen.manBtn = BuildUpgradeButton(buttons, {"ExtraButton", "Extra", {0.45f, 0.25f, 0.75f}, nullptr});
+  screen.manBtn = BuildUpgradeButton(buttons, {"ExtraButton", "Extra", {0.45f, 0.25f, 0.75f}, DrawPersonIcon});
   screen.bugImageAtButton = screen.numberBtn->gameImage;
   screen.manProgress = AddFilledBar(screen.manBtn->gameObject(), "ExtraProgress", kTop, {0, -12}, {200, 14}, kGold);
 }
