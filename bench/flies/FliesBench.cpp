@@ -9,9 +9,9 @@
 
 #include "core/GameDataJson.h"
 #include "engine/Engine.h"
-#include "engine/FixedStepDriver.h"
-#include "engine/Log.h"
-#include "engine/MemoryPreferencesStore.h"
+#include "engine/devices/MemoryPreferencesStore.h"
+#include "engine/diagnostics/Log.h"
+#include "engine/flow/FixedStepDriver.h"
 #include "games/flies/FliesGameLogic.h"
 #include "persistence/DataManager.h"
 #include "scenes/FliesScene.h"

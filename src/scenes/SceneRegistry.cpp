@@ -1,8 +1,8 @@
 // SceneRegistry.cpp: the playable games and the scene builders by build index.
 #include "scenes/SceneRegistry.h"
 
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "scenes/BugScene.h"
 #include "scenes/FliesScene.h"
 #include "scenes/GameScene.h"
