@@ -3,8 +3,8 @@
 
 #include "BuildInfo.h"
 
-#include "engine/Log.h"
-#include "engine/MemoryPreferencesStore.h"
+#include "engine/devices/MemoryPreferencesStore.h"
+#include "engine/diagnostics/Log.h"
 #include "persistence/DataManager.h"
 
 namespace nibblewick::bench {

@@ -12,7 +12,7 @@
 #include "../../tests/games/MiniGameScene.h"
 #include "core/GameDataWrapper.h"
 #include "engine/Engine.h"
-#include "engine/FixedStepDriver.h"
+#include "engine/flow/FixedStepDriver.h"
 
 namespace nibblewick::bench {
 

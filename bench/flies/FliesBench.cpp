@@ -8,7 +8,7 @@
 
 #include "SwarmSetUp.h"
 #include "engine/Engine.h"
-#include "engine/FixedStepDriver.h"
+#include "engine/flow/FixedStepDriver.h"
 #include "games/flies/FliesGameLogic.h"
 #include "scenes/FliesScene.h"
 

@@ -8,7 +8,7 @@
 
 #include "SwarmSetUp.h"
 #include "engine/Engine.h"
-#include "engine/FixedStepDriver.h"
+#include "engine/flow/FixedStepDriver.h"
 #include "games/bug/BugGameLogic.h"
 #include "games/mosquito/MosquitoGameLogic.h"
 #include "scenes/BugScene.h"

@@ -8,7 +8,7 @@
 
 #include "SwarmSetUp.h"
 #include "engine/Engine.h"
-#include "engine/FixedStepDriver.h"
+#include "engine/flow/FixedStepDriver.h"
 #include "games/termite/TargetObjectView.h"
 #include "games/termite/TermiteGameLogic.h"
 #include "scenes/TermiteScene.h"

@@ -8,9 +8,9 @@
 
 #include "core/GameDataWrapper.h"
 #include "core/GameInfo.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Math.h"
+#include "engine/flow/Event.h"
+#include "engine/numbers/Math.h"
+#include "engine/scene/Component.h"
 
 namespace nibblewick {
 

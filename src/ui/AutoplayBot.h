@@ -5,7 +5,7 @@
 // A component kept with the game scene's objects.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace nibblewick {
 

@@ -3,11 +3,11 @@
 // that every sound and haptic call checks. A component of the game scene.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Haptics.h"
-#include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/devices/Haptics.h"
+#include "engine/flow/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace nibblewick {
 

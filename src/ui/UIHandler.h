@@ -7,8 +7,8 @@
 
 #include "core/BaseButtonForGame.h"
 #include "core/GameInfo.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "persistence/IdleCurrencyDatabaseProperty.h"
 
