@@ -5,10 +5,10 @@
 
 #include "core/GameManager.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Tween.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/diagnostics/Log.h"
+#include "engine/flow/Tween.h"
+#include "engine/scene/GameObject.h"
 
 namespace nibblewick {
 

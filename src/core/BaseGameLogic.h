@@ -10,10 +10,10 @@
 #include "core/GameDataWrapper.h"
 #include "core/GameFeedback.h"
 #include "core/GameInfo.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/flow/Event.h"
+#include "engine/numbers/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace nibblewick {
 

@@ -4,7 +4,7 @@
 // hands it to each logic it binds. A component of the game scene.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace nibblewick {
 

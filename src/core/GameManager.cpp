@@ -15,9 +15,9 @@
 #include "core/SavedDataRepair.h"
 #include "core/StaticData.h"
 #include "engine/Engine.h"
-#include "engine/Errors.h"
-#include "engine/Log.h"
-#include "engine/Tween.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/diagnostics/Log.h"
+#include "engine/flow/Tween.h"
 #include "engine/ui/Text.h"
 #include "persistence/DataManager.h"
 

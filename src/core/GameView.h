@@ -7,10 +7,10 @@
 
 #include "core/GameInfo.h"
 #include "currency/IdleCurrency.h"
-#include "engine/Camera.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Math.h"
+#include "engine/flow/Event.h"
+#include "engine/numbers/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Component.h"
 
 namespace nibblewick {
 

@@ -3,8 +3,8 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "core/GameManager.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "scenes/GameSceneUi.h"
 #include "ui/AutoplayBot.h"
 #include "ui/DonotDestroy.h"

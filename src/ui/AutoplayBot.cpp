@@ -2,8 +2,8 @@
 #include "ui/AutoplayBot.h"
 
 #include "core/GameManager.h"
-#include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerInput.h"
 #include "input/WorldUIButton.h"

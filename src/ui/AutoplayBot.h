@@ -5,8 +5,8 @@
 // A component kept with the game scene's objects.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace nibblewick {
 

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "core/GameFeedback.h"
-#include "engine/Event.h"
-#include "engine/Haptics.h"
-#include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/devices/Haptics.h"
+#include "engine/flow/Event.h"
+#include "engine/scene/Ref.h"
 
 namespace nibblewick {
 

@@ -17,7 +17,7 @@
 #include "effects/SpriteAnimator.h"
 #include "effects/StateChangeEffectComponant.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
 #include "persistence/DataManager.h"

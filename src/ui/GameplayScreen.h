@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/GameInfo.h"
-#include "engine/Routine.h"
+#include "engine/flow/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -9,7 +9,7 @@
 #include "core/BaseButtonForGame.h"
 #include "core/GameInfo.h"
 #include "core/GameView.h"
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "persistence/IdleCurrencyDatabaseProperty.h"
 

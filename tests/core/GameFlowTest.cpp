@@ -12,7 +12,7 @@
 #include "core/GameManager.h"
 #include "core/GameView.h"
 #include "engine/Engine.h"
-#include "engine/FixedStepDriver.h"
+#include "engine/flow/FixedStepDriver.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 

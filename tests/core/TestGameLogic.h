@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/BaseGameLogic.h"
-#include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
 #include "persistence/DataManager.h"
 
 namespace nibblewick::testing {

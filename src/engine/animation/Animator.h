@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Event.h"
+#include "engine/flow/Event.h"
+#include "engine/scene/Component.h"
 
 namespace nibblewick::engine {
 

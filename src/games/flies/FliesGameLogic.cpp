@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Log.h"
+#include "engine/scene/GameObject.h"
 #include "persistence/DataManager.h"
 
 namespace nibblewick {

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Tween.h"
+#include "engine/diagnostics/Log.h"
+#include "engine/flow/Tween.h"
 #include "persistence/DataManager.h"
 
 namespace nibblewick {

@@ -7,7 +7,7 @@
 
 #include "core/GameManager.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "games/termite/PhysicsObject.h"

@@ -1,0 +1,68 @@
+// GlWorldRenderer.h: draws the 3D world through the main camera: each enabled MeshShape (from the
+// engine's render lists) as a lambert-lit primitive (instanced, one draw per primitive kind) and every live particle as
+// a soft camera-facing dot. Cylinders stand along Y; capsules lie along their longest extent, so that a termite's body
+// (longest along Z) is a rod with round ends. Owned by GlRenderer; needs its GL context.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "engine/particles/Particle.h"
+#include "platform/window/GlProgram.h"
+#include "platform/window/Matrix4.h"
+
+namespace nibblewick::engine {
+class Camera;
+class Engine;
+class MeshShape;
+}  // namespace nibblewick::engine
+
+namespace nibblewick::platform {
+
+class GlWorldRenderer {
+ public:
+  explicit GlWorldRenderer(GlDialect dialect);
+  ~GlWorldRenderer();
+  GlWorldRenderer(const GlWorldRenderer&) = delete;
+  GlWorldRenderer& operator=(const GlWorldRenderer&) = delete;
+
+  // Draws nothing when the scene has no main camera.
+  void Draw(const engine::Engine& engine);
+
+ private:
+  struct Mesh {
+    GLuint vao = 0, vertices = 0, indices = 0;
+    GLsizei indexCount = 0;
+  };
+  struct MeshInstance {
+    float model[16];
+    float normal[9];
+    float color[4];
+  };
+  struct ParticleInstance {
+    float centreAndSize[4];
+    float color[4];
+  };
+
+  const Mesh& MeshFor(int key);
+  void CollectMeshes(const engine::Engine& engine);
+  void Batch(const engine::MeshShape& shape);
+  void DrawMeshes(const Matrix4& viewProjection);
+  void DrawParticles(const engine::Engine& engine, const engine::Camera& camera, const Matrix4& viewProjection);
+
+  GlProgram meshProgram_;
+  GlProgram particleProgram_;
+  std::map<int, Mesh> meshes_;                        // by primitive key, built on first use
+  std::map<int, std::vector<MeshInstance>> batches_;  // this frame's instances by primitive key
+  std::vector<MeshInstance> meshStaging_;             // batches_ end to end, as uploaded
+  std::vector<engine::Particle> particleScratch_;
+  std::vector<ParticleInstance> particleStaging_;
+  GLuint meshInstanceBuffer_ = 0;
+  GLuint particleVao_ = 0, particleCorners_ = 0, particleInstanceBuffer_ = 0;
+};
+
+}  // namespace nibblewick::platform
