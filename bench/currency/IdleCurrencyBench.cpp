@@ -7,7 +7,7 @@
 
 #include "HeapCounter.h"
 #include "currency/IdleCurrency.h"
-#include "engine/NumberLocale.h"
+#include "engine/numbers/NumberLocale.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include "core/GameManager.h"
 #include "core/StaticData.h"
 #include "engine/Engine.h"
-#include "engine/FixedStepDriver.h"
-#include "engine/Log.h"
-#include "engine/MemoryPreferencesStore.h"
+#include "engine/devices/MemoryPreferencesStore.h"
+#include "engine/diagnostics/Log.h"
+#include "engine/flow/FixedStepDriver.h"
 #include "persistence/DataManager.h"
-#include "platform/GlRenderer.h"
-#include "platform/SdlWindow.h"
+#include "platform/window/GlRenderer.h"
+#include "platform/window/SdlWindow.h"
 #include "scenes/SceneRegistry.h"
 
 namespace nibblewick {

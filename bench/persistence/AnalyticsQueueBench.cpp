@@ -4,7 +4,7 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "engine/Engine.h"
-#include "engine/FixedStepDriver.h"
+#include "engine/flow/FixedStepDriver.h"
 
 namespace nibblewick {
 namespace {

@@ -13,10 +13,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/Errors.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/TestMode.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/diagnostics/Log.h"
+#include "engine/diagnostics/TestMode.h"
+#include "engine/scene/GameObject.h"
 #include "persistence/DataManager.h"
 
 namespace nibblewick {

@@ -9,8 +9,8 @@
 
 #include "analytics/EventData.h"
 #include "analytics/IAnalyticsService.h"
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/flow/Routine.h"
+#include "engine/scene/Component.h"
 
 namespace nibblewick {
 

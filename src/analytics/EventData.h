@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/Decimal.h"
+#include "engine/numbers/Decimal.h"
 
 namespace nibblewick {
 

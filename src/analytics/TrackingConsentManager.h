@@ -4,8 +4,8 @@
 #pragma once
 
 #include "analytics/TrackingConsentResult.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
+#include "engine/flow/Event.h"
+#include "engine/scene/Component.h"
 
 namespace nibblewick {
 

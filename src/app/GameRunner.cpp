@@ -25,19 +25,19 @@
 #include "core/CrashReporter.h"
 #include "core/GameDataJson.h"
 #include "core/GameManager.h"
-#include "engine/CallbackFailure.h"
 #include "engine/Engine.h"
-#include "engine/Errors.h"
-#include "engine/FixedStepDriver.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/diagnostics/Log.h"
+#include "engine/flow/CallbackFailure.h"
+#include "engine/flow/FixedStepDriver.h"
 #include "persistence/DataManager.h"
 #include "platform/DataDirLock.h"
-#include "platform/GlRenderer.h"
 #include "platform/OpenPreferencesStore.h"
-#include "platform/Screenshot.h"
-#include "platform/SdlAudioDevice.h"
-#include "platform/SdlHaptics.h"
-#include "platform/SdlWindow.h"
+#include "platform/window/GlRenderer.h"
+#include "platform/window/Screenshot.h"
+#include "platform/window/SdlAudioDevice.h"
+#include "platform/window/SdlHaptics.h"
+#include "platform/window/SdlWindow.h"
 #include "scenes/BootScenes.h"
 #include "scenes/SceneRegistry.h"
 #include "ui/QuitPrompt.h"
@@ -113,6 +113,17 @@ bool LimitReached(const Options& options, const engine::GameTime& time) {
   if (options.seconds && time.unscaledTime + 1e-4 >= *options.seconds) return true;
   if (options.levels && CompletedLevels() >= *options.levels) return true;
   return stopRequested;
+}
+
+// Start-up waits on work outside the frame loop (the platform's dependency check on its worker
+// thread, the remote-config transfer) while a headless frame takes microseconds: until a level is
+// in play each frame yields this long, or a busy machine could spend a frame budget before that
+// work ever ran.
+constexpr auto kStartUpFrameYield = std::chrono::milliseconds(1);
+
+bool StartingUp() {
+  const GameManager* manager = GameManager::Instance();
+  return manager == nullptr || manager->gameLogic() == nullptr;
 }
 
 // The hosted-service clients move their network transfers on once per frame.
@@ -265,6 +276,7 @@ int RunGame(const Options& options) {
       engine.Step(engine::FixedStepDriver::kDefaultStep);
       PollServices();
       report.AfterFrame(engine.Time());
+      if (StartingUp()) std::this_thread::sleep_for(kStartUpFrameYield);
     }
     report.Finish();
   }

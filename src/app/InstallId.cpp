@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "config/AtomicFile.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Log.h"
 
 namespace nibblewick::app {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "engine/PreferencesStore.h"
+#include "engine/devices/PreferencesStore.h"
 
 namespace nibblewick::app {
 

@@ -12,7 +12,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/CommandLine.h"
-#include "engine/Errors.h"
+#include "engine/diagnostics/Errors.h"
 #include "platform/SqlitePreferencesStore.h"
 
 namespace nibblewick::app {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "engine/GameTime.h"
+#include "engine/flow/GameTime.h"
 
 namespace nibblewick {
 class GameManager;

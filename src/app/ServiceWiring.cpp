@@ -13,9 +13,9 @@
 #include "app/OperatorSettings.h"
 #include "config/ServicePlatform.h"
 #include "engine/Engine.h"
-#include "engine/Errors.h"
-#include "engine/Log.h"
-#include "engine/TestMode.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/diagnostics/Log.h"
+#include "engine/diagnostics/TestMode.h"
 #include "platform/CurlHttpClient.h"
 
 namespace nibblewick::app {

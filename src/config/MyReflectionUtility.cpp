@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/Errors.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/diagnostics/Log.h"
 
 namespace nibblewick::Utility {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Errors.h"
+#include "engine/diagnostics/Errors.h"
 
 namespace nibblewick::config {
 namespace {

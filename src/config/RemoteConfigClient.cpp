@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "config/OfrepDocument.h"
-#include "engine/Errors.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/diagnostics/Log.h"
 
 namespace nibblewick::config {
 namespace {

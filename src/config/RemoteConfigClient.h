@@ -17,7 +17,7 @@
 
 #include "config/RemoteConfigState.h"
 #include "config/RemoteTask.h"
-#include "engine/HttpClient.h"
+#include "engine/devices/HttpClient.h"
 
 namespace nibblewick::config {
 

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "config/MyReflectionUtility.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Log.h"
 
 namespace nibblewick::Utility {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "config/IRemoteConfig.h"
 #include "config/ServicePlatform.h"
-#include "engine/Routine.h"
+#include "engine/flow/Routine.h"
 
 namespace nibblewick::Utility {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "config/RemoteConfigClient.h"
-#include "engine/HttpClient.h"
+#include "engine/devices/HttpClient.h"
 
 namespace nibblewick {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/TestMode.h"
+#include "engine/diagnostics/TestMode.h"
 
 namespace nibblewick {
 

@@ -1,7 +1,7 @@
 // CrashReporter.cpp: recording caught errors through the installed sink.
 #include "core/CrashReporter.h"
 
-#include "engine/Log.h"
+#include "engine/diagnostics/Log.h"
 
 namespace nibblewick {
 namespace {

@@ -12,7 +12,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/Errors.h"
+#include "engine/diagnostics/Errors.h"
 
 namespace nibblewick {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "core/GameDataWrapper.h"
 #include "core/GameType.h"
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Sprite.h"
 
 namespace nibblewick {

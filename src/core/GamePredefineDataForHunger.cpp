@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/SavedDataRepair.h"
-#include "engine/Errors.h"
+#include "engine/diagnostics/Errors.h"
 #include "persistence/DataManager.h"
 
 namespace nibblewick {

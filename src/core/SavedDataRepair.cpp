@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/Errors.h"
+#include "engine/diagnostics/Errors.h"
 #include "persistence/DataManager.h"
 
 namespace nibblewick {

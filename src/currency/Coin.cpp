@@ -2,8 +2,8 @@
 #include "currency/Coin.h"
 
 #include "currency/CurrencyConverter.h"
-#include "engine/Errors.h"
-#include "engine/NumberLocale.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/numbers/NumberLocale.h"
 
 namespace nibblewick::MyCurrency {
 

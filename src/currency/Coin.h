@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Decimal.h"
+#include "engine/numbers/Decimal.h"
 
 namespace nibblewick::MyCurrency {
 

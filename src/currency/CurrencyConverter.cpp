@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "currency/CurrencyWordMap.h"
-#include "engine/NumberPattern.h"
+#include "engine/numbers/NumberPattern.h"
 
 namespace nibblewick::MyCurrency {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "currency/Coin.h"
 #include "currency/CurrencyDigits.h"
-#include "engine/Decimal.h"
+#include "engine/numbers/Decimal.h"
 
 namespace nibblewick::MyCurrency {
 

@@ -3,10 +3,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/Errors.h"
-#include "engine/InvariantNumber.h"
-#include "engine/Log.h"
-#include "engine/NumberLocale.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/diagnostics/Log.h"
+#include "engine/numbers/InvariantNumber.h"
+#include "engine/numbers/NumberLocale.h"
 
 namespace nibblewick::MyCurrency {
 namespace {

@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 
 #include "currency/IdleCurrencyToShortString.h"
-#include "engine/Errors.h"
-#include "engine/InvariantNumber.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/numbers/InvariantNumber.h"
 
 namespace nibblewick::MyCurrency {
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Decimal.h"
+#include "engine/numbers/Decimal.h"
 
 namespace nibblewick::MyCurrency {
 

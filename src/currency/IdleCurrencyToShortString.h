@@ -5,7 +5,7 @@
 #include <string>
 
 #include "currency/IIdleCurrencyFormatter.h"
-#include "engine/NumberPattern.h"
+#include "engine/numbers/NumberPattern.h"
 
 namespace nibblewick::MyCurrency {
 

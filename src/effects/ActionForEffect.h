@@ -2,7 +2,7 @@
 #pragma once
 
 #include "effects/IExecute.h"
-#include "engine/Event.h"
+#include "engine/flow/Event.h"
 
 namespace nibblewick::StateChangeSystemUtility {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "effects/AnimationHandler.h"
-#include "engine/Component.h"
-#include "engine/RefVisitor.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/RefVisitor.h"
 
 namespace nibblewick {
 

@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Log.h"
 
 namespace nibblewick {
 namespace {

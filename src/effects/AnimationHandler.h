@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Event.h"
-#include "engine/Random.h"
-#include "engine/Ref.h"
 #include "engine/animation/Animator.h"
+#include "engine/flow/Event.h"
+#include "engine/numbers/Random.h"
+#include "engine/scene/Ref.h"
 
 namespace nibblewick {
 

@@ -2,8 +2,8 @@
 // optionally starting from a random turn (at the first start, at each enabling). Update phase.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/numbers/Math.h"
+#include "engine/scene/Component.h"
 
 namespace nibblewick {
 

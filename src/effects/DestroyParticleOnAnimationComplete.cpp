@@ -2,8 +2,8 @@
 #include "effects/DestroyParticleOnAnimationComplete.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
 
 namespace nibblewick {
 

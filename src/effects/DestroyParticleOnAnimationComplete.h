@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Routine.h"
+#include "engine/flow/Routine.h"
+#include "engine/numbers/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Sprite.h"
 
 namespace nibblewick {

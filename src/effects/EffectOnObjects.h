@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "effects/IExecute.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/RefVisitor.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RefVisitor.h"
 
 namespace nibblewick::StateChangeSystemUtility {
 

@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
-#include "engine/Transform.h"
-#include "engine/Tween.h"
+#include "engine/flow/Tween.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 
 namespace nibblewick {

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "engine/Math.h"
-#include "engine/Routine.h"
+#include "engine/flow/Routine.h"
+#include "engine/numbers/Math.h"
 
 namespace nibblewick::engine {
 class GameObject;

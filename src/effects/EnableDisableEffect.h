@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "effects/EffectOnObjects.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace nibblewick::StateChangeSystemUtility {
 

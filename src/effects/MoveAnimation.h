@@ -2,7 +2,7 @@
 // offset. The step is per frame, so the amplitude follows the frame rate. Update phase.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace nibblewick {
 

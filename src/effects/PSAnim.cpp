@@ -4,7 +4,7 @@
 #include <span>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace nibblewick {
 

@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/RefVisitor.h"
-#include "engine/Routine.h"
-#include "engine/Transform.h"
+#include "engine/flow/Routine.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RefVisitor.h"
+#include "engine/scene/Transform.h"
 
 namespace nibblewick {
 

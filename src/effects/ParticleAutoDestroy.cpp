@@ -2,7 +2,7 @@
 #include "effects/ParticleAutoDestroy.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace nibblewick {
 

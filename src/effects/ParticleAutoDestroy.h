@@ -3,10 +3,10 @@
 // enabling; an object without a particle system is left alone.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
+#include "engine/flow/Routine.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace nibblewick {
 

@@ -2,8 +2,8 @@
 // snapping back, `speed` times per second of the game clock. Runs in the update phase.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/numbers/Math.h"
+#include "engine/scene/Component.h"
 
 namespace nibblewick {
 

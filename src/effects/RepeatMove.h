@@ -3,8 +3,8 @@
 // back. Update phase; the vertical position is kept.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
 
 namespace nibblewick {

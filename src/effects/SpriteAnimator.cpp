@@ -6,10 +6,10 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/MessageReceiver.h"
-#include "engine/Transform.h"
+#include "engine/diagnostics/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/MessageReceiver.h"
+#include "engine/scene/Transform.h"
 
 namespace nibblewick {
 

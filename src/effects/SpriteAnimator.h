@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
-#include "engine/RefVisitor.h"
-#include "engine/Routine.h"
+#include "engine/flow/Event.h"
+#include "engine/flow/Routine.h"
+#include "engine/numbers/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RefVisitor.h"
 #include "engine/ui/Sprite.h"
 
 namespace nibblewick::engine {

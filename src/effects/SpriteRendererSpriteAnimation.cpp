@@ -1,7 +1,7 @@
 // SpriteRendererSpriteAnimation.cpp: the sprite property over the picture of the sprite renderer.
 #include "effects/SpriteRendererSpriteAnimation.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace nibblewick {
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "effects/SpriteAnimator.h"
-#include "engine/Ref.h"
-#include "engine/RefVisitor.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RefVisitor.h"
 
 namespace nibblewick {
 

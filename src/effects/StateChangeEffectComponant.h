@@ -5,8 +5,8 @@
 #include <string>
 
 #include "effects/StateChangeUtility.h"
-#include "engine/Component.h"
-#include "engine/RefVisitor.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/RefVisitor.h"
 
 namespace nibblewick {
 

@@ -1,7 +1,7 @@
 // UIImageSpriteAnimation.cpp: the sprite property over the picture of the UI image.
 #include "effects/UIImageSpriteAnimation.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace nibblewick {
 

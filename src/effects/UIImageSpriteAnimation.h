@@ -2,8 +2,8 @@
 #pragma once
 
 #include "effects/SpriteAnimator.h"
-#include "engine/Ref.h"
-#include "engine/RefVisitor.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RefVisitor.h"
 #include "engine/ui/Image.h"
 
 namespace nibblewick {

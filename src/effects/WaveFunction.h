@@ -2,8 +2,8 @@
 // a sine of the wave time, each by half its offset; z stays. Update phase.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/numbers/Math.h"
+#include "engine/scene/Component.h"
 
 namespace nibblewick {
 

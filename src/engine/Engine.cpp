@@ -8,13 +8,13 @@
 
 #include <fmt/format.h>
 
-#include "engine/CallbackFailure.h"
-#include "engine/Errors.h"
-#include "engine/Haptics.h"
-#include "engine/Invocation.h"
-#include "engine/Routine.h"
-#include "engine/Tween.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/devices/Haptics.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/flow/CallbackFailure.h"
+#include "engine/flow/Invocation.h"
+#include "engine/flow/Routine.h"
+#include "engine/flow/Tween.h"
 #include "engine/internal/CloneMap.h"
 #include "engine/internal/Lifecycle.h"
 #include "engine/internal/RefCopyLog.h"

@@ -21,16 +21,16 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/GameTime.h"
-#include "engine/Random.h"
-#include "engine/RenderLists.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
-#include "engine/Screen.h"
+#include "engine/flow/Event.h"
+#include "engine/flow/GameTime.h"
 #include "engine/internal/ComponentList.h"
 #include "engine/internal/LifecycleKey.h"
+#include "engine/numbers/Random.h"
+#include "engine/render/RenderLists.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 namespace nibblewick::engine {
 

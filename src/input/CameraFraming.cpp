@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "engine/Math.h"
+#include "engine/numbers/Math.h"
 
 namespace nibblewick {
 

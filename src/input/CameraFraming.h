@@ -5,10 +5,10 @@
 // camera; runs after the zoom (LateUpdate), before the frame is drawn.
 #pragma once
 
-#include "engine/Camera.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/RefVisitor.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RefVisitor.h"
 #include "input/PanZoom1.h"
 
 namespace nibblewick {

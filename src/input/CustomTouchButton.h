@@ -3,10 +3,10 @@
 // release. Press and release come from the pointer dispatch; hold reports from Update.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Math.h"
+#include "engine/flow/Event.h"
+#include "engine/numbers/Math.h"
 #include "engine/pointer/PointerHandlers.h"
+#include "engine/scene/Component.h"
 
 namespace nibblewick {
 

@@ -2,9 +2,9 @@
 // progress from 0 to 1. A plain object held by whoever drives the move; the target is weak.
 #pragma once
 
-#include "engine/Math.h"
-#include "engine/Ref.h"
-#include "engine/Transform.h"
+#include "engine/numbers/Math.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 
 namespace nibblewick {
 

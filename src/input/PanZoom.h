@@ -9,9 +9,9 @@
 #include <functional>
 #include <optional>
 
-#include "engine/Component.h"
-#include "engine/Event.h"
+#include "engine/flow/Event.h"
 #include "engine/pointer/PointerHandlers.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/PointerInput.h"
 #include "input/PanZoomData.h"
 

@@ -4,10 +4,10 @@
 // frame's pointer input was dispatched.
 #pragma once
 
-#include "engine/Camera.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/RefVisitor.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RefVisitor.h"
 
 namespace nibblewick {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/Math.h"
+#include "engine/numbers/Math.h"
 
 namespace nibblewick {
 

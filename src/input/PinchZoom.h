@@ -8,9 +8,9 @@
 
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Event.h"
+#include "engine/flow/Event.h"
 #include "engine/pointer/PointerHandlers.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/PointerInput.h"
 #include "input/IPointerCounterHandler.h"
 #include "input/PinchZoomData.h"

@@ -2,7 +2,7 @@
 // they are now, in screen pixels from the top-left corner.
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/numbers/Math.h"
 
 namespace nibblewick {
 

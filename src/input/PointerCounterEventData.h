@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/GameObject.h"
 #include "engine/pointer/PointerEventData.h"
+#include "engine/scene/GameObject.h"
 #include "input/PointerCounterInfo.h"
 #include "input/PointerState.h"
 

@@ -1,9 +1,9 @@
 // PointerCounterInfo.h: one pointer's part in a count change, handed to the count handlers.
 #pragma once
 
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
 #include "engine/pointer/PointerEventData.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "input/PointerState.h"
 
 namespace nibblewick {

@@ -1,8 +1,8 @@
 // WorldUIButton.cpp
 #include "input/WorldUIButton.h"
 
-#include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
 
 namespace nibblewick::WorldUI {
 

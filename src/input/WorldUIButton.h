@@ -2,9 +2,9 @@
 // pointer hits; switching the target off disables that collider, so it cannot be tapped.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Event.h"
+#include "engine/flow/Event.h"
 #include "engine/pointer/PointerHandlers.h"
+#include "engine/scene/Component.h"
 
 namespace nibblewick::WorldUI {
 

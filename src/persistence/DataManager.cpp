@@ -9,9 +9,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/Errors.h"
-#include "engine/Log.h"
-#include "engine/MemoryPreferencesStore.h"
+#include "engine/devices/MemoryPreferencesStore.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/diagnostics/Log.h"
 
 namespace nibblewick {
 namespace {

@@ -15,9 +15,9 @@
 #include <nlohmann/json.hpp>
 
 #include "currency/IdleCurrency.h"
-#include "engine/Decimal.h"
-#include "engine/Errors.h"
-#include "engine/PreferencesStore.h"
+#include "engine/devices/PreferencesStore.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/numbers/Decimal.h"
 
 namespace nibblewick {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/Event.h"
+#include "engine/flow/Event.h"
 #include "persistence/DataManager.h"
 #include "persistence/IDatabase.h"
 

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 
 namespace nibblewick {
 

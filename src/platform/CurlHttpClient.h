@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "engine/HttpClient.h"
+#include "engine/devices/HttpClient.h"
 
 namespace nibblewick::platform {
 

@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/Errors.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/diagnostics/Log.h"
 
 namespace nibblewick::platform {
 namespace {

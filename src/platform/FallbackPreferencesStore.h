@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/MemoryPreferencesStore.h"
-#include "engine/PreferencesStore.h"
+#include "engine/devices/MemoryPreferencesStore.h"
+#include "engine/devices/PreferencesStore.h"
 
 namespace nibblewick::platform {
 

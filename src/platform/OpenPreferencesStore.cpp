@@ -7,8 +7,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/Errors.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/diagnostics/Log.h"
 #include "platform/SqlitePreferencesStore.h"
 
 namespace nibblewick::platform {

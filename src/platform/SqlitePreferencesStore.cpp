@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/Errors.h"
+#include "engine/diagnostics/Errors.h"
 
 namespace nibblewick::platform {
 namespace {

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/Errors.h"
-#include "engine/PreferencesStore.h"
+#include "engine/devices/PreferencesStore.h"
+#include "engine/diagnostics/Errors.h"
 
 namespace nibblewick::platform {
 

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/numbers/Math.h"
+#include "engine/scene/Ref.h"
 
 namespace nibblewick {
 class MyPoints;

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/MeshShape.h"
-#include "engine/Scene.h"
 #include "engine/animation/Animator.h"
 #include "engine/path/WaypointTraveler.h"
 #include "engine/path/WaypointsGroup.h"
+#include "engine/render/MeshShape.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "games/bug/BugGameLogic.h"
 #include "scenes/BedroomScene.h"
 #include "scenes/SoundSynth.h"

@@ -1,7 +1,7 @@
 // CameraRig.cpp
 #include "scenes/CameraRig.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "input/CameraFraming.h"
 #include "input/PanZoom1.h"
 

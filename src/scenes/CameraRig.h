@@ -3,7 +3,7 @@
 // widens on taller screens so the scene keeps its width.
 #pragma once
 
-#include "engine/Camera.h"
+#include "engine/render/Camera.h"
 
 namespace nibblewick::scenes {
 

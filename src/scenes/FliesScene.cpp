@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "core/Tags.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/MeshShape.h"
-#include "engine/Scene.h"
 #include "engine/animation/Animator.h"
 #include "engine/path/PathContainer.h"
 #include "engine/path/SplinePathFollower.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshShape.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "games/flies/AnimatedCharacter.h"
 #include "games/flies/CakeGameLevelView.h"
 #include "games/flies/CharacterPoseView.h"

@@ -13,9 +13,9 @@
 #include "effects/SpriteAnimator.h"
 #include "effects/StateChangeEffectComponant.h"
 #include "effects/UIImageSpriteAnimation.h"
-#include "engine/Scene.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -410,18 +410,6 @@ void BuildPopupLayer(GameObject& canvas) {
 }
 
 // [SECTION] Sounds
-
-// Eight seconds of a pentatonic tune over a soft bass, silent at both ends so it loops cleanly.
-std::shared_ptr<const engine::AudioClip> MusicLoop() {
-  constexpr float kMelody[16] = {523.3f, 659.3f, 784.0f,  659.3f, 587.3f, 784.0f, 880.0f, 784.0f,
-                                 659.3f, 784.0f, 1046.5f, 880.0f, 784.0f, 659.3f, 587.3f, 523.3f};
-  constexpr float kBass[4] = {130.8f, 196.0f, 164.8f, 196.0f};
-  std::vector<Note> notes;
-  notes.reserve(std::size(kMelody) + std::size(kBass));
-  for (int i = 0; i < 16; ++i) notes.push_back({0.5f * static_cast<float>(i), 0.48f, kMelody[i], 0.18f});
-  for (int i = 0; i < 4; ++i) notes.push_back({2.0f * static_cast<float>(i), 1.95f, kBass[i], 0.12f});
-  return Synthesise("music_loop", notes, 1.0f);
-}
 
 FxManager& BuildFxManager(engine::Scene& scene) {
   GameObject& root = scene.CreateObject("FxManager");

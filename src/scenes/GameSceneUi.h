@@ -3,7 +3,7 @@
 // feedback manager with its sounds.
 #pragma once
 
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
 
 namespace nibblewick::engine {

@@ -3,8 +3,8 @@
 // function adds the parts as children of an existing UI object, over what it shows already.
 #pragma once
 
-#include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/numbers/Math.h"
+#include "engine/scene/GameObject.h"
 
 namespace nibblewick::scenes {
 

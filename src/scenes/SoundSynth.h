@@ -27,6 +27,8 @@ std::shared_ptr<const engine::AudioClip> Synthesise(std::string name, const std:
 // Filtered noise that fades out (crunches, rustles); seed makes each one its own.
 std::shared_ptr<const engine::AudioClip> SynthesiseNoise(std::string name, float seconds, float volume,
                                                          std::uint64_t seed);
+// The background music: a loop that starts and ends in silence.
+std::shared_ptr<const engine::AudioClip> MusicLoop();
 // A child of root named name with an audio source playing clip.
 engine::AudioSource& AddSound(engine::GameObject& root, std::string name, std::shared_ptr<const engine::AudioClip> clip,
                               bool loop = false);

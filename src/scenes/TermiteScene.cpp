@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "core/Tags.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/MeshShape.h"
-#include "engine/Scene.h"
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshShape.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "games/termite/PartTypeView.h"
 #include "games/termite/PhysicsObject.h"
 #include "games/termite/TargetObjectView.h"

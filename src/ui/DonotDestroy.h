@@ -2,7 +2,7 @@
 // scene's long-lived objects (manager, UI handler with its screens) carry it.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace nibblewick {
 

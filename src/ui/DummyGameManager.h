@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/BaseGameLogic.h"
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace nibblewick {
 

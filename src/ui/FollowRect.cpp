@@ -1,7 +1,7 @@
 // FollowRect.cpp
 #include "ui/FollowRect.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace nibblewick {
 

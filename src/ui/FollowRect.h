@@ -3,8 +3,8 @@
 // icon). A component of the follower; moves it after every frame's updates.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
 
 namespace nibblewick {

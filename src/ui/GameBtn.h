@@ -1,7 +1,7 @@
 // GameBtn.h: an upgrade button with its icon, purchase particles spot and running shake.
 #pragma once
 
-#include "engine/Routine.h"
+#include "engine/flow/Routine.h"
 #include "engine/ui/Image.h"
 #include "ui/GameplayBaseButton.h"
 

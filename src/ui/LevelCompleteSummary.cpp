@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Tween.h"
+#include "engine/flow/Tween.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 

@@ -10,8 +10,8 @@
 #include "core/RoundHalfEven.h"
 #include "core/StaticData.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/diagnostics/Log.h"
+#include "engine/scene/Scene.h"
 #include "persistence/DataManager.h"
 
 namespace nibblewick {

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Tween.h"
+#include "engine/flow/Tween.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutGroup.h"
 #include "ui/PopupBuilder.h"
 #include "ui/PopupManager.h"

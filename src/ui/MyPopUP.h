@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
-#include "engine/RefVisitor.h"
-#include "engine/Routine.h"
+#include "engine/flow/Event.h"
+#include "engine/flow/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RefVisitor.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/MyPopupButton.h"

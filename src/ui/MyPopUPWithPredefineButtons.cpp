@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/Errors.h"
-#include "engine/GameObject.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/scene/GameObject.h"
 
 namespace nibblewick {
 

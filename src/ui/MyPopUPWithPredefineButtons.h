@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/Ref.h"
-#include "engine/RefVisitor.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RefVisitor.h"
 #include "ui/MyPopUP.h"
 #include "ui/MyPopupButtonExtend.h"
 

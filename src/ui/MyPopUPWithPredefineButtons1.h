@@ -1,7 +1,7 @@
 // MyPopUPWithPredefineButtons1.h: a predefined-button popup with a picture.
 #pragma once
 
-#include "engine/RefVisitor.h"
+#include "engine/scene/RefVisitor.h"
 #include "engine/ui/Image.h"
 #include "ui/MyPopUPWithPredefineButtons.h"
 

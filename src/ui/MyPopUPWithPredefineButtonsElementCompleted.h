@@ -2,7 +2,7 @@
 // with a picture, title and reward texts, and claim and close buttons.
 #pragma once
 
-#include "engine/RefVisitor.h"
+#include "engine/scene/RefVisitor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

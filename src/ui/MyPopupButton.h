@@ -2,9 +2,9 @@
 // clickable part and its caption. Lives on the button's object, under the popup that made it.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/RefVisitor.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RefVisitor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 

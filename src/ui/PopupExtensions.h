@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Random.h"
+#include "engine/numbers/Random.h"
 
 namespace nibblewick {
 

@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "engine/Engine.h"
-#include "engine/Errors.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Ref.h"
-#include "engine/Tween.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/diagnostics/Log.h"
+#include "engine/flow/Tween.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "ui/MyPopUP.h"
 
 namespace nibblewick::MyPopupUtility {

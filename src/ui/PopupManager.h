@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 
 namespace nibblewick::MyPopupUtility {
 

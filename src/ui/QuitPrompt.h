@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
 #include "ui/MyPopUP.h"
 
 namespace nibblewick::engine {

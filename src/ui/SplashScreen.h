@@ -2,7 +2,7 @@
 // (build index 1) replaces the splash.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace nibblewick {
 

@@ -2,8 +2,8 @@
 // binding to controls; the triggers ignore the vibration switch. The first one is Instance.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Haptics.h"
+#include "engine/devices/Haptics.h"
+#include "engine/scene/Component.h"
 
 namespace nibblewick {
 

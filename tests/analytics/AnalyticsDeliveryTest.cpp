@@ -20,7 +20,7 @@
 #include "config/RemoteConfigUtility.h"
 #include "core/CrashReporter.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Log.h"
 #include "platform/CurlHttpClient.h"
 #include "support/TestHttpServer.h"
 

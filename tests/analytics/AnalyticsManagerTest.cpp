@@ -10,11 +10,11 @@
 
 #include "analytics/AnalyticsManagerExtension.h"
 #include "engine/Engine.h"
-#include "engine/Errors.h"
-#include "engine/FixedStepDriver.h"
-#include "engine/Log.h"
-#include "engine/MemoryPreferencesStore.h"
-#include "engine/TestMode.h"
+#include "engine/devices/MemoryPreferencesStore.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/diagnostics/Log.h"
+#include "engine/diagnostics/TestMode.h"
+#include "engine/flow/FixedStepDriver.h"
 #include "persistence/DataManager.h"
 
 namespace nibblewick {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/OperatorSettings.h"
-#include "engine/Errors.h"
+#include "engine/diagnostics/Errors.h"
 
 namespace nibblewick::app {
 namespace {

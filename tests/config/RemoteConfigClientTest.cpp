@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "config/RemoteConfigClient.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Log.h"
 #include "platform/CurlHttpClient.h"
 #include "support/TestHttpServer.h"
 

@@ -15,7 +15,7 @@
 #include "core/Constants.h"
 #include "core/StaticData.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Log.h"
 #include "platform/CurlHttpClient.h"
 #include "support/TestHttpServer.h"
 

@@ -10,8 +10,8 @@
 #include "core/GameDataJson.h"
 #include "core/GameDataWrapper.h"
 #include "core/SavedDataRepair.h"
-#include "engine/Errors.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/diagnostics/Log.h"
 
 namespace nibblewick::testing {
 namespace {

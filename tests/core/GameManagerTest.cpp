@@ -4,7 +4,7 @@
 
 #include "../persistence/CommitLogStore.h"
 #include "GameFixture.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/OpenPreferencesStore.h"

@@ -10,7 +10,7 @@
 
 #include "StoreFixture.h"
 #include "core/GameDataWrapper.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Log.h"
 #include "persistence/DataManager.h"
 
 namespace nibblewick::testing {

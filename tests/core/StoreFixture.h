@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/MemoryPreferencesStore.h"
+#include "engine/devices/MemoryPreferencesStore.h"
 #include "persistence/DataManager.h"
 
 namespace nibblewick::testing {

@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "currency/CurrencyConverter.h"
-#include "engine/Errors.h"
-#include "engine/Log.h"
-#include "engine/NumberLocale.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/diagnostics/Log.h"
+#include "engine/numbers/NumberLocale.h"
 
 namespace nibblewick::MyCurrency {
 namespace {

@@ -11,7 +11,7 @@
 #include <limits>
 #include <random>
 
-#include "engine/Errors.h"
+#include "engine/diagnostics/Errors.h"
 
 namespace nibblewick::MyCurrency {
 namespace {

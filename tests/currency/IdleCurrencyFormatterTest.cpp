@@ -11,8 +11,8 @@
 #include "currency/IdleCurrencyToExponentForm.h"
 #include "currency/IdleCurrencyToLongString.h"
 #include "currency/IdleCurrencyToShortString.h"
-#include "engine/Errors.h"
-#include "engine/NumberLocale.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/numbers/NumberLocale.h"
 
 namespace nibblewick::MyCurrency {
 namespace {

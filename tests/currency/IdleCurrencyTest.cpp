@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "CurrencyTestSupport.h"
-#include "engine/Errors.h"
-#include "engine/InvariantNumber.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/numbers/InvariantNumber.h"
 
 namespace nibblewick::MyCurrency {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "../engine/EngineFixture.h"
-#include "engine/Routine.h"
+#include "engine/flow/Routine.h"
 #include "engine/ui/RectTransform.h"
 
 namespace nibblewick {

@@ -13,7 +13,7 @@
 #include "effects/PumpingEffect.h"
 #include "effects/RepeatMove.h"
 #include "effects/WaveFunction.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 

@@ -13,9 +13,9 @@
 #include "../engine/EngineFixture.h"
 #include "effects/SpriteRendererSpriteAnimation.h"
 #include "effects/UIImageSpriteAnimation.h"
-#include "engine/Log.h"
-#include "engine/MessageReceiver.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/diagnostics/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/MessageReceiver.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 

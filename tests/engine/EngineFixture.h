@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/Errors.h"
-#include "engine/FixedStepDriver.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/flow/FixedStepDriver.h"
 
 namespace nibblewick::engine::testing {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "currency/IdleCurrency.h"
-#include "engine/Errors.h"
-#include "engine/NumberLocale.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/numbers/NumberLocale.h"
 
 using nibblewick::MyCurrency::IdleCurrency;
 

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameDataJson.h"
-#include "engine/Errors.h"
+#include "engine/diagnostics/Errors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const nlohmann::json j = nlohmann::json::parse(data, data + size, nullptr, false);

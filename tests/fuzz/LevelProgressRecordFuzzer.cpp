@@ -7,8 +7,8 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/Errors.h"
-#include "engine/MemoryPreferencesStore.h"
+#include "engine/devices/MemoryPreferencesStore.h"
+#include "engine/diagnostics/Errors.h"
 #include "games/termite/LevelProgressData.h"
 #include "persistence/DataManager.h"
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "currency/IdleCurrencyUtility.h"
-#include "engine/Errors.h"
-#include "engine/NumberLocale.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/numbers/NumberLocale.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "input/CameraFraming.h"
 #include "input/PanZoom1.h"
 

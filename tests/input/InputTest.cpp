@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../engine_world/WorldFixture.h"
-#include "engine/Camera.h"
+#include "../engine/WorldFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/PointerInput.h"
 #include "input/CustomTouchButton.h"
 #include "input/EventSystemUtility.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/MemoryPreferencesStore.h"
+#include "engine/devices/MemoryPreferencesStore.h"
 
 namespace nibblewick::testing {
 

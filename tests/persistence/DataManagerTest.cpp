@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "MemoryStoreTest.h"
-#include "engine/Errors.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/diagnostics/Log.h"
 #include "persistence/DataManagerExtension.h"
 
 namespace nibblewick {

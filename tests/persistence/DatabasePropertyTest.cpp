@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "MemoryStoreTest.h"
-#include "engine/Errors.h"
+#include "engine/diagnostics/Errors.h"
 #include "persistence/BoolDatabaseProperty.h"
 #include "persistence/FloatDatabaseProperty.h"
 #include "persistence/IdleCurrencyDatabaseProperty.h"

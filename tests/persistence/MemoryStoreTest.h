@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/MemoryPreferencesStore.h"
+#include "engine/devices/MemoryPreferencesStore.h"
 #include "persistence/DataManager.h"
 
 namespace nibblewick::testing {

@@ -18,8 +18,8 @@
 
 #include "SqliteConnection.h"
 #include "TempDir.h"
-#include "engine/Errors.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/diagnostics/Log.h"
 #include "platform/OpenPreferencesStore.h"
 #include "platform/SqlitePreferencesStore.h"
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
-#include "engine/MemoryPreferencesStore.h"
+#include "engine/devices/MemoryPreferencesStore.h"
 #include "platform/SqlitePreferencesStore.h"
 
 namespace nibblewick {

@@ -8,7 +8,7 @@
 
 #include "SqliteConnection.h"
 #include "TempDir.h"
-#include "engine/Errors.h"
+#include "engine/diagnostics/Errors.h"
 
 namespace nibblewick::platform {
 namespace {

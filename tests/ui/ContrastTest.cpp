@@ -9,7 +9,7 @@
 
 #include "GameUiFixture.h"
 #include "effects/StateChangeEffectComponant.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 
 namespace nibblewick::testing {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "GameUiFixture.h"
-#include "engine/Log.h"
-#include "engine/Routine.h"
+#include "engine/diagnostics/Log.h"
+#include "engine/flow/Routine.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace nibblewick::testing {

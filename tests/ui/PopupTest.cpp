@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "GameUiFixture.h"
-#include "engine/Errors.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/diagnostics/Log.h"
 #include "ui/MyPopUP.h"
 #include "ui/MyPopUPWithPredefineButtons.h"
 #include "ui/PopupBuilder.h"

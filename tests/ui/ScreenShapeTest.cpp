@@ -6,7 +6,7 @@
 #include <string>
 
 #include "GameUiFixture.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 

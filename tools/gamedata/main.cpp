@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameDataJson.h"
-#include "engine/Errors.h"
+#include "engine/diagnostics/Errors.h"
 
 namespace {
 

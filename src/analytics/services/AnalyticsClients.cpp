@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "analytics/services/Uuid7.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Log.h"
 
 namespace nibblewick::analytics {
 namespace {

@@ -1,7 +1,7 @@
 // AnalyticsServices.cpp
 #include "analytics/services/AnalyticsServices.h"
 
-#include "engine/Log.h"
+#include "engine/diagnostics/Log.h"
 
 namespace nibblewick::analytics {
 namespace {

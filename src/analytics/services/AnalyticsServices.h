@@ -11,7 +11,7 @@
 #include "analytics/services/AnalyticsClients.h"
 #include "analytics/services/AnalyticsUploader.h"
 #include "analytics/services/EventOutbox.h"
-#include "engine/HttpClient.h"
+#include "engine/devices/HttpClient.h"
 
 namespace nibblewick::analytics {
 

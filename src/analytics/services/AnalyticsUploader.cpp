@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
+#include "engine/diagnostics/Log.h"
 
 namespace nibblewick::analytics {
 namespace {

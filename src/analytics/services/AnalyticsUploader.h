@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "analytics/services/EventOutbox.h"
-#include "engine/HttpClient.h"
+#include "engine/devices/HttpClient.h"
 
 namespace nibblewick::analytics {
 

@@ -16,7 +16,7 @@
 #include "analytics/services/Uuid7.h"
 #include "config/AtomicFile.h"
 #include "core/CrashReporter.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Log.h"
 
 namespace nibblewick::analytics {
 namespace {

@@ -1,7 +1,7 @@
 // GameMetricsIntegration.h: starts the game-analytics SDK when it first starts; nothing else.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace nibblewick {
 

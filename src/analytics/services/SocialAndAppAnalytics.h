@@ -9,7 +9,7 @@
 
 #include "analytics/IAnalyticsService.h"
 #include "analytics/services/AnalyticsClients.h"
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace nibblewick {
 

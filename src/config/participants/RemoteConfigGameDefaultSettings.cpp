@@ -9,8 +9,8 @@
 #include "config/MyReflectionUtility.h"
 #include "config/ServicePlatform.h"
 #include "core/StaticData.h"
-#include "engine/Errors.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/diagnostics/Log.h"
 
 namespace nibblewick {
 namespace {

@@ -7,8 +7,8 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
-#include "engine/Errors.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/diagnostics/Log.h"
 
 namespace nibblewick::engine {
 namespace {

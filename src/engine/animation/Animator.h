@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Event.h"
+#include "engine/flow/Event.h"
+#include "engine/scene/Component.h"
 
 namespace nibblewick::engine {
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "engine/Component.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/scene/Component.h"
 
 namespace nibblewick::engine {
 

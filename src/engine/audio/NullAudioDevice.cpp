@@ -1,6 +1,6 @@
 // NullAudioDevice.cpp: the silent device that still reports a clip as playing for its length.
-#include "engine/GameTime.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/flow/GameTime.h"
 
 namespace nibblewick::engine {
 

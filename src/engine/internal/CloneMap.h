@@ -4,7 +4,7 @@
 
 #include <unordered_map>
 
-#include "engine/RefVisitor.h"
+#include "engine/scene/RefVisitor.h"
 
 namespace nibblewick::engine {
 

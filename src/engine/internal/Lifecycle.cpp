@@ -2,9 +2,9 @@
 #include "engine/internal/Lifecycle.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
-#include "engine/Scene.h"
+#include "engine/flow/Routine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace nibblewick::engine {
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace nibblewick::engine {
 

@@ -2,7 +2,7 @@
 // SetParticles takes it back. World space throughout.
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/numbers/Math.h"
 
 namespace nibblewick::engine {
 

@@ -7,9 +7,9 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
-#include "engine/Errors.h"
-#include "engine/GameObject.h"
+#include "engine/diagnostics/Errors.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/GameObject.h"
 
 namespace nibblewick::engine {
 

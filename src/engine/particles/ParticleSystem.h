@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/particles/Particle.h"
+#include "engine/scene/Component.h"
 
 namespace nibblewick::engine {
 

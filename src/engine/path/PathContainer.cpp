@@ -1,7 +1,7 @@
 // PathContainer.cpp: copying waypoint positions into a path.
 #include "engine/path/PathContainer.h"
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 
 namespace nibblewick::engine {
 

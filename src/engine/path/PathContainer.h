@@ -5,9 +5,9 @@
 #include <span>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/numbers/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace nibblewick::engine {
 

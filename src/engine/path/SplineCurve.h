@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/numbers/Math.h"
 
 namespace nibblewick::engine {
 

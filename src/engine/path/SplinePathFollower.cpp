@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 
 namespace nibblewick::engine {
 

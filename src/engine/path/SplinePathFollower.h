@@ -3,12 +3,12 @@
 // update phase; the end callback is raised from there, never from StartFollowing.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
-#include "engine/RefVisitor.h"
+#include "engine/flow/Event.h"
 #include "engine/path/PathContainer.h"
 #include "engine/path/SplineCurve.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RefVisitor.h"
 
 namespace nibblewick::engine {
 

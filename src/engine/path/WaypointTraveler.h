@@ -4,10 +4,10 @@
 // walking creature's object.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/RefVisitor.h"
 #include "engine/path/WaypointsGroup.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RefVisitor.h"
 
 namespace nibblewick::engine {
 

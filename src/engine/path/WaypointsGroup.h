@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/numbers/Math.h"
+#include "engine/scene/Component.h"
 
 namespace nibblewick::engine {
 

@@ -3,8 +3,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/Errors.h"
-#include "engine/Transform.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/scene/Transform.h"
 
 namespace nibblewick::engine {
 

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace nibblewick::engine {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/Math.h"
+#include "engine/numbers/Math.h"
 #include "engine/physics/Matrix3.h"
 
 namespace nibblewick::engine {

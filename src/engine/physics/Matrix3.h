@@ -2,7 +2,7 @@
 // Internal to the physics code; game code works with Vector3 and Quaternion only.
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/numbers/Math.h"
 
 namespace nibblewick::engine {
 

@@ -8,11 +8,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Log.h"
+#include "engine/internal/ContactSolver.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/ContactSolver.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
 
 namespace nibblewick::engine {
 namespace {

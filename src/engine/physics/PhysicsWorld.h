@@ -8,12 +8,12 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/internal/Contact.h"
+#include "engine/internal/ContactGenerator.h"
+#include "engine/internal/SolverBody.h"
+#include "engine/numbers/Math.h"
 #include "engine/physics/ColliderShape.h"
-#include "engine/physics/Contact.h"
-#include "engine/physics/ContactGenerator.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/physics/SolverBody.h"
 
 namespace nibblewick::engine {
 

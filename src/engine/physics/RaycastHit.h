@@ -1,7 +1,7 @@
 // RaycastHit.h: what a ray cast against the world's colliders hit.
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/numbers/Math.h"
 
 namespace nibblewick::engine {
 

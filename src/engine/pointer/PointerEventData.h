@@ -5,9 +5,9 @@
 
 #include <optional>
 
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/numbers/Math.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/scene/Ref.h"
 
 namespace nibblewick::engine {
 

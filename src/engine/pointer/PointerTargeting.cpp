@@ -1,10 +1,10 @@
 // PointerTargeting.cpp: the camera ray for world colliders.
 #include "engine/pointer/PointerTargeting.h"
 
-#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 
 namespace nibblewick::engine {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/GameObject.h"
 #include "engine/pointer/PointerEventData.h"
+#include "engine/scene/GameObject.h"
 
 namespace nibblewick::engine {
 

@@ -1,8 +1,8 @@
 // Button.cpp: when a click counts, and raising onClick.
 #include "engine/ui/Button.h"
 
-#include "engine/CallbackFailure.h"
-#include "engine/GameObject.h"
+#include "engine/flow/CallbackFailure.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace nibblewick::engine {

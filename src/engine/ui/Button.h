@@ -2,8 +2,8 @@
 // button (or Click() is called) while the button is active, enabled and interactable.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Event.h"
+#include "engine/flow/Event.h"
+#include "engine/scene/Component.h"
 
 namespace nibblewick::engine {
 

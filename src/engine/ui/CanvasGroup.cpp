@@ -1,7 +1,7 @@
 // CanvasGroup.cpp: folding the transparency groups over an object into one alpha and two flags.
 #include "engine/ui/CanvasGroup.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/GraphicWalk.h"
 
 namespace nibblewick::engine {

@@ -2,7 +2,7 @@
 // colours, and it can make the subtree non-interactable or transparent to pointers.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace nibblewick::engine {
 

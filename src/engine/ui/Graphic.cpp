@@ -1,8 +1,8 @@
 // Graphic.cpp: a graphic's rect transform, checked.
 #include "engine/ui/Graphic.h"
 
-#include "engine/Errors.h"
-#include "engine/GameObject.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace nibblewick::engine {

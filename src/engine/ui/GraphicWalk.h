@@ -3,7 +3,7 @@
 // nothing is collected, nothing is allocated. Used by the UI renderer and the pointer hit test.
 #pragma once
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace nibblewick::engine {
 

@@ -11,10 +11,10 @@
 #include <map>
 #include <vector>
 
-#include "engine/Event.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
+#include "engine/flow/Event.h"
+#include "engine/numbers/Math.h"
 #include "engine/pointer/PointerEventData.h"
+#include "engine/scene/Ref.h"
 
 namespace nibblewick::engine {
 

@@ -2,7 +2,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 
 namespace nibblewick::engine {

@@ -4,7 +4,7 @@
 // Units are canvas units; the canvas root's rectangle covers the screen (Canvas::SizeOn).
 #pragma once
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 
 namespace nibblewick::engine {
 

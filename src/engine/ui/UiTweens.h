@@ -2,7 +2,7 @@
 // colour), built on the tween manager's custom tweens; each dies with its target.
 #pragma once
 
-#include "engine/Tween.h"
+#include "engine/flow/Tween.h"
 
 namespace nibblewick::engine {
 

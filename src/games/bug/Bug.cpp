@@ -2,7 +2,7 @@
 #include "games/bug/Bug.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "games/bug/BugGameLogic.h"
 
 namespace nibblewick {

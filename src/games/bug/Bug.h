@@ -7,12 +7,12 @@
 
 #include <cstdint>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/RefVisitor.h"
 #include "engine/animation/Animator.h"
 #include "engine/path/WaypointTraveler.h"
 #include "engine/path/WaypointsGroup.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RefVisitor.h"
 #include "games/mosquito/Pimple.h"
 
 namespace nibblewick {

@@ -2,7 +2,7 @@
 #include "games/bug/BugGameLogic.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "persistence/DataManager.h"
 
 namespace nibblewick {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
 #include "games/bug/Bug.h"
 #include "games/mosquito/BitingGameLogic.h"
 #include "games/mosquito/MyPoints.h"

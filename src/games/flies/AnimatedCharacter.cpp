@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/Log.h"
+#include "engine/diagnostics/Log.h"
 
 namespace nibblewick {
 

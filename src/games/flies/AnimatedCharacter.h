@@ -2,10 +2,10 @@
 // and its three shooing moves. A component of the flies scene.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/RefVisitor.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RefVisitor.h"
 
 namespace nibblewick {
 

@@ -1,7 +1,7 @@
 // CakeGameLevelView.cpp
 #include "games/flies/CakeGameLevelView.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace nibblewick {
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/numbers/Math.h"
+#include "engine/scene/GameObject.h"
 #include "games/flies/AnimatedCharacter.h"
 
 namespace nibblewick {

@@ -3,11 +3,11 @@
 // while shooing. Runs in LateUpdate, after the animator.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/MeshShape.h"
-#include "engine/Ref.h"
-#include "engine/Transform.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/MeshShape.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 
 namespace nibblewick {
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "core/BaseGameLogic.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
-#include "engine/Routine.h"
-#include "engine/Transform.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/flow/Routine.h"
+#include "engine/numbers/Math.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 #include "games/flies/AnimatedCharacter.h"
 #include "games/flies/CakeGameLevelView.h"
 #include "games/flies/FlyBehaviour.h"

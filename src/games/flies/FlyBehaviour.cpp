@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Log.h"
+#include "engine/scene/GameObject.h"
 #include "games/flies/FliesGameLogic.h"
 
 namespace nibblewick {

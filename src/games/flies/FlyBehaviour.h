@@ -6,14 +6,14 @@
 
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
-#include "engine/RefVisitor.h"
-#include "engine/Transform.h"
 #include "engine/animation/Animator.h"
+#include "engine/numbers/Math.h"
 #include "engine/path/PathContainer.h"
 #include "engine/path/SplinePathFollower.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RefVisitor.h"
+#include "engine/scene/Transform.h"
 #include "games/flies/CakePartView.h"
 #include "games/flies/FlyState.h"
 #include "input/WorldUIButton.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/Math.h"
+#include "engine/numbers/Math.h"
 
 namespace nibblewick {
 

@@ -4,10 +4,9 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Tween.h"
+#include "engine/diagnostics/Log.h"
+#include "engine/flow/Tween.h"
 #include "persistence/DataManager.h"
-#include "ui/FxManager.h"
 
 namespace nibblewick {
 
@@ -85,7 +84,7 @@ void BitingGameLogic::StoreLevelData() {
 }
 
 void BitingGameLogic::PlayOneOf(const std::vector<engine::Ref<engine::AudioSource>>& sounds) {
-  if (!FxManager::isSoundOn() || isGameOver || sounds.empty()) return;
+  if (!IsSoundOn() || isGameOver || sounds.empty()) return;
   const auto& sound = sounds[static_cast<std::size_t>(engine().GetRandom().Range(0, static_cast<int>(sounds.size())))];
   if (sound && !sound->IsPlaying()) sound->Play();
 }

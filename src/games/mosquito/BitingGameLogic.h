@@ -10,10 +10,10 @@
 
 #include "core/BaseGameLogic.h"
 #include "effects/AnimationHandler.h"
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/flow/Event.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "games/mosquito/BugGameProgressData.h"
 #include "games/mosquito/Person.h"
 #include "persistence/DataManager.h"

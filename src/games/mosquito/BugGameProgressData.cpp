@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/Log.h"
+#include "engine/diagnostics/Log.h"
 #include "persistence/DataManager.h"
 
 namespace nibblewick {

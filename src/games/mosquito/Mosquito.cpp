@@ -2,7 +2,7 @@
 #include "games/mosquito/Mosquito.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "games/mosquito/MosquitoGameLogic.h"
 
 namespace nibblewick {

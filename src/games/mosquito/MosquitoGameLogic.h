@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Ref.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Ref.h"
 #include "games/mosquito/BitingGameLogic.h"
 #include "games/mosquito/Mosquito.h"
 #include "games/mosquito/MyPoints.h"

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
-#include "engine/RefVisitor.h"
-#include "engine/Transform.h"
+#include "engine/numbers/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RefVisitor.h"
+#include "engine/scene/Transform.h"
 
 namespace nibblewick {
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Tween.h"
+#include "engine/flow/Tween.h"
+#include "engine/scene/GameObject.h"
 
 namespace nibblewick {
 

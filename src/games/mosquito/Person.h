@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "effects/AnimationData.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Ref.h"
-#include "engine/RefVisitor.h"
-#include "engine/Transform.h"
 #include "engine/animation/Animator.h"
+#include "engine/flow/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RefVisitor.h"
+#include "engine/scene/Transform.h"
 #include "games/mosquito/Pimple.h"
 
 namespace nibblewick {

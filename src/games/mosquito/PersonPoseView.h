@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/RefVisitor.h"
-#include "engine/Transform.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RefVisitor.h"
+#include "engine/scene/Transform.h"
 
 namespace nibblewick {
 

@@ -2,7 +2,7 @@
 #include "games/mosquito/Pimple.h"
 
 #include "engine/Engine.h"
-#include "engine/Tween.h"
+#include "engine/flow/Tween.h"
 
 namespace nibblewick {
 

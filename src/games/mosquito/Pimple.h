@@ -2,9 +2,9 @@
 // red swelling, hidden until a bite makes it grow. A component of the person's scene.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 
 namespace nibblewick {
 

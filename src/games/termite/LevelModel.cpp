@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Log.h"
 #include "games/termite/PhysicsObject.h"
 #include "games/termite/TermiteController.h"
 #include "games/termite/TermiteView.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Ref.h"
+#include "engine/scene/Ref.h"
 #include "games/termite/LevelProgressData.h"
 #include "games/termite/PartModel.h"
 #include "games/termite/PartTypeView.h"

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Math.h"
-#include "engine/Transform.h"
+#include "engine/numbers/Math.h"
+#include "engine/scene/Transform.h"
 
 namespace nibblewick {
 

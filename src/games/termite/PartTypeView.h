@@ -1,7 +1,7 @@
 // PartTypeView.h: marks a piece of the target object as edible; its presence is what counts.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 #include "games/termite/PartType.h"
 
 namespace nibblewick {

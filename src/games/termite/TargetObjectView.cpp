@@ -1,7 +1,7 @@
 // TargetObjectView.cpp: wiring the level's body and loose pieces, numbering the parts, remapping on copy.
 #include "games/termite/TargetObjectView.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "games/termite/PartTypeView.h"
 #include "games/termite/PhysicsObject.h"
 

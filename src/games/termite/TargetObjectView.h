@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/RefVisitor.h"
-#include "engine/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RefVisitor.h"
+#include "engine/scene/Transform.h"
 
 namespace nibblewick {
 

@@ -2,7 +2,7 @@
 #include "games/termite/TermiteController.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "games/termite/PartModel.h"
 #include "games/termite/TermiteGameLogic.h"
 #include "games/termite/TermiteView.h"

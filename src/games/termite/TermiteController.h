@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "engine/Ref.h"
-#include "engine/Transform.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 #include "games/termite/TermiteState.h"
 
 namespace nibblewick {

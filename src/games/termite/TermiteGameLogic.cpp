@@ -7,12 +7,11 @@
 
 #include "core/GameManager.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "games/termite/PhysicsObject.h"
 #include "persistence/DataManager.h"
-#include "ui/FxManager.h"
 
 namespace nibblewick {
 
@@ -45,7 +44,7 @@ void TermiteGameLogic::LoadLevelData() {
   UpdateGameProgress();
   levelModel->eatTime = CurrentBiteTime();
   // The routine runs on the manager, which outlives this scene; it stops once this logic is gone.
-  if (GameManager* manager = GameManager::Instance()) {
+  if (GameManager* manager = Manager()) {
     manager->StartRoutine(SpawnTermites(engine::Ref<TermiteGameLogic>(this)));
   } else {
     StartRoutine(SpawnTermites(engine::Ref<TermiteGameLogic>(this)));
@@ -142,7 +141,7 @@ void TermiteGameLogic::MoveTermiteToWardsRestPoint(TermiteController& t) {
 }
 
 void TermiteGameLogic::OnEating() {
-  if (FxManager::isSoundOn() && termiteEatSound && !termiteEatSound->IsPlaying() && !isGameOver) {
+  if (IsSoundOn() && termiteEatSound && !termiteEatSound->IsPlaying() && !isGameOver) {
     termiteEatSound->Play();
   }
 }
@@ -194,7 +193,7 @@ void TermiteGameLogic::OnPartFinished(TermiteController& t) {
   GiveCoinToPlayer(position, coinRewardPerBite() * profitMultiplier);
   const std::vector<TermiteController*> eaters = part.GetListOfTermites();
   part.ClearTermits();
-  if (FxManager::isSoundOn() && !biteSounds.empty()) {
+  if (IsSoundOn() && !biteSounds.empty()) {
     auto& sound =
         biteSounds[static_cast<std::size_t>(engine().GetRandom().Range(0, static_cast<int>(biteSounds.size())))];
     if (sound && !sound->IsPlaying()) sound->Play();

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/BaseGameLogic.h"
-#include "engine/Event.h"
-#include "engine/Routine.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/flow/Event.h"
+#include "engine/flow/Routine.h"
 #include "games/termite/LevelModel.h"
 #include "games/termite/TermiteController.h"
 #include "games/termite/TermiteView.h"

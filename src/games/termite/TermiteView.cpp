@@ -1,7 +1,7 @@
 // TermiteView.cpp: the termite's animation and dust for each state.
 #include "games/termite/TermiteView.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace nibblewick {
 

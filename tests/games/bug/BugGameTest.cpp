@@ -7,8 +7,8 @@
 #include <set>
 
 #include "../mosquito/PersonGameFixture.h"
-#include "engine/Log.h"
-#include "engine/Tween.h"
+#include "engine/diagnostics/Log.h"
+#include "engine/flow/Tween.h"
 #include "persistence/DataManager.h"
 #include "scenes/BugScene.h"
 

@@ -8,8 +8,8 @@
 
 #include "../MiniGameScene.h"
 #include "engine/Engine.h"
-#include "engine/FixedStepDriver.h"
-#include "engine/MemoryPreferencesStore.h"
+#include "engine/devices/MemoryPreferencesStore.h"
+#include "engine/flow/FixedStepDriver.h"
 #include "games/flies/FliesGameLogic.h"
 #include "persistence/DataManager.h"
 #include "scenes/FliesScene.h"

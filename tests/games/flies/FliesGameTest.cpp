@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "FliesFixture.h"
-#include "engine/Camera.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/PointerInput.h"
 
 namespace nibblewick::testing {

@@ -14,7 +14,7 @@
 #include "core/GameManager.h"
 #include "core/StaticData.h"
 #include "engine/Engine.h"
-#include "engine/FixedStepDriver.h"
+#include "engine/flow/FixedStepDriver.h"
 #include "persistence/DataManager.h"
 #include "platform/OpenPreferencesStore.h"
 #include "scenes/SceneRegistry.h"

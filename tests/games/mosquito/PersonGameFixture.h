@@ -11,9 +11,9 @@
 
 #include "../MiniGameScene.h"
 #include "engine/Engine.h"
-#include "engine/FixedStepDriver.h"
-#include "engine/MemoryPreferencesStore.h"
-#include "engine/Scene.h"
+#include "engine/devices/MemoryPreferencesStore.h"
+#include "engine/flow/FixedStepDriver.h"
+#include "engine/scene/Scene.h"
 #include "games/mosquito/Person.h"
 #include "persistence/DataManager.h"
 

@@ -8,7 +8,7 @@
 
 #include "../../persistence/CommitLogStore.h"
 #include "TermiteFixture.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "games/termite/PhysicsObject.h"
 

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "TermiteFixture.h"
-#include "engine/Log.h"
+#include "engine/diagnostics/Log.h"
 #include "games/termite/PhysicsObject.h"
 
 namespace nibblewick::testing {

@@ -13,7 +13,7 @@
 #include "core/GameManager.h"
 #include "core/StaticData.h"
 #include "engine/Engine.h"
-#include "engine/FixedStepDriver.h"
+#include "engine/flow/FixedStepDriver.h"
 #include "games/bug/BugGameLogic.h"
 #include "games/termite/TermiteGameLogic.h"
 #include "persistence/DataManager.h"

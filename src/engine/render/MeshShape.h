@@ -1,0 +1,37 @@
+// MeshShape.h: how an object looks: a primitive shape of a size and colour, drawn by the
+// window's world renderer at the object's transform while enabled. Scenes are built from these; nothing is loaded.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/numbers/Math.h"
+#include "engine/scene/Component.h"
+
+namespace nibblewick::engine {
+
+class MeshShape : public PassiveComponent {
+ public:
+  // A cylinder stands along local Y; a capsule lies along its longest extent. A soft shadow is a
+  // flat disc in local XZ, size.x by size.z across, its colour (alpha included) strongest in the
+  // middle and fading smoothly to nothing at the rim; it darkens what lies under it and hides
+  // nothing.
+  enum class Kind : std::uint8_t { Box = 0, Sphere = 1, Cylinder = 2, Capsule = 3, SoftShadow = 4 };
+
+  MeshShape() = default;
+  MeshShape(Kind kind, Vector3 size, Color color) : kind(kind), size(size), color(color) {}
+  MeshShape(const MeshShape&) = default;
+
+  Kind kind = Kind::Box;
+  Vector3 size = Vector3::One();  // full extents in local units
+  Color color = Color::White();
+
+ protected:
+  // Join and leave the engine's list of drawn shapes.
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  ListSlot drawSlot_;
+};
+
+}  // namespace nibblewick::engine

@@ -1,0 +1,65 @@
+// Transform.h: position, rotation and scale of a game object relative to its parent.
+// Every game object has exactly one, created with it; world values are composed on demand.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/numbers/Math.h"
+#include "engine/scene/Component.h"
+
+namespace nibblewick::engine {
+
+class Transform : public PassiveComponent {
+ public:
+  Transform() = default;
+  Transform(const Transform&) = default;
+  // A detached copy of the same concrete kind (plain or rect), for Instantiate.
+  virtual std::shared_ptr<Transform> CloneTransform() const { return std::make_shared<Transform>(*this); }
+  // A fresh transform for a new child: rect children under rect parents, plain otherwise.
+  virtual std::shared_ptr<Transform> MakeChildTransform() const { return std::make_shared<Transform>(); }
+
+  Vector3 LocalPosition() const { return localPosition_; }
+  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  Quaternion LocalRotation() const { return localRotation_; }
+  void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+  Vector3 LocalScale() const { return localScale_; }
+  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+  void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+
+  Vector3 Position() const;
+  void SetPosition(Vector3 world);
+  Quaternion Rotation() const;
+  void SetRotation(Quaternion world);
+  Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+  void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+  // Product of the local scales up the hierarchy (exact without rotated non-uniform scales).
+  Vector3 LossyScale() const;
+
+  Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+  // Turns the object to face along direction (normalised here), keeping up as close to +Y as it can.
+  void SetForward(Vector3 direction) { SetRotation(Quaternion::LookRotation(direction)); }
+  Vector3 Right() const { return Rotation() * Vector3::Right(); }
+  Vector3 Up() const { return Rotation() * Vector3::Up(); }
+
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
+  void Translate(Vector3 worldDelta) { SetPosition(Position() + worldDelta); }
+  void LookAt(Vector3 worldTarget, Vector3 up = Vector3::Up());
+
+  // Hierarchy, mirrored from the game object that owns the tree.
+  Transform* Parent() const;
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int ChildCount() const;
+  Transform& GetChild(int index) const;
+  // A descendant by slash-separated path of names ("Body/Head"); null when absent.
+  Transform* Find(std::string_view path);
+
+ private:
+  Vector3 localPosition_;
+  Quaternion localRotation_;
+  Vector3 localScale_ = Vector3::One();
+};
+
+}  // namespace nibblewick::engine

@@ -1,0 +1,180 @@
+// GlUiRenderer.cpp: the canvas pass.
+#include "platform/window/GlUiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicWalk.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace nibblewick::platform {
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+
+constexpr const char* kVertex = R"(
+layout(location = 0) in vec2 aCorner;
+uniform vec4 uRect;
+uniform vec2 uScreen;
+out vec2 vLocal;
+out vec2 vTexCoord;
+void main() {
+  vLocal = aCorner * uRect.zw;
+  vTexCoord = aCorner;
+  vec2 pixel = uRect.xy + vLocal;
+  gl_Position = vec4(pixel.x / uScreen.x * 2.0 - 1.0, 1.0 - pixel.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragment = R"(
+in vec2 vLocal;
+in vec2 vTexCoord;
+uniform vec4 uRect;
+uniform vec4 uColor;
+uniform int uShape;
+uniform float uRadius;
+uniform float uFill;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+  if (vLocal.x > uFill * uRect.z) discard;
+  vec4 color = uColor;
+  if (uShape == 3) {  // kShapeTexture
+    color *= texture(uTexture, vTexCoord);
+  } else {
+    vec2 halfSize = uRect.zw * 0.5;
+    // kShapeCircle (a pill when not square), kShapeRounded, else a plain rectangle.
+    float radius = uShape == 2 ? min(halfSize.x, halfSize.y) : (uShape == 1 ? uRadius : 0.0);
+    vec2 q = abs(vLocal - halfSize) - (halfSize - vec2(radius));
+    float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+    color.a *= clamp(0.5 - distance, 0.0, 1.0);
+  }
+  if (color.a <= 0.0) discard;
+  fragColor = color;
+}
+)";
+
+// uShape codes of the fragment shader above: the sprite shapes pass their enum value as is.
+constexpr int kShapePlain = 0;
+constexpr int kShapeRounded = 1;
+constexpr int kShapeCircle = 2;
+constexpr int kShapeTexture = 3;
+using SpriteShape = engine::Sprite::Shape;
+static_assert(static_cast<int>(SpriteShape::Rectangle) == kShapePlain);
+static_assert(static_cast<int>(SpriteShape::RoundedRectangle) == kShapeRounded);
+static_assert(static_cast<int>(SpriteShape::Circle) == kShapeCircle);
+
+constexpr float kCornerRadius = 26;  // canvas units, for rounded rectangles
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+}  // namespace
+
+GlUiRenderer::GlUiRenderer(GlDialect dialect, GlTextCache& texts)
+    : program_(dialect, kVertex, kFragment),
+      uniforms_{program_.Uniform("uRect"), program_.Uniform("uColor"), program_.Uniform("uShape"),
+                program_.Uniform("uRadius"), program_.Uniform("uFill")},
+      texts_(texts) {
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &corners_);
+  glBindVertexArray(vao_);
+  const float corners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
+  glBindBuffer(GL_ARRAY_BUFFER, corners_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glBindVertexArray(0);
+}
+
+GlUiRenderer::~GlUiRenderer() {
+  glDeleteVertexArrays(1, &vao_);
+  glDeleteBuffers(1, &corners_);
+}
+
+void GlUiRenderer::Draw(const engine::Engine& engine, Vector2 screenSize) {
+  engine::Canvas::ListInDrawOrder(engine, canvases_);
+  program_.Use();
+  glUniform2f(program_.Uniform("uScreen"), screenSize.x, screenSize.y);
+  glUniform1i(program_.Uniform("uTexture"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vao_);
+  for (const engine::Canvas* canvas : canvases_) DrawCanvas(*canvas, screenSize);
+  glBindVertexArray(0);
+}
+
+void GlUiRenderer::DrawCanvas(const engine::Canvas& canvas, Vector2 screenSize) {
+  const Vector2 origin = canvas.CanvasToScreen({0, 0}, screenSize);
+  const float pixelsPerCanvasUnit = canvas.CanvasToScreen({1, 0}, screenSize).x - origin.x;
+  const engine::GameObject& root = canvas.gameObject();
+  engine::ForEachGraphic(
+      root, engine::GroupStateAbove(root), [&](const engine::Graphic& graphic, const engine::GroupState& groups) {
+        const float alpha = groups.alpha;
+        if (alpha <= 0) return;
+        const engine::RectTransform& rt = graphic.Rect();
+        const engine::Rect r = rt.CanvasRect();
+        // Canvas y runs up, screen y down: the rectangle's top edge gives the pixel row it starts at.
+        const Vector2 topLeft = canvas.CanvasToScreen({r.x, r.y + r.height}, screenSize);
+        const PixelRect rect{topLeft.x, topLeft.y, r.width * pixelsPerCanvasUnit, r.height * pixelsPerCanvasUnit};
+        const float pixelsPerUnit = pixelsPerCanvasUnit * rt.CanvasScale();
+        switch (graphic.GetKind()) {
+          case engine::Graphic::Kind::Image:
+            DrawImage(static_cast<const engine::Image&>(graphic), rect, pixelsPerUnit, alpha);
+            break;
+          case engine::Graphic::Kind::Text:
+            DrawText(static_cast<const engine::Text&>(graphic), rect, pixelsPerUnit, alpha);
+            break;
+        }
+      });
+}
+
+void GlUiRenderer::DrawImage(const engine::Image& image, const PixelRect& rect, float pixelsPerUnit, float alpha) {
+  const engine::Sprite& sprite = image.GetSprite();
+  if (sprite.IsEmpty()) return;
+  Quad quad;
+  quad.rect = rect;
+  quad.color = Multiply(image.GetColor(), sprite.color);
+  quad.color.a *= alpha;
+  quad.shape = static_cast<int>(sprite.shape);
+  quad.radius = std::min(kCornerRadius * pixelsPerUnit, std::min(rect.width, rect.height) / 2);
+  quad.fill = image.GetType() == engine::Image::Type::Filled ? image.FillAmount() : 1.0f;
+  if (quad.color.a > 0 && quad.fill > 0) DrawQuad(quad);
+}
+
+void GlUiRenderer::DrawText(const engine::Text& text, const PixelRect& rect, float pixelsPerUnit, float alpha) {
+  const int pixelSize = static_cast<int>(std::lround(text.FontSize() * pixelsPerUnit));
+  const int boxWidth = static_cast<int>(std::lround(rect.width));
+  const GlTextCache::Texture* texture = texts_.Get(text.GetText(), pixelSize, boxWidth, text.GetAlignment());
+  if (texture == nullptr) return;
+  // A texture capped below the asked size is stretched up to it.
+  const float scale = static_cast<float>(pixelSize) / static_cast<float>(texture->pixelSize);
+  const float width = static_cast<float>(texture->width) * scale, height = static_cast<float>(texture->height) * scale;
+  float x = rect.x + (rect.width - width) / 2;
+  if (text.GetAlignment() == engine::Text::Alignment::Left) x = rect.x;
+  if (text.GetAlignment() == engine::Text::Alignment::Right) x = rect.x + rect.width - width;
+  Quad quad;
+  // Whole pixels keep the glyphs crisp.
+  quad.rect = {std::round(x), std::round(rect.y + (rect.height - height) / 2), width, height};
+  quad.color = text.GetColor();
+  quad.color.a *= alpha;
+  quad.shape = kShapeTexture;
+  quad.texture = texture->id;
+  if (quad.color.a > 0) DrawQuad(quad);
+}
+
+void GlUiRenderer::DrawQuad(const Quad& quad) {
+  glUniform4f(uniforms_.rect, quad.rect.x, quad.rect.y, quad.rect.width, quad.rect.height);
+  glUniform4f(uniforms_.color, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
+  glUniform1i(uniforms_.shape, quad.shape);
+  glUniform1f(uniforms_.radius, quad.radius);
+  glUniform1f(uniforms_.fill, quad.fill);
+  if (quad.texture != 0) glBindTexture(GL_TEXTURE_2D, quad.texture);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+}  // namespace nibblewick::platform
