@@ -21,6 +21,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/Text.h"
 #include "scenes/IconArt.h"
 #include "scenes/SoundSynth.h"
@@ -294,6 +295,7 @@ GameplayScreen& BuildGameplayScreen(GameObject& canvas) {
   GameObject& root = Stretched(canvas, "GameplayScreen");
   auto& screen = root.AddComponent<GameplayScreen>();
   GameObject& panel = Stretched(root, "GamePanel");
+  panel.AddComponent<engine::SafeArea>();  // the HUD and the tray keep clear of a notch and a home bar
   screen.gameplatScreen = panel;
   BuildTopBar(panel, screen);
   BuildUpgradeRow(panel, screen);

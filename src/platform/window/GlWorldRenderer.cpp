@@ -140,6 +140,21 @@ int CapsuleKey(Vector3 size) {
   return kCapsuleKeyBase + static_cast<int>(std::lround(capHeight * kCapSteps));
 }
 
+// The width of the shape's round cross-section, which the detail level's segments go around, in
+// world units: a long thin capsule needs the cut of its thickness, not of its length.
+float RoundWidth(const MeshShape& shape, const engine::Transform& t) {
+  const Vector3 e = Vector3::Scale(t.LossyScale(), shape.size);
+  const Vector3 a{std::abs(e.x), std::abs(e.y), std::abs(e.z)};
+  switch (shape.kind) {
+    case MeshShape::Kind::Cylinder: return std::max(a.x, a.z);
+    case MeshShape::Kind::Capsule: {
+      const int axis = LongestAxis(a);
+      return std::max(Component(a, (axis + 1) % 3), Component(a, (axis + 2) % 3));
+    }
+    default: return std::max({a.x, a.y, a.z});
+  }
+}
+
 int KeyOf(const MeshShape& shape) {
   switch (shape.kind) {
     case MeshShape::Kind::Box: return 0;
@@ -297,10 +312,8 @@ void GlWorldRenderer::Batch(const MeshShape& shape) {
 int GlWorldRenderer::MeshKeyOf(const MeshShape& shape, const engine::Transform& t) const {
   const int key = KeyOf(shape);
   if (shape.kind == MeshShape::Kind::Box) return key * kDetailLevels;  // flat faces need no finer cut
-  const Vector3 extents = Vector3::Scale(t.LossyScale(), shape.size);
-  const float largest = std::max({std::abs(extents.x), std::abs(extents.y), std::abs(extents.z)});
   const float depth = std::max(Vector3::Dot(t.Position() - eye_.position, eye_.forward), 1e-3f);
-  return key * kDetailLevels + DetailFor(largest / depth * eye_.pixelsPerUnitAtUnitDepth);
+  return key * kDetailLevels + DetailFor(RoundWidth(shape, t) / depth * eye_.pixelsPerUnitAtUnitDepth);
 }
 
 // One upload for the frame: the batches end to end, then the shadows.
