@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -144,7 +145,7 @@ bool Settle(engine::Engine& engine, int creatures) {
 
 double Percentile(std::vector<double> sorted, double part) {
   std::sort(sorted.begin(), sorted.end());
-  const auto index = static_cast<std::size_t>(part * static_cast<double>(sorted.size() - 1) + 0.5);
+  const auto index = static_cast<std::size_t>(std::lround(part * static_cast<double>(sorted.size() - 1)));
   return sorted[index];
 }
 

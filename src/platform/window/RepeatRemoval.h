@@ -39,6 +39,8 @@ void RemoveRepeats(std::vector<T>& items, std::vector<std::int32_t>& table) {
     std::size_t slot = repeat_removal_detail::HashBytes(items[i]) & (size - 1);
     bool seen = false;
     for (; table[slot] >= 0; slot = (slot + 1) & (size - 1)) {
+      // Equal bytes are the test wanted (see above): a copy drawn exactly over itself.
+      // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
       if (std::memcmp(&items[static_cast<std::size_t>(table[slot])], &items[i], sizeof(T)) == 0) {
         seen = true;
         break;
