@@ -55,7 +55,7 @@ void BitingGameLogic::ReportProgress() {
                                  : 0.0f);
 }
 
-// NOTE(#9): the coin and the bite count that paid it are one commit, unthrottled: a kill between
+// The coin and the bite count that paid it are one commit, unthrottled: a kill between
 // them lost the coin, or brought the bite back to pay again.
 void BitingGameLogic::PayForBite(engine::Vector3 where) {
   DataManager::Transaction bite;
