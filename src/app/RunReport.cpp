@@ -23,8 +23,9 @@ int UpgradesBought(const GameInfo& game) {
 }
 
 const LevelCompleteSummary* Summary(GameManager& manager) {
-  if (!manager.UIHandler || !manager.UIHandler->gameplayScreen) return nullptr;
-  return manager.UIHandler->gameplayScreen->levelSummary.Get();
+  const auto* screens = dynamic_cast<const UIHandler*>(manager.UIHandler.Get());
+  if (screens == nullptr || !screens->gameplayScreen) return nullptr;
+  return screens->gameplayScreen->levelSummary.Get();
 }
 
 }  // namespace

@@ -9,11 +9,22 @@
 #include "engine/diagnostics/Log.h"
 #include "engine/flow/Tween.h"
 #include "engine/scene/GameObject.h"
-#include "ui/FxManager.h"
 
 namespace nibblewick {
 
 using MyCurrency::IdleCurrency;
+
+void BaseGameLogic::Bind(GameManager& manager, GameInfo& info, engine::Ref<GameFeedback> feedback) {
+  GameDataWrapper& data = *info.gameDataWrapper;
+  gameInfo = &info;
+  hungerData = &data.hungerData;
+  speedData = &data.speedData;
+  numberData = &data.numberData;
+  additionGameData = &data.additionGameData;
+  gameDataWrapper = info.gameDataWrapper;
+  manager_ = engine::Ref<GameManager>(&manager);
+  feedback_ = std::move(feedback);
+}
 
 void BaseGameLogic::OnGameLoaded() {
   const int n = static_cast<int>(numberData->value);
@@ -43,25 +54,21 @@ void BaseGameLogic::MuteAllAudioSourcesOfTheGame(bool mute) {
   for (auto* source : gameObject().GetComponentsInChildren<engine::AudioSource>()) source->SetMute(mute);
 }
 
-namespace {
-
-FxManager* Fx() {
-  GameManager* manager = GameManager::Instance();
-  return manager != nullptr ? manager->fxManager.Get() : nullptr;
+bool BaseGameLogic::IsSoundOn() const {
+  const GameFeedback* feedback = feedback_.Get();
+  return feedback != nullptr && feedback->IsSoundOn();
 }
 
-}  // namespace
-
 void BaseGameLogic::PlayHapticLite() {
-  if (FxManager* fx = Fx()) fx->PlayHapticLite();
+  if (GameFeedback* feedback = feedback_.Get()) feedback->PlayHapticLite();
 }
 
 void BaseGameLogic::PlayHapticMedium() {
-  if (FxManager* fx = Fx()) fx->PlayHapticMedium();
+  if (GameFeedback* feedback = feedback_.Get()) feedback->PlayHapticMedium();
 }
 
 void BaseGameLogic::PlayHapticHeavy() {
-  if (FxManager* fx = Fx()) fx->PlayHapticHeavy();
+  if (GameFeedback* feedback = feedback_.Get()) feedback->PlayHapticHeavy();
 }
 
 void BaseGameLogic::OnProgressUpdate(float progress) {

@@ -1,22 +1,27 @@
 // BaseGameLogic.h: base of every mini-game's logic: the contract with the GameManager (three
-// events, the upgrade-track hooks, saving on pause) and the per-bite earning rule. A component
-// of the mini-game's scene; the manager binds it during a load and ticks it once per frame.
+// events, the upgrade-track hooks, saving on pause), the per-bite earning rule, and the services
+// a mini-game may use once bound (the manager, the sound and haptic feedback). A component of the
+// mini-game's scene; the manager binds it during a load and ticks it once per frame.
 #pragma once
 
 #include <functional>
 #include <memory>
 
 #include "core/GameDataWrapper.h"
+#include "core/GameFeedback.h"
 #include "core/GameInfo.h"
 #include "engine/flow/Event.h"
 #include "engine/numbers/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace nibblewick {
 
+class GameManager;
+
 class BaseGameLogic : public engine::Component {
  public:
-  // Set by the manager at load.
+  // Set by Bind() at load (the games' own tests set them by hand).
   GameInfo* gameInfo = nullptr;  // the manager's record of this mini-game
   GamePredefineData* speedData = nullptr;
   GamePredefineData* numberData = nullptr;        // value: the insect count
@@ -60,6 +65,10 @@ class BaseGameLogic : public engine::Component {
   // Called right after LoadGame(): restore progress, create the creatures, report progress.
   virtual void LoadLevelData() = 0;
 
+  // Called by the manager during a load, before LoadGame(): the record's data and tracks into the
+  // fields above, and the services this logic uses until its scene is replaced. The feedback
+  // may be null: the logic then plays no sound and no vibration.
+  void Bind(GameManager& manager, GameInfo& info, engine::Ref<GameFeedback> feedback);
   // Last step of a load: computes the per-bite reward from the earning rule.
   void OnGameLoaded();
   // startingValue multiplied by mul, level times over (none for level 0 or below).
@@ -76,6 +85,12 @@ class BaseGameLogic : public engine::Component {
   BaseGameLogic() = default;
   BaseGameLogic(const BaseGameLogic&) = default;
 
+  // The manager that bound this logic; null when unbound or gone. Routines that must outlive
+  // this logic's frames run on it.
+  GameManager* Manager() const { return manager_.Get(); }
+  // Sound effects are allowed; false while no feedback is bound.
+  bool IsSoundOn() const;
+
   void OnProgressUpdate(float progress);
   void GiveCoinToPlayer(engine::Vector3 pos, MyCurrency::IdleCurrency idleCurrency);
   // One more insect: the reward grows by the earning multiplier once.
@@ -84,6 +99,8 @@ class BaseGameLogic : public engine::Component {
  private:
   float gameProgress_ = 0;
   MyCurrency::IdleCurrency coinRewardPerBite_;
+  engine::Ref<GameManager> manager_;    // not owned
+  engine::Ref<GameFeedback> feedback_;  // not owned
 };
 
 }  // namespace nibblewick

@@ -20,10 +20,6 @@
 #include "engine/flow/Tween.h"
 #include "engine/ui/Text.h"
 #include "persistence/DataManager.h"
-#include "ui/FxManager.h"
-#include "ui/GameplayScreen.h"
-#include "ui/LoadingScreen.h"
-#include "ui/UIHandler.h"
 
 namespace nibblewick {
 namespace {
@@ -84,7 +80,7 @@ void GameManager::BindGameData() {
     engine::Log::Error(e.what());
     CrashReporter::RecordException(std::string("Error during game order change error=>") + e.what());
   }
-  // NOTE(#5): a record left without game data could never load and would stop the level cycle
+  // A record left without game data could never load and would stop the level cycle
   // there; it is dropped from play instead, after the error above.
   std::erase_if(gameInfos, [](const GameInfo& info) { return !info.gameDataWrapper; });
 }
@@ -112,7 +108,7 @@ GameType GameManager::GetNextGameType() {
   return gameInfos[static_cast<std::size_t>(i)].gameType;
 }
 
-// NOTE(#9): the flag goes up with the request, not when the routine first runs a frame later:
+// The flag goes up with the request, not when the routine first runs a frame later:
 // in between the gameplay panel is already shown, and a tap on it bought for the cleared game.
 void GameManager::BeginLoad() {
   loading_ = true;
@@ -136,22 +132,22 @@ engine::Routine GameManager::LoadGame(GameType gameType) {
   const engine::ListenerToken loadedToken = scenes.sceneLoaded.Add([wait](engine::Scene& scene) {
     if (scene.BuildIndex() == wait->selectScenetIndex) wait->isSceneLoadingDone = true;
   });
-  LoadingScreen& loading = *UIHandler->loadingScreen;
-  loading.Display();
-  loading.UpdateProgress(0, true);
+  GameView& view = *UIHandler;
+  view.ShowLoading();
+  view.UpdateLoadingProgress(0, true);
   co_await NextFrame();
 
   currentGameInfo_ = &info;
   co_await NextFrame();
 
-  loading.UpdateProgress(0, true);
+  view.UpdateLoadingProgress(0, true);
   wait->isSceneLoadingDone = false;
   wait->selectScenetIndex = currentGameInfo_->sceneIndex;
   gameLogic_.Reset();
   auto operation = scenes.LoadSceneAsync(info.sceneIndex);
   while (!(operation->IsDone() && wait->isSceneLoadingDone)) {
     co_await NextFrame();
-    loading.UpdateProgress(operation->Progress(), false);
+    view.UpdateLoadingProgress(operation->Progress(), false);
   }
   scenes.sceneLoaded.Remove(loadedToken);
   co_await NextFrame();
@@ -163,24 +159,22 @@ engine::Routine GameManager::LoadGame(GameType gameType) {
   }
   totalGameCoin_ = info.gameDataWrapper->totalGameCoin.get();
   BindLogic(info);
-  ShowGameplayPanel();
-  UIHandler->SetData(info);
+  view.ShowGameplayPanel();
+  view.SetGameData(info);
   co_await NextFrame();
 
-  GameplayScreen& screen = *UIHandler->gameplayScreen;
   BaseGameLogic& logic = *gameLogic_;
-  engine::Ref<GameplayScreen> screenRef(&screen);
-  logic.onProgressChangeEvent.Add([screenRef](float p) {
-    if (screenRef) screenRef->OnProgressUpdate(p);
+  logic.onProgressChangeEvent.Add([viewRef = UIHandler](float p) {
+    if (viewRef) viewRef->ShowProgress(p);
   });
   completedToken_ = logic.onGameLevelCompleted.Add([this] { OnGameFinished(); });
   logic.onCoinRewardReceived.Add([this](engine::Vector3 pos, IdleCurrency amount) { OnCoinAdded(pos, amount); });
-  screen.UpdateLevelText(levelNum_->Value());
-  screen.StartGame(info);
-  screen.UpdateNumberOfInsectText(RoundHalfEven(info.gameDataWrapper->numberData.value));
+  view.ShowLevelNumber(levelNum_->Value());
+  view.StartGame(info);
+  view.ShowInsectCount(RoundHalfEven(info.gameDataWrapper->numberData.value));
   // The coin-total property is created anew by every load, so no earlier listener remains.
   totalGameCoin_->AddListnerAndReceiveInstantValue([this](IdleCurrency coin) { OnCoinChanged(coin); });
-  screen.OnProgressUpdate(logic.gameProgress());
+  view.ShowProgress(logic.gameProgress());
   co_await NextFrame();
 
   for (int i = 0; i < kLayoutFramesBeforeLevel; ++i) co_await NextFrame();
@@ -190,7 +184,7 @@ engine::Routine GameManager::LoadGame(GameType gameType) {
     logic.LoadGame();
     logic.LoadLevelData();
   }
-  loading.Hide();
+  view.HideLoading();
   if (currentGameInfo_ != nullptr) {
     const bool fresh = info.gameDataWrapper->numberData.value < 2;
     AnalyticsManager::LogCustomEvent(EventName(*currentGameInfo_, fresh ? "_started" : "_resumed"));
@@ -208,26 +202,14 @@ void GameManager::BindLogic(GameInfo& info) {
   }
   info.baseGameLogic = engine::Ref<BaseGameLogic>(logic);
   gameLogic_ = info.baseGameLogic;
-  GameDataWrapper& data = *info.gameDataWrapper;
-  logic->gameInfo = &info;
-  logic->hungerData = &data.hungerData;
-  logic->speedData = &data.speedData;
-  logic->numberData = &data.numberData;
-  logic->additionGameData = &data.additionGameData;
-  logic->gameDataWrapper = info.gameDataWrapper;
-}
-
-void GameManager::ShowGameplayPanel() {
-  GameplayScreen& screen = *UIHandler->gameplayScreen;
-  screen.gameplatScreen->SetActive(true);
-  screen.levelCompletedScreen->SetActive(false);
+  logic->Bind(*this, info, fxManager);
 }
 
 void GameManager::Update() {
   if (BaseGameLogic* logic = gameLogic_.Get()) logic->Tick();
 }
 
-// NOTE(#9): a logic bound but not yet restored would store an empty level over the saved one.
+// A logic bound but not yet restored would store an empty level over the saved one.
 void GameManager::OnApplicationPause(bool paused) {
   if (!paused || loading_) return;
   if (BaseGameLogic* logic = gameLogic_.Get(); logic != nullptr && !logic->isGameOver) logic->SaveGameProgress();
@@ -235,10 +217,10 @@ void GameManager::OnApplicationPause(bool paused) {
 
 void GameManager::ShowCredit() {
   fxManager->PlayCoinSound();
-  UIHandler->gameplayScreen->HighLightCashIcon();
+  UIHandler->HighlightCashIcon();
 }
 
-// NOTE(#9): the reward is stored at once, inside the bite's own commit; crediting it when the
+// The reward is stored at once, inside the bite's own commit; crediting it when the
 // coin landed 0.8 s later lost it to a kill in between, and credited it after a level completion
 // had cleared the game. The flying coin is only a picture of what is already stored.
 void GameManager::OnCoinAdded(engine::Vector3 pos, IdleCurrency idleCurrency) {
@@ -255,11 +237,11 @@ void GameManager::OnCoinAdded(engine::Vector3 pos, IdleCurrency idleCurrency) {
   engine::GameObject& templ = coinTemplate->gameObject();
   engine::GameObject& copy = engine().Instantiate(templ, templ.Parent());
   auto& rect = static_cast<engine::RectTransform&>(copy.transform());
-  rect.SetAnchoredPosition(WorldToCanvasPosition(*UIHandler->canvasRT, *gameCamera, pos));
+  rect.SetAnchoredPosition(UIHandler->CanvasPosition(*gameCamera, pos));
   copy.SetActive(true);
   if (auto* text = copy.GetComponentInChildren<engine::Text>())
     text->SetText(fmt::format("+{}", idleCurrency.ToStringInCurrency()));
-  const engine::Vector3 target = UIHandler->gameplayScreen->coinAnimationTarget->LocalPosition();
+  const engine::Vector3 target = UIHandler->CoinFlightTarget();
   engine::Ref<engine::GameObject> copyRef(&copy);
   engine().Tweens().LocalMove(rect, target, kCoinFlightSeconds).OnComplete([this, copyRef] {
     ShowCredit();
@@ -267,11 +249,7 @@ void GameManager::OnCoinAdded(engine::Vector3 pos, IdleCurrency idleCurrency) {
   });
 }
 
-void GameManager::OnCoinChanged(const IdleCurrency& idleCurrency) {
-  GameplayScreen& screen = *UIHandler->gameplayScreen;
-  screen.OnCoinUpdate(idleCurrency);
-  screen.UpdateUI();
-}
+void GameManager::OnCoinChanged(const IdleCurrency& idleCurrency) { UIHandler->ShowCoins(idleCurrency); }
 
 engine::Vector2 GameManager::WorldToCanvasPosition(const engine::RectTransform& canvas, const engine::Camera& camera,
                                                    engine::Vector3 position) {
@@ -281,7 +259,7 @@ engine::Vector2 GameManager::WorldToCanvasPosition(const engine::RectTransform& 
   return {viewport.x * rect.width - rect.width * pivot.x, viewport.y * rect.height - rect.height * pivot.y};
 }
 
-// NOTE(#9): the counters and the cleared game's data are one commit: a kill between them replayed
+// The counters and the cleared game's data are one commit: a kill between them replayed
 // the whole level, or started the next one with this one's upgrades.
 void GameManager::OnGameFinished() {
   DataManager::Transaction completion;
@@ -289,8 +267,8 @@ void GameManager::OnGameFinished() {
   logic.onGameLevelCompleted.Remove(completedToken_);
   logic.isGameOver = true;
   logic.MuteAllAudioSourcesOfTheGame(true);
-  UIHandler->gameplayScreen->OnGameFinished(*currentGameInfo_);
-  nextLevelToken_ = UIHandler->gameplayScreen->nextLevelBtn->onClick.Add([this] { MoveToNextGame(); });
+  UIHandler->ShowLevelComplete(*currentGameInfo_);
+  nextLevelToken_ = UIHandler->NextLevelRequested().Add([this] { MoveToNextGame(); });
   fxManager->PlayAchivementSound();
   fxManager->PlayHapticMedium();
   AdvanceLevel();
@@ -309,10 +287,10 @@ void GameManager::AdvanceLevel() {
 
 void GameManager::MoveToNextGame() {
   fxManager->PlayBtnClickedSound();
-  UIHandler->gameplayScreen->nextLevelBtn->onClick.Remove(nextLevelToken_);
+  UIHandler->NextLevelRequested().Remove(nextLevelToken_);
   BeginLoad();
-  UIHandler->gameplayScreen->Display();
-  ShowGameplayPanel();
+  UIHandler->ShowGameplayScreen();
+  UIHandler->ShowGameplayPanel();
 }
 
 void GameManager::NextGame() {
@@ -336,7 +314,7 @@ void GameManager::OnNumberBtnClicked() {
   BaseGameLogic* logic = gameLogic_.Get();
   if (logic == nullptr) return;
   logic->OnNumberDataUpdated();
-  UIHandler->gameplayScreen->UpdateNumberOfInsectText(RoundHalfEven(logic->numberData->value));
+  UIHandler->ShowInsectCount(RoundHalfEven(logic->numberData->value));
   engine::Log::Debug("earning " + logic->coinRewardPerBite().ToStringInCurrency());
 }
 

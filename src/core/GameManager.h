@@ -1,15 +1,19 @@
 // GameManager.h: the one long-lived controller of the game: the level counters, the ordered
 // mini-games, the running game's logic and coin total. It loads each mini-game's scene behind
 // the loading overlay, binds and ticks its logic, credits bite rewards with a flying coin at
-// most once per second, relays upgrade purchases, and completes levels. A component of the game
-// scene, kept across mini-game loads; reachable through Instance().
+// most once per second, relays upgrade purchases, and completes levels. It reaches the screens
+// only through the GameView and the sounds only through the GameFeedback, both set by the game
+// scene's builder. A component of the game scene, kept across mini-game loads; reachable
+// through Instance().
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "core/BaseGameLogic.h"
+#include "core/GameFeedback.h"
 #include "core/GameInfo.h"
+#include "core/GameView.h"
 #include "engine/flow/Routine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
@@ -20,9 +24,6 @@
 
 namespace nibblewick {
 
-class FxManager;
-class UIHandler;
-
 class GameManager : public engine::Component {
  public:
   using GameInfo = nibblewick::GameInfo;
@@ -30,9 +31,9 @@ class GameManager : public engine::Component {
   // The manager of the running game; null when none exists.
   static GameManager* Instance();
 
-  // Scene values, set by the game scene's builder.
-  engine::Ref<nibblewick::UIHandler> UIHandler;
-  engine::Ref<FxManager> fxManager;
+  // Scene values, set by the game scene's builder; not owned.
+  engine::Ref<GameView> UIHandler;  // the screens: loading overlay, gameplay and level-complete panels
+  engine::Ref<GameFeedback> fxManager;
   engine::Ref<engine::RectTransform> coinTemplate;  // flying coin: a UI element with a child text
   std::vector<GameInfo> gameInfos;                  // the mini-games; sorted into play order at creation
 
@@ -89,7 +90,6 @@ class GameManager : public engine::Component {
   void BindGameData();
   void InitGameData(GameDataWrapper& data);
   void BindLogic(GameInfo& info);
-  void ShowGameplayPanel();
 
   bool isPrimary_ = false;  // false for a second manager, which does nothing
   bool loading_ = false;

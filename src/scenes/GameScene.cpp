@@ -8,6 +8,8 @@
 #include "scenes/GameSceneUi.h"
 #include "ui/AutoplayBot.h"
 #include "ui/DonotDestroy.h"
+#include "ui/FxManager.h"
+#include "ui/UIHandler.h"
 #include "ui/VibrationManager.h"
 
 namespace nibblewick::scenes {
@@ -25,7 +27,7 @@ void BuildGameScene(engine::Scene& scene, std::vector<GameInfo> games, bool auto
   manager.gameInfos = std::move(games);
   root.AddComponent<AnalyticsManager>();
   root.AddComponent<VibrationManager>();
-  if (autoplay) root.AddComponent<AutoplayBot>();
+  if (autoplay) root.AddComponent<AutoplayBot>().screens = ui.uiHandler;
   root.SetActive(true);
 }
 

@@ -19,8 +19,8 @@ void AutoplayBot::Start() {
 void AutoplayBot::Think() {
   GameManager* manager = GameManager::Instance();
   // Nothing to play yet: before the first load, or when no mini-game could be loaded at all.
-  if (manager == nullptr || manager->IsLoading() || !manager->UIHandler || manager->totalGameCoin() == nullptr) return;
-  GameplayScreen& screen = *manager->UIHandler->gameplayScreen;
+  if (manager == nullptr || manager->IsLoading() || !screens || manager->totalGameCoin() == nullptr) return;
+  GameplayScreen& screen = *screens->gameplayScreen;
   if (screen.levelCompletedScreen && screen.levelCompletedScreen->ActiveInHierarchy()) {
     if (screen.nextLevelBtn) Tap(*screen.nextLevelBtn);
     return;
@@ -35,7 +35,7 @@ GameBtn* AutoplayBot::CheapestAffordable() const {
   GameManager* manager = GameManager::Instance();
   const MyCurrency::IdleCurrency coins = manager->totalGameCoin()->Value();
   GameBtn* best = nullptr;
-  for (const auto& ref : manager->UIHandler->gameplayScreen->gameBtns) {
+  for (const auto& ref : screens->gameplayScreen->gameBtns) {
     GameBtn* b = ref.Get();
     if (b == nullptr || !b->button || !b->button->IsInteractableNow() || b->getCostListner == nullptr ||
         !b->getCostListner->isButtonEnable) {

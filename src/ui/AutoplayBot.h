@@ -6,15 +6,19 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace nibblewick {
 
 class GameBtn;
+class UIHandler;
 
 class AutoplayBot : public engine::Component {
  public:
   static constexpr float kThinkSeconds = 0.5f;  // game time between two taps
   static constexpr int kThinksPerWorldTap = 6;  // one world tap every 3 s of game time
+
+  engine::Ref<UIHandler> screens;  // the game scene's screens, set with the bot; not owned
 
   int Taps() const { return taps_; }
   int WorldTaps() const { return worldTaps_; }

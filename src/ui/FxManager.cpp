@@ -25,7 +25,7 @@ bool& FxManager::isHaptic() {
   return on;
 }
 
-FxManager* FxManager::Find(const engine::Engine& engine) {
+GameFeedback* FxManager::Find(const engine::Engine& engine) {
   if (GameManager* manager = GameManager::Instance()) return manager->fxManager.Get();
   return engine.FindObjectOfType<FxManager>();
 }

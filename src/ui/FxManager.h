@@ -1,38 +1,40 @@
 // FxManager.h: sound and haptic feedback of the whole game: background music, the shared
 // click, achievement and coin sounds, three haptic strengths, and the two global switches
-// that every sound and haptic call checks. A component of the game scene.
+// that every sound and haptic call checks. The GameFeedback of the game flow and the
+// mini-games. A component of the game scene.
 #pragma once
 
+#include "core/GameFeedback.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/devices/Haptics.h"
 #include "engine/flow/Event.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
 namespace nibblewick {
 
-class FxManager : public engine::Component {
+class FxManager : public GameFeedback {
  public:
   // Sound effects and vibration allowed; false until the first FxManager starts, then equal
   // to the stored switches.
   static bool& isSoundOn();
   static bool& isHaptic();
 
-  // The game manager's feedback manager; without a manager, the first one in the loaded scenes.
-  // Null when there is none.
-  static FxManager* Find(const engine::Engine& engine);
+  // The game manager's feedback; without a manager, the first feedback manager in the loaded
+  // scenes. Null when there is none.
+  static GameFeedback* Find(const engine::Engine& engine);
 
   engine::Ref<engine::AudioSource> backgroundMusic;
   engine::Ref<engine::AudioSource> buttonSound;
   engine::Ref<engine::AudioSource> achivementSound;
   engine::Ref<engine::AudioSource> coinSound;
 
-  void PlayBtnClickedSound();
-  void PlayAchivementSound();
-  void PlayCoinSound();
-  void PlayHapticLite();
-  void PlayHapticMedium();
-  void PlayHapticHeavy();
+  bool IsSoundOn() const override { return isSoundOn(); }
+  void PlayBtnClickedSound() override;
+  void PlayAchivementSound() override;
+  void PlayCoinSound() override;
+  void PlayHapticLite() override;
+  void PlayHapticMedium() override;
+  void PlayHapticHeavy() override;
   // Listener of the music switch: plays the music from its start when on, stops it when off.
   void OnBGMusicStateChange(bool value);
 

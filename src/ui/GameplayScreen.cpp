@@ -204,14 +204,14 @@ void GameplayScreen::OnManBtnClicked() { Purchase(kSlots[3]); }
 void GameplayScreen::Purchase(const Slot& slot) {
   GameBtn* button = (this->*slot.button).Get();
   if (button == nullptr || !IsActive(*button) || IsLevelLoading()) return;
-  if (FxManager* fx = Fx()) fx->PlayBtnClickedSound();
+  if (GameFeedback* fx = Fx()) fx->PlayBtnClickedSound();
   if (!IsReady(*button)) {
     DisableEffect(*button);
     DisplayNoCashAlert();
     return;
   }
   {
-    // NOTE(#9): price, track and the creature it buys are one commit; a kill between them kept
+    // Price, track and the creature it buys are one commit; a kill between them kept
     // the coins and lost the upgrade, or raised the price without it.
     DataManager::Transaction purchase;
     CutCost(*button);
@@ -250,7 +250,7 @@ void GameplayScreen::CutCost(const GameBtn& button) {
 }
 
 void GameplayScreen::OnTutorialBtnClicked() {
-  if (FxManager* fx = Fx()) fx->PlayHapticLite();
+  if (GameFeedback* fx = Fx()) fx->PlayHapticLite();
   if (IsBeforeSecondInsect()) return;  // the purchase was refused: the tutorial stays
   tutorialBinding_.Remove();
   SetShown(speedBtn, true);
@@ -275,7 +275,7 @@ void GameplayScreen::UpdateUI() {
 // [SECTION] Feedback
 
 void GameplayScreen::DisableEffect(GameBtn& gameBtn) {
-  if (FxManager* fx = Fx()) fx->PlayHapticMedium();
+  if (GameFeedback* fx = Fx()) fx->PlayHapticMedium();
   auto* rect = dynamic_cast<engine::RectTransform*>(&gameBtn.transform());
   if (rect == nullptr || gameBtn.buttonShake.IsRunning()) return;
   gameBtn.buttonShake = StartRoutine(EffectsUtil::ShakeOjectEffectPosition2d(
@@ -316,7 +316,7 @@ void GameplayScreen::DisplayCashParticles(const engine::Ref<engine::RectTransfor
     }
     copy.SetActive(true);
   }
-  if (FxManager* fx = Fx()) fx->PlayHapticLite();
+  if (GameFeedback* fx = Fx()) fx->PlayHapticLite();
 }
 
 void GameplayScreen::HighLightCashIcon() {
@@ -353,10 +353,10 @@ void GameplayScreen::OnGameFinished(const GameInfo& /*gameInfo*/) {
 }
 
 void GameplayScreen::OnSettingBtnClicked() {
-  if (FxManager* fx = Fx()) fx->PlayBtnClickedSound();
+  if (GameFeedback* fx = Fx()) fx->PlayBtnClickedSound();
   if (uIHandler && uIHandler->settingView) uIHandler->settingView->Display();
 }
 
-FxManager* GameplayScreen::Fx() const { return FxManager::Find(engine()); }
+GameFeedback* GameplayScreen::Fx() const { return FxManager::Find(engine()); }
 
 }  // namespace nibblewick

@@ -20,7 +20,7 @@
 namespace nibblewick {
 
 class BaseGameLogic;
-class FxManager;
+class GameFeedback;
 
 class GameplayScreen : public BaseScreenUI {
  public:
@@ -103,7 +103,7 @@ class GameplayScreen : public BaseScreenUI {
   void StartTutorialIfFresh();
   // The number track is bound and still below two insects: the tutorial's condition.
   bool IsBeforeSecondInsect() const;
-  FxManager* Fx() const;
+  GameFeedback* Fx() const;
 
   std::vector<Binding> purchaseBindings_;
   Binding tutorialBinding_;

@@ -28,12 +28,12 @@ void SettingView::Data::Update() {
 }
 
 void SettingView::OnClose() {
-  if (FxManager* fx = FxManager::Find(engine())) fx->PlayBtnClickedSound();
+  if (GameFeedback* fx = FxManager::Find(engine())) fx->PlayBtnClickedSound();
   Hide();
 }
 
 void SettingView::OnResetClicked() {
-  if (FxManager* fx = FxManager::Find(engine())) fx->PlayBtnClickedSound();
+  if (GameFeedback* fx = FxManager::Find(engine())) fx->PlayBtnClickedSound();
   PopupExtensions::DisplayAutoDestroyPopupYN(
       "Reset progress?\nCoins, upgrades and levels start over when the game starts next.",
       [](bool yes) {

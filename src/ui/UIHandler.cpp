@@ -1,4 +1,5 @@
-// UIHandler.cpp: binding of the running game's tracks and the purchase relays to the manager.
+// UIHandler.cpp: binding of the running game's tracks, the purchase relays to the manager, and
+// the manager's view calls handed to the screens.
 #include "ui/UIHandler.h"
 
 #include "core/GameManager.h"
@@ -37,6 +38,46 @@ void UIHandler::OnSpeedBtnClicked() { RelayToManager(&GameManager::OnSpeedBtnCli
 void UIHandler::OnHungerBtnClicked() { RelayToManager(&GameManager::OnHungerBtnClicked); }
 void UIHandler::OnNumberBtnClicked() { RelayToManager(&GameManager::OnNumberBtnClicked); }
 void UIHandler::OnManBtnClicked() { RelayToManager(&GameManager::OnManBtnClicked); }
+
+void UIHandler::ShowLoading() { loadingScreen->Display(); }
+
+void UIHandler::UpdateLoadingProgress(float progress, bool force) { loadingScreen->UpdateProgress(progress, force); }
+
+void UIHandler::HideLoading() { loadingScreen->Hide(); }
+
+void UIHandler::ShowGameplayScreen() { gameplayScreen->Display(); }
+
+void UIHandler::ShowGameplayPanel() {
+  gameplayScreen->gameplatScreen->SetActive(true);
+  gameplayScreen->levelCompletedScreen->SetActive(false);
+}
+
+void UIHandler::StartGame(const GameInfo& info) { gameplayScreen->StartGame(info); }
+
+void UIHandler::ShowLevelNumber(int levelNumber) { gameplayScreen->UpdateLevelText(levelNumber); }
+
+void UIHandler::ShowInsectCount(int insects) { gameplayScreen->UpdateNumberOfInsectText(insects); }
+
+void UIHandler::ShowProgress(float progress) {
+  if (auto* screen = gameplayScreen.Get()) screen->OnProgressUpdate(progress);
+}
+
+void UIHandler::ShowCoins(const MyCurrency::IdleCurrency& coins) {
+  gameplayScreen->OnCoinUpdate(coins);
+  gameplayScreen->UpdateUI();
+}
+
+void UIHandler::HighlightCashIcon() { gameplayScreen->HighLightCashIcon(); }
+
+void UIHandler::ShowLevelComplete(const GameInfo& info) { gameplayScreen->OnGameFinished(info); }
+
+engine::Event<>& UIHandler::NextLevelRequested() { return gameplayScreen->nextLevelBtn->onClick; }
+
+engine::Vector2 UIHandler::CanvasPosition(const engine::Camera& camera, engine::Vector3 worldPosition) const {
+  return GameManager::WorldToCanvasPosition(*canvasRT, camera, worldPosition);
+}
+
+engine::Vector3 UIHandler::CoinFlightTarget() const { return gameplayScreen->coinAnimationTarget->LocalPosition(); }
 
 void UIHandler::Start() {
   const engine::Ref<UIHandler> self(this);

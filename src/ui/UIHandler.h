@@ -1,13 +1,14 @@
 // UIHandler.h: holder of the game scene's three screens and the UI canvas; keeps the running
-// game's four tracks for the screens and forwards purchases to the GameManager. A component
-// of the game scene that survives mini-game loads.
+// game's four tracks for the screens, forwards purchases to the GameManager, and is the
+// manager's GameView: it turns the game flow's calls into the screens' own. A component of the
+// game scene that survives mini-game loads.
 #pragma once
 
 #include <memory>
 
 #include "core/BaseButtonForGame.h"
 #include "core/GameInfo.h"
-#include "engine/scene/Component.h"
+#include "core/GameView.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "persistence/IdleCurrencyDatabaseProperty.h"
@@ -18,7 +19,7 @@ class GameplayScreen;
 class LoadingScreen;
 class SettingView;
 
-class UIHandler : public engine::Component {
+class UIHandler : public GameView {
  public:
   engine::Ref<GameplayScreen> gameplayScreen;
   engine::Ref<LoadingScreen> loadingScreen;
@@ -42,6 +43,24 @@ class UIHandler : public engine::Component {
   void OnHungerBtnClicked();
   void OnNumberBtnClicked();
   void OnManBtnClicked();
+
+  // [SECTION] The GameView, over the loading overlay, the gameplay screen and the canvas.
+  void ShowLoading() override;
+  void UpdateLoadingProgress(float progress, bool force) override;
+  void HideLoading() override;
+  void ShowGameplayScreen() override;
+  void ShowGameplayPanel() override;
+  void SetGameData(const GameInfo& info) override { SetData(info); }
+  void StartGame(const GameInfo& info) override;
+  void ShowLevelNumber(int levelNumber) override;
+  void ShowInsectCount(int insects) override;
+  void ShowProgress(float progress) override;
+  void ShowCoins(const MyCurrency::IdleCurrency& coins) override;
+  void HighlightCashIcon() override;
+  void ShowLevelComplete(const GameInfo& info) override;
+  engine::Event<>& NextLevelRequested() override;
+  engine::Vector2 CanvasPosition(const engine::Camera& camera, engine::Vector3 worldPosition) const override;
+  engine::Vector3 CoinFlightTarget() const override;
 
  protected:
   // Hands itself to the three screens.

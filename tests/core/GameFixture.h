@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "StoreFixture.h"
+#include "TestGameData.h"
 #include "TestGameLogic.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/EventData.h"
@@ -37,45 +38,14 @@ class RecordingAnalytics : public engine::Component, public IAnalyticsService {
   std::vector<std::string>* names_;
 };
 
-inline std::shared_ptr<GameDataWrapper> TestData(GameType type, int order, int rows = 3) {
-  auto d = std::make_shared<GameDataWrapper>();
-  d->gameType = type;
-  d->gameOrder = order;
-  d->defaultStartingCoin = MyCurrency::IdleCurrency(60);
-  d->earning = MyCurrency::IdleCurrency(10);
-  d->earningMultiplier = 2;
-  const std::string prefix(GameTypeName(type));
-  for (auto* t : {&d->speedData, &d->numberData, &d->additionGameData}) {
-    t->initialCost = 50;
-    t->costPercentage = 1.5f;
-    t->initialValue = 1;
-    t->valuePercentage = 1;
-  }
-  d->speedData.name = prefix + "_speed";
-  d->numberData.name = prefix + "_number";
-  d->additionGameData.name = prefix + "_man";
-  d->hungerData.name = prefix + "_hunger";
-  d->hungerData.raws.resize(static_cast<std::size_t>(rows));
-  d->setHunderData();
-  return d;
-}
-
-class GameTest : public StoreTest {
+class GameTest : public TwoGamesTest {
  protected:
   static constexpr int kGameScene = 2;
   static constexpr int kTermiteScene = 3;
   static constexpr int kBugScene = 4;
 
-  GameTest() {
-    AnalyticsManager::ResetClassState();
-    // The bug game comes first in play order although the scene lists termites first.
-    StaticData::gameDataWrappers() = {TestData(GameType::Termite_game, 1), TestData(GameType::Bug_game, 0)};
-  }
-  ~GameTest() override {
-    engine_.reset();
-    StaticData::gameDataWrappers().clear();
-    AnalyticsManager::ResetClassState();
-  }
+  // The engine goes first: its analytics recorder writes into events.
+  ~GameTest() override { engine_.reset(); }
 
   // Starts (or restarts) the game: a new engine over the same store.
   void Launch(int parts = 3) {
@@ -86,26 +56,10 @@ class GameTest : public StoreTest {
     engine_->SetHaptics(std::move(haptics));
     auto& scenes = engine_->Scenes();
     scenes.Register(kGameScene, "Game", [](engine::Scene& s) {
-      GameInfo termite;
-      termite.gameName = "Termite Game";
-      termite.gameType = GameType::Termite_game;
-      termite.sceneIndex = kTermiteScene;
-      GameInfo bug;
-      bug.gameName = "Bug Game";
-      bug.gameType = GameType::Bug_game;
-      bug.sceneIndex = kBugScene;
-      scenes::BuildGameScene(s, {termite, bug}, false);
+      scenes::BuildGameScene(s, TestGameInfos(kTermiteScene, kBugScene), false);
     });
-    for (auto [index, type] :
-         {std::pair{kTermiteScene, GameType::Termite_game}, std::pair{kBugScene, GameType::Bug_game}}) {
-      scenes.Register(index, std::string(GameTypeName(type)), [type = type, parts](engine::Scene& s) {
-        engine::GameObject& camera = s.CreateObject("Camera");
-        camera.SetTag("MainCamera");
-        camera.AddComponent<engine::Camera>();
-        camera.transform().SetPosition({0, 0, -10});
-        s.CreateObject("Logic").AddComponent<TestGameLogic>(type, parts);
-      });
-    }
+    RegisterTestMiniGame(scenes, kTermiteScene, GameType::Termite_game, parts);
+    RegisterTestMiniGame(scenes, kBugScene, GameType::Bug_game, parts);
     scenes.LoadScene(kGameScene);
     Manager().gameObject().CreateChild("Recorder").AddComponent<RecordingAnalytics>(&events);
     WaitForLoad();
@@ -122,7 +76,7 @@ class GameTest : public StoreTest {
 
   GameManager& Manager() { return *GameManager::Instance(); }
   TestGameLogic& Logic() { return static_cast<TestGameLogic&>(*Manager().gameLogic()); }
-  GameplayScreen& Screen() { return *Manager().UIHandler->gameplayScreen; }
+  GameplayScreen& Screen() { return *dynamic_cast<UIHandler&>(*Manager().UIHandler).gameplayScreen; }
   MyCurrency::IdleCurrency Coins() { return Manager().totalGameCoin()->Value(); }
   bool HasEvent(const std::string& name) { return std::count(events.begin(), events.end(), name) > 0; }
 

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 
 #include "core/BaseGameLogic.h"
 #include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
 #include "persistence/DataManager.h"
 
 namespace nibblewick::testing {
@@ -15,6 +18,9 @@ class TestGameLogic : public BaseGameLogic {
  public:
   explicit TestGameLogic(GameType type, int parts) : type_(type), parts_(parts) {}
   TestGameLogic(const TestGameLogic&) = default;
+
+  using BaseGameLogic::IsSoundOn;
+  using BaseGameLogic::Manager;
 
   GameType LogicGameType() const override { return type_; }
   int Eaten() const { return eaten_; }
@@ -61,5 +67,16 @@ class TestGameLogic : public BaseGameLogic {
   int saves_ = 0;
   double clock_ = 0;
 };
+
+// A mini-game scene: a main camera looking at the origin and the logic of type with parts pieces.
+inline void RegisterTestMiniGame(engine::SceneManager& scenes, int index, GameType type, int parts) {
+  scenes.Register(index, std::string(GameTypeName(type)), [type, parts](engine::Scene& s) {
+    engine::GameObject& camera = s.CreateObject("Camera");
+    camera.SetTag("MainCamera");
+    camera.AddComponent<engine::Camera>();
+    camera.transform().SetPosition({0, 0, -10});
+    s.CreateObject("Logic").AddComponent<TestGameLogic>(type, parts);
+  });
+}
 
 }  // namespace nibblewick::testing

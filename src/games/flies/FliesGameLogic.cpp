@@ -10,7 +10,6 @@
 #include "engine/diagnostics/Log.h"
 #include "engine/scene/GameObject.h"
 #include "persistence/DataManager.h"
-#include "ui/FxManager.h"
 
 namespace nibblewick {
 
@@ -121,7 +120,7 @@ void FliesGameLogic::StartTripFromRest(FlyBehaviour& fly) {
   }
 }
 
-// NOTE(#9): the coin and the eaten part are one commit, unthrottled: a kill between them lost the
+// The coin and the eaten part are one commit, unthrottled: a kill between them lost the
 // coin or brought the paid part back to pay again.
 void FliesGameLogic::OnCakePartFinish(FlyBehaviour& fly, CakePartView& part) {
   DataManager::Transaction action;
@@ -150,7 +149,7 @@ void FliesGameLogic::OnCakePartFinish(FlyBehaviour& fly, CakePartView& part) {
     fly.StartFromFirstWaypoint(path, false);
     fly.SetState(FlyState::MovingBackForRest);
   }
-  if (FxManager::isSoundOn() && !isGameOver) PlayRandom(biteSounds);
+  if (IsSoundOn() && !isGameOver) PlayRandom(biteSounds);
   UpdateProgress();
   UpdateSound();
   StoreLevelData();
@@ -206,7 +205,7 @@ void FliesGameLogic::LoopCharacterAnimation() {
 }
 
 void FliesGameLogic::DoFlyAwayFromCake() {
-  if (FxManager::isSoundOn() && !isGameOver) PlayRandom(reactionSounds);
+  if (IsSoundOn() && !isGameOver) PlayRandom(reactionSounds);
   for (const auto& ref : flies) {
     FlyBehaviour* fly = ref.Get();
     if (fly == nullptr || (fly->flyState() != FlyState::MovingTowardsCake && fly->flyState() != FlyState::Eating)) {
@@ -278,7 +277,7 @@ void FliesGameLogic::UpdateProgress() {
 
 void FliesGameLogic::UpdateSound() {
   if (!flyingSound) return;
-  if (!FxManager::isSoundOn() || isGameOver) {
+  if (!IsSoundOn() || isGameOver) {
     flyingSound->Stop();
   } else if (!flyingSound->IsPlaying()) {
     flyingSound->Play();

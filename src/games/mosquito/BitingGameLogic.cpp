@@ -7,7 +7,6 @@
 #include "engine/diagnostics/Log.h"
 #include "engine/flow/Tween.h"
 #include "persistence/DataManager.h"
-#include "ui/FxManager.h"
 
 namespace nibblewick {
 
@@ -59,7 +58,7 @@ void BitingGameLogic::ReportProgress() {
   OnProgressUpdate(std::min(bitten, 1.0f));
 }
 
-// NOTE(#9): the coin and the bite count that paid it are one commit, unthrottled: a kill between
+// The coin and the bite count that paid it are one commit, unthrottled: a kill between
 // them lost the coin, or brought the bite back to pay again.
 void BitingGameLogic::PayForBite(engine::Vector3 where) {
   DataManager::Transaction bite;
@@ -88,7 +87,7 @@ void BitingGameLogic::StoreLevelData() {
 }
 
 void BitingGameLogic::PlayOneOf(const std::vector<engine::Ref<engine::AudioSource>>& sounds) {
-  if (!FxManager::isSoundOn() || isGameOver || sounds.empty()) return;
+  if (!IsSoundOn() || isGameOver || sounds.empty()) return;
   const auto& sound = sounds[static_cast<std::size_t>(engine().GetRandom().Range(0, static_cast<int>(sounds.size())))];
   if (sound && !sound->IsPlaying()) sound->Play();
 }

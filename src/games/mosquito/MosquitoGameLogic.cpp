@@ -4,7 +4,6 @@
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "persistence/DataManager.h"
-#include "ui/FxManager.h"
 
 namespace nibblewick {
 
@@ -76,7 +75,7 @@ void MosquitoGameLogic::FleeAll() {
 
 void MosquitoGameLogic::UpdateSound() {
   if (!flyingSound) return;
-  if (!FxManager::isSoundOn() || isGameOver) {
+  if (!IsSoundOn() || isGameOver) {
     flyingSound->Stop();
   } else if (!flyingSound->IsPlaying()) {
     flyingSound->Play();
