@@ -23,6 +23,7 @@ constexpr double kRight = 118;
 constexpr double kTop = 44;
 constexpr double kBottom = 58;
 constexpr int kTicks = 5;
+constexpr double kCoinHeadroom = 1.05;    // the highest total stays clear of the panel's top edge
 constexpr std::size_t kLegendLines = 12;  // seeds named in a legend; the others are counted
 constexpr std::string_view kAxis = "#444444";
 constexpr std::string_view kGrid = "#e4e4e4";
