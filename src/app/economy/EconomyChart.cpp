@@ -56,8 +56,12 @@ Plot PlotOf(const GameRuns& game, double left, double top) {
       coins = std::max(coins, s.coins);
     }
   }
-  return {left + kLeft,     top + kTop,    kPanelWidth - kLeft - kRight, kPanelHeight - kTop - kBottom,
-          AxisEnd(seconds), AxisEnd(coins)};
+  return {left + kLeft,
+          top + kTop,
+          kPanelWidth - kLeft - kRight,
+          kPanelHeight - kTop - kBottom,
+          AxisEnd(seconds),
+          AxisEnd(coins * kCoinHeadroom)};
 }
 
 void DrawAxes(SvgWriter& svg, const Plot& plot) {
@@ -135,8 +139,10 @@ std::string EconomyChartSvg(std::span<const GameRuns> games) {
   svg.Text({16, 28}, "Nibblewick economy: coin total per seed, dots mark purchases", 18, SvgWriter::Anchor::Start,
            "#111111");
   for (std::size_t i = 0; i < games.size(); ++i) {
-    DrawPanel(svg, games[i], kPanelWidth * static_cast<double>(i % columns),
-              kHeading + kPanelHeight * static_cast<double>(i / columns));
+    const std::size_t column = i % columns;
+    const std::size_t row = i / columns;
+    DrawPanel(svg, games[i], kPanelWidth * static_cast<double>(column),
+              kHeading + kPanelHeight * static_cast<double>(row));
   }
   return svg.Finish();
 }

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "app/CommandLine.h"
 #include "app/economy/ConfigDocument.h"
 #include "app/economy/EconomyChart.h"
 #include "app/economy/EconomyRun.h"
@@ -57,7 +58,8 @@ std::optional<EconomyOptions> Parse(const std::vector<std::string>& args, std::o
       ->check(CLI::Range(std::int64_t{1}, kMostRuns));
   cli.add_option("--jobs", o.jobs, "Runs at the same time, each in its own process (default: one per core)")
       ->check(CLI::Range(std::int64_t{1}, kMostJobs));
-  cli.add_option("--seed", o.firstSeed, "The first seed; the runs use this one and the next ones (default 1)");
+  cli.add_option("--seed", o.firstSeed, "The first seed; the runs use this one and the next ones (default 1)")
+      ->check(UnsignedWholeNumber());
   cli.add_option("--game", o.games, "A mini-game to play: termite, bug, mosquito or flies; repeatable (default all)")
       ->check(CLI::IsMember({"termite", "bug", "mosquito", "flies"}));
   cli.add_option("--config-document", o.configDocument,

@@ -92,7 +92,8 @@ void RunObserver::CompleteLevel(GameManager& manager, double seconds) {
   record_.upgrades = TrackLevels(*manager.currentGameInfo()->gameDataWrapper);
   record_.rewardPerBite = manager.gameLogic() != nullptr ? manager.gameLogic()->coinRewardPerBite().RealValue() : 0;
   record_.longestWaitSeconds = waits_.Longest();
-  if (const auto* total = manager.totalGameCoin()) record_.coins.push_back({seconds, total->Value().RealValue()});
+  // The total read on this frame already belongs to the next game's fresh start.
+  record_.coins.push_back({seconds, last_.coins});
 }
 
 }  // namespace nibblewick::app::economy

@@ -65,6 +65,7 @@ TEST_F(EconomyCommandTest, BadArgumentsStopWithCode2AndOneLine) {
       {"--runs", "five"},
       {"--runs", "1001"},
       {"--jobs", "0"},
+      {"--seed", "-1"},
       {"--game", "chess"},
       {"--bogus"},
       {"--config-document", (folder_ / "missing.json").string()},
