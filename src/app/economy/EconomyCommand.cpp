@@ -141,6 +141,7 @@ std::optional<std::vector<GameRuns>> PlayAll(const EconomyOptions& o,
   for (GameType game : GamesOf(o)) {
     for (std::int64_t i = 0; i < o.runs; ++i) specs.push_back({game, o.firstSeed + static_cast<std::uint64_t>(i)});
   }
+  const auto started = std::chrono::steady_clock::now();
   Progress progress(err, errIsTerminal, specs.size());
   // Each job runs in its own process, so handing it the shared records changes nothing here.
   const auto outcomes = RunInWorkerProcesses(
@@ -148,6 +149,8 @@ std::optional<std::vector<GameRuns>> PlayAll(const EconomyOptions& o,
       [&](std::size_t i) { return RunRecordToJson(PlayEconomyRun(specs[i], records)); },
       [&](std::size_t i, const JobOutcome& outcome) { progress.RunEnded(specs[i], outcome); });
   progress.Finish();
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
+  err << fmt::format("economy: {} runs in {:.2f} s wall time, {} at a time\n", specs.size(), wall.count(), o.jobs);
   std::vector<GameRuns> games;
   for (std::size_t i = 0; i < specs.size(); ++i) {
     if (!outcomes[i].ok) return std::nullopt;
@@ -155,6 +158,20 @@ std::optional<std::vector<GameRuns>> PlayAll(const EconomyOptions& o,
     games.back().runs.push_back(RunRecordFromJson(outcomes[i].text));
   }
   return games;
+}
+
+// The tables to out, the chart to its file; returns the exit code.
+int Report(const EconomyOptions& o, const std::vector<GameRuns>& games, std::ostream& out, std::ostream& err) {
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    out << (i == 0 ? "" : "\n") << FormatEconomyTable(games[i].game, games[i].runs);
+  }
+  if (o.chart.empty()) return 0;
+  std::string error;
+  if (!config::WriteFileAtomically(o.chart, EconomyChartSvg(games), error)) {
+    err << "nibblewick economy: cannot write the chart " << o.chart << ": " << error << '\n';
+    return kExitRunFailed;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -170,22 +187,14 @@ int RunEconomyCommand(const std::vector<std::string>& args, std::ostream& out, s
     err << "nibblewick economy: " << e.what() << '\n';
     return kExitBadInput;
   }
-  const auto started = std::chrono::steady_clock::now();
-  const std::optional<std::vector<GameRuns>> games = PlayAll(*options, records, err, errIsTerminal);
-  if (!games) return kExitRunFailed;
-  const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  err << fmt::format("economy: {} runs in {:.2f} s wall time, {} at a time\n", games->size() * options->runs,
-                     wallSeconds, options->jobs);
-  for (std::size_t i = 0; i < games->size(); ++i) {
-    out << (i == 0 ? "" : "\n") << FormatEconomyTable((*games)[i].game, (*games)[i].runs);
-  }
-  if (options->chart.empty()) return 0;
-  std::string error;
-  if (!config::WriteFileAtomically(options->chart, EconomyChartSvg(*games), error)) {
-    err << "nibblewick economy: cannot write the chart " << options->chart << ": " << error << '\n';
+  std::optional<std::vector<GameRuns>> games;
+  try {
+    games = PlayAll(*options, records, err, errIsTerminal);
+  } catch (const engine::Error& e) {  // no worker process could be started, or a record came back unreadable
+    err << "nibblewick economy: " << e.what() << '\n';
     return kExitRunFailed;
   }
-  return 0;
+  return games ? Report(*options, *games, out, err) : kExitRunFailed;
 }
 
 }  // namespace nibblewick::app

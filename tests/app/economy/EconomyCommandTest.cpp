@@ -126,5 +126,13 @@ TEST_F(EconomyCommandTest, AConfigDocumentRetunesWhatIsPlayed) {
   EXPECT_NE(after.find('K'), std::string::npos) << after;  // ten thousand coins and more a bite
 }
 
+TEST_F(EconomyCommandTest, AChartThatCannotBeWrittenFailsTheCommand) {
+  const std::string chart = File("a-file", "") + "/chart.svg";  // under a file, not a folder
+  const Result r = Economy({"--runs", "1", "--game", "bug", "--chart", chart});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("cannot write the chart " + chart), std::string::npos) << r.err;
+  EXPECT_NE(r.out.find("Bug_game: 1 run, seed 1\n"), std::string::npos) << r.out;  // the table still came
+}
+
 }  // namespace
 }  // namespace nibblewick::app
