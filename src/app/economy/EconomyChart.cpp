@@ -23,7 +23,10 @@ constexpr double kRight = 118;
 constexpr double kTop = 44;
 constexpr double kBottom = 58;
 constexpr int kTicks = 5;
-constexpr double kCoinHeadroom = 1.05;    // the highest total stays clear of the panel's top edge
+constexpr double kCoinHeadroom = 1.05;  // the highest total stays clear of the panel's top edge
+// Coin totals saturate at the largest double; the axis stops short of it, where its ticks are
+// still finite.
+constexpr double kHighestCoinAxis = 1e300;
 constexpr std::size_t kLegendLines = 12;  // seeds named in a legend; the others are counted
 constexpr std::string_view kAxis = "#444444";
 constexpr std::string_view kGrid = "#e4e4e4";
@@ -39,7 +42,9 @@ struct Plot {
   double x0, y0, width, height;  // pixels; y0 is the top
   double seconds, coins;         // the axes' ends
 
-  SvgPoint At(double s, double c) const { return {x0 + s / seconds * width, y0 + height - c / coins * height}; }
+  SvgPoint At(double s, double c) const {
+    return {x0 + s / seconds * width, y0 + height - std::min(c, coins) / coins * height};
+  }
 };
 
 double AxisEnd(double largest) {
@@ -61,7 +66,7 @@ Plot PlotOf(const GameRuns& game, double left, double top) {
           kPanelWidth - kLeft - kRight,
           kPanelHeight - kTop - kBottom,
           AxisEnd(seconds),
-          AxisEnd(coins * kCoinHeadroom)};
+          AxisEnd(std::min(coins * kCoinHeadroom, kHighestCoinAxis))};
 }
 
 void DrawAxes(SvgWriter& svg, const Plot& plot) {

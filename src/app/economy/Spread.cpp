@@ -11,7 +11,10 @@ Spread SpreadOf(std::span<const double> figures) {
   std::vector<double> sorted(figures.begin(), figures.end());
   std::sort(sorted.begin(), sorted.end());
   const std::size_t middle = sorted.size() / 2;
-  const double median = sorted.size() % 2 == 1 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+  // Halfway from the lower to the upper: their sum could overflow (coin totals saturate at the
+  // largest double).
+  const double median =
+      sorted.size() % 2 == 1 ? sorted[middle] : sorted[middle - 1] + (sorted[middle] - sorted[middle - 1]) / 2;
   return {median, sorted.front(), sorted.back()};
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,15 @@ TEST(EconomyChartTest, ManySeedsAreCountedInTheLegend) {
   EXPECT_TRUE(HasText(svg, "seed 12"));
   EXPECT_FALSE(HasText(svg, "seed 13"));
   EXPECT_TRUE(HasText(svg, "+3 more"));
+}
+
+TEST(EconomyChartTest, SaturatedCoinTotalsStayOnTheChart) {
+  GameRuns game{GameType::Bug_game, {SampleRun(GameType::Bug_game, 1, 2)}};
+  for (CoinSample& s : game.runs[0].coins) s.coins = std::numeric_limits<double>::max();
+  const std::string text = EconomyChartSvg({&game, 1});
+  EXPECT_EQ(text.find("nan"), std::string::npos);
+  EXPECT_EQ(text.find("inf"), std::string::npos);
+  EXPECT_EQ(Count(ParseXml(text), "polyline"), 1u);
 }
 
 TEST(SvgWriterTest, TextAndAttributesAreEscaped) {

@@ -25,6 +25,7 @@ TEST(SpreadTest, MedianAndRangeOfEveryCount) {
       {{4, 1, 3, 2}, {2.5, 1, 4}},
       {{2, 2, 2, 90}, {2, 2, 90}},  // one outlier moves the range, not the median
       {{-3, 0.5, 10, 2, 2}, {2, -3, 10}},
+      {{1.7e308, 1.7e308}, {1.7e308, 1.7e308, 1.7e308}},  // no overflow on the way
   };
   for (const SpreadCase& c : cases) {
     const Spread s = SpreadOf(c.figures);
