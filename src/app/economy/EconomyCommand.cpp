@@ -16,6 +16,7 @@
 #include "app/CommandLine.h"
 #include "app/economy/ConfigDocument.h"
 #include "app/economy/EconomyChart.h"
+#include "app/economy/EconomyProgress.h"
 #include "app/economy/EconomyRun.h"
 #include "app/economy/EconomyTable.h"
 #include "app/economy/RunRecordJson.h"
@@ -105,34 +106,6 @@ std::vector<std::shared_ptr<GameDataWrapper>> GameData(const EconomyOptions& o) 
   return records;
 }
 
-// What the person at the console sees while the runs go on.
-class Progress {
- public:
-  Progress(std::ostream& err, bool inPlace, std::size_t total) : err_(err), inPlace_(inPlace), total_(total) {}
-
-  void RunEnded(const RunSpec& spec, const JobOutcome& outcome) {
-    ++done_;
-    const std::string run = fmt::format("{} seed {}", GameTypeName(spec.game), spec.seed);
-    if (!outcome.ok) {
-      err_ << (inPlace_ ? "\r\x1b[K" : "") << "economy: " << run << " failed: " << outcome.text << '\n';
-    } else if (inPlace_) {
-      err_ << fmt::format("\reconomy: {}/{} runs done ({})\x1b[K", done_, total_, run);
-    } else {
-      err_ << fmt::format("economy: {}/{} runs done ({})\n", done_, total_, run);
-    }
-    err_.flush();
-  }
-  void Finish() {
-    if (inPlace_) err_ << '\n';
-  }
-
- private:
-  std::ostream& err_;
-  bool inPlace_;
-  std::size_t total_;
-  std::size_t done_ = 0;
-};
-
 // Null when a run failed (reported through progress already).
 std::optional<std::vector<GameRuns>> PlayAll(const EconomyOptions& o,
                                              const std::vector<std::shared_ptr<GameDataWrapper>>& records,
@@ -142,7 +115,7 @@ std::optional<std::vector<GameRuns>> PlayAll(const EconomyOptions& o,
     for (std::int64_t i = 0; i < o.runs; ++i) specs.push_back({game, o.firstSeed + static_cast<std::uint64_t>(i)});
   }
   const auto started = std::chrono::steady_clock::now();
-  Progress progress(err, errIsTerminal, specs.size());
+  EconomyProgress progress(err, errIsTerminal, specs.size());
   // Each job runs in its own process, so handing it the shared records changes nothing here.
   const auto outcomes = RunInWorkerProcesses(
       specs.size(), static_cast<std::size_t>(o.jobs),
