@@ -1,19 +1,15 @@
 // Frame cost of the flies game with 10, 100 and 1000 flies on a cake grown to match (one cake's
 // worth of pieces per ten flies), reported as time per frame and per fly.
 #include <benchmark/benchmark.h>
-#include "BuildInfo.h"
 
 #include <cmath>
 #include <memory>
 #include <vector>
 
-#include "core/GameDataJson.h"
+#include "SwarmSetUp.h"
 #include "engine/Engine.h"
-#include "engine/devices/MemoryPreferencesStore.h"
-#include "engine/diagnostics/Log.h"
 #include "engine/flow/FixedStepDriver.h"
 #include "games/flies/FliesGameLogic.h"
-#include "persistence/DataManager.h"
 #include "scenes/FliesScene.h"
 
 namespace nibblewick {
@@ -36,37 +32,19 @@ void GrowCake(engine::Engine& engine, CakeGameLevelView& view, int cakes) {
 
 void BM_FliesFrame(benchmark::State& state) {
   const int flies = static_cast<int>(state.range(0));
-  engine::Log::SetLevel(engine::LogLevel::Error);
-  DataManager::InstallStore(std::make_unique<engine::MemoryPreferencesStore>());
-  auto data =
-      std::make_shared<GameDataWrapper>(LoadGameDataFile(std::string(NIBBLEWICK_ASSET_DIR) + "/data/flies.json"));
-  data->Init();
+  const bench::QuietMemoryStore store;
+  auto data = testing::LoadAuthoredGameData("flies.json");
   data->numberData.value = 0;  // spawned below, all at once
-  {
-    engine::Engine engine(1);
-    engine.Scenes().Register(0, "Flies", scenes::BuildFliesScene);
-    engine.Scenes().LoadScene(0);
-    auto& logic = *engine.FindObjectOfType<FliesGameLogic>();
-    logic.gameDataWrapper = data;
-    logic.speedData = &data->speedData;
-    logic.numberData = &data->numberData;
-    logic.hungerData = &data->hungerData;
-    logic.additionGameData = &data->additionGameData;
-    GrowCake(engine, *logic.cakeGameLevelView, std::max(1, flies / 10));
-    logic.LoadGame();
-    logic.LoadLevelData();
-    for (int i = 0; i < flies; ++i) logic.GenerateFly();
-    engine::FixedStepDriver driver(engine);
-    driver.RunFrames(120);  // everyone on the move, some eating
-    for (auto _ : state) {
-      engine.Step(engine::FixedStepDriver::kDefaultStep);
-      logic.Tick();  // the manager's forwarding
-    }
-    state.counters["ns_per_fly"] = benchmark::Counter(
-        static_cast<double>(flies), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["pieces"] = static_cast<double>(logic.cakeGameLevelView->cakePartViews.size());
-  }
-  DataManager::InstallStore(nullptr);
+  engine::Engine engine(1);
+  auto& logic = testing::LoadBoundScene<FliesGameLogic>(engine, scenes::BuildFliesScene, data);
+  GrowCake(engine, *logic.cakeGameLevelView, std::max(1, flies / 10));
+  logic.LoadGame();
+  logic.LoadLevelData();
+  for (int i = 0; i < flies; ++i) logic.GenerateFly();
+  engine::FixedStepDriver driver(engine);
+  driver.RunFrames(120);  // everyone on the move, some eating
+  bench::MeasureSwarmFrames(state, engine, logic, "ns_per_fly", flies);
+  state.counters["pieces"] = static_cast<double>(logic.cakeGameLevelView->cakePartViews.size());
 }
 BENCHMARK(BM_FliesFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

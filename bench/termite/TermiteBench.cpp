@@ -1,20 +1,16 @@
 // Frame cost of the termite game with 10, 100 and 1000 termites on a chair grown to match (one
 // chair's worth of parts per ten termites), reported as time per frame and per termite.
 #include <benchmark/benchmark.h>
-#include "BuildInfo.h"
 
 #include <cmath>
 #include <memory>
 #include <vector>
 
-#include "core/GameDataJson.h"
+#include "SwarmSetUp.h"
 #include "engine/Engine.h"
-#include "engine/devices/MemoryPreferencesStore.h"
-#include "engine/diagnostics/Log.h"
 #include "engine/flow/FixedStepDriver.h"
 #include "games/termite/TargetObjectView.h"
 #include "games/termite/TermiteGameLogic.h"
-#include "persistence/DataManager.h"
 #include "scenes/TermiteScene.h"
 
 namespace nibblewick {
@@ -37,37 +33,19 @@ void GrowChair(engine::Engine& engine, TargetObjectView& view, int chairs) {
 
 void BM_TermiteFrame(benchmark::State& state) {
   const int termites = static_cast<int>(state.range(0));
-  engine::Log::SetLevel(engine::LogLevel::Error);
-  DataManager::InstallStore(std::make_unique<engine::MemoryPreferencesStore>());
-  auto data =
-      std::make_shared<GameDataWrapper>(LoadGameDataFile(std::string(NIBBLEWICK_ASSET_DIR) + "/data/termite.json"));
-  data->Init();
+  const bench::QuietMemoryStore store;
+  auto data = testing::LoadAuthoredGameData("termite.json");
   data->numberData.value = 0;  // spawned below, all at once
-  {
-    engine::Engine engine(1);
-    engine.Scenes().Register(0, "Termite", scenes::BuildTermiteScene);
-    engine.Scenes().LoadScene(0);
-    auto& logic = *engine.FindObjectOfType<TermiteGameLogic>();
-    logic.gameDataWrapper = data;
-    logic.speedData = &data->speedData;
-    logic.numberData = &data->numberData;
-    logic.hungerData = &data->hungerData;
-    logic.additionGameData = &data->additionGameData;
-    GrowChair(engine, *logic.levelViewTemplate.front(), std::max(1, termites / 10));
-    logic.LoadGame();
-    logic.LoadLevelData();
-    for (int i = 0; i < termites; ++i) logic.AddTermite();
-    engine::FixedStepDriver driver(engine);
-    driver.RunFrames(120);  // everyone on the move
-    for (auto _ : state) {
-      engine.Step(engine::FixedStepDriver::kDefaultStep);
-      logic.Tick();  // the manager's forwarding
-    }
-    state.counters["ns_per_termite"] = benchmark::Counter(
-        static_cast<double>(termites), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["parts"] = static_cast<double>(logic.levelModel->totalPart());
-  }
-  DataManager::InstallStore(nullptr);
+  engine::Engine engine(1);
+  auto& logic = testing::LoadBoundScene<TermiteGameLogic>(engine, scenes::BuildTermiteScene, data);
+  GrowChair(engine, *logic.levelViewTemplate.front(), std::max(1, termites / 10));
+  logic.LoadGame();
+  logic.LoadLevelData();
+  for (int i = 0; i < termites; ++i) logic.AddTermite();
+  engine::FixedStepDriver driver(engine);
+  driver.RunFrames(120);  // everyone on the move
+  bench::MeasureSwarmFrames(state, engine, logic, "ns_per_termite", termites);
+  state.counters["parts"] = static_cast<double>(logic.levelModel->totalPart());
 }
 // 5 s of play after 2 s of warm-up: the swarm is still busy on every size of chair.
 BENCHMARK(BM_TermiteFrame)->Arg(10)->Arg(100)->Arg(1000)->Iterations(300)->Unit(benchmark::kMicrosecond);

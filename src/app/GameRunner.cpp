@@ -115,6 +115,17 @@ bool LimitReached(const Options& options, const engine::GameTime& time) {
   return stopRequested;
 }
 
+// Start-up waits on work outside the frame loop (the platform's dependency check on its worker
+// thread, the remote-config transfer) while a headless frame takes microseconds: until a level is
+// in play each frame yields this long, or a busy machine could spend a frame budget before that
+// work ever ran.
+constexpr auto kStartUpFrameYield = std::chrono::milliseconds(1);
+
+bool StartingUp() {
+  const GameManager* manager = GameManager::Instance();
+  return manager == nullptr || manager->gameLogic() == nullptr;
+}
+
 // The hosted-service clients move their network transfers on once per frame.
 void PollServices() {
   ServicePlatform::Current().Poll();
@@ -265,6 +276,7 @@ int RunGame(const Options& options) {
       engine.Step(engine::FixedStepDriver::kDefaultStep);
       PollServices();
       report.AfterFrame(engine.Time());
+      if (StartingUp()) std::this_thread::sleep_for(kStartUpFrameYield);
     }
     report.Finish();
   }

@@ -1,6 +1,9 @@
 // SceneRegistry.cpp: the playable games and the scene builders by build index.
 #include "scenes/SceneRegistry.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "scenes/BugScene.h"
@@ -11,40 +14,37 @@
 
 namespace nibblewick::scenes {
 
+namespace {
+
+// One mini-game as the manager's cycle sees it; the scene name is the game's name.
+GameInfo Game(std::string name, GameType type, int sceneIndex, engine::Sprite insect, engine::Sprite extraIcon,
+              std::string extraTitle) {
+  GameInfo game;
+  game.gameName = name;
+  game.gameType = type;
+  game.sceneName = std::move(name);
+  game.sceneIndex = sceneIndex;
+  game.sprite = std::move(insect);
+  game.manBtnSprite = std::move(extraIcon);
+  game.manBtnText = std::move(extraTitle);
+  return game;
+}
+
+}  // namespace
+
 std::vector<GameInfo> PlayableGames() {
-  GameInfo termite;
-  termite.gameName = "Termite";
-  termite.gameType = GameType::Termite_game;
-  termite.sceneName = "Termite";
-  termite.sceneIndex = kTermiteSceneIndex;
-  termite.sprite = {"termite", engine::Sprite::Shape::RoundedRectangle, {0.93f, 0.86f, 0.7f}};
-  termite.manBtnSprite = {"queen", engine::Sprite::Shape::Circle, {0.9f, 0.7f, 0.3f}};
-  termite.manBtnText = "Queen";
-  GameInfo flies;
-  flies.gameName = "Flies";
-  flies.gameType = GameType::FliesGame;
-  flies.sceneName = "Flies";
-  flies.sceneIndex = kFliesSceneIndex;
-  flies.sprite = {"fly", engine::Sprite::Shape::Circle, {0.25f, 0.27f, 0.32f}};
-  flies.manBtnSprite = {"cook", engine::Sprite::Shape::Circle, {0.96f, 0.8f, 0.66f}};
-  flies.manBtnText = "Cook";
-  GameInfo bug;
-  bug.gameName = "Bug";
-  bug.gameType = GameType::Bug_game;
-  bug.sceneName = "Bug";
-  bug.sceneIndex = kBugSceneIndex;
-  bug.sprite = {"bug", engine::Sprite::Shape::Circle, {0.45f, 0.16f, 0.1f}};
-  bug.manBtnSprite = {"sleeper", engine::Sprite::Shape::Circle, {0.96f, 0.78f, 0.64f}};
-  bug.manBtnText = "Sleeper";
-  GameInfo mosquito;
-  mosquito.gameName = "Mosquito";
-  mosquito.gameType = GameType::Mosquito_game;
-  mosquito.sceneName = "Mosquito";
-  mosquito.sceneIndex = kMosquitoSceneIndex;
-  mosquito.sprite = {"mosquito", engine::Sprite::Shape::Circle, {0.18f, 0.17f, 0.2f}};
-  mosquito.manBtnSprite = bug.manBtnSprite;
-  mosquito.manBtnText = bug.manBtnText;
-  return {termite, flies, bug, mosquito};
+  using Shape = engine::Sprite::Shape;
+  const engine::Sprite sleeper{"sleeper", Shape::Circle, {0.96f, 0.78f, 0.64f}};
+  return {
+      Game("Termite", GameType::Termite_game, kTermiteSceneIndex,
+           {"termite", Shape::RoundedRectangle, {0.93f, 0.86f, 0.7f}}, {"queen", Shape::Circle, {0.9f, 0.7f, 0.3f}},
+           "Queen"),
+      Game("Flies", GameType::FliesGame, kFliesSceneIndex, {"fly", Shape::Circle, {0.25f, 0.27f, 0.32f}},
+           {"cook", Shape::Circle, {0.96f, 0.8f, 0.66f}}, "Cook"),
+      Game("Bug", GameType::Bug_game, kBugSceneIndex, {"bug", Shape::Circle, {0.45f, 0.16f, 0.1f}}, sleeper, "Sleeper"),
+      Game("Mosquito", GameType::Mosquito_game, kMosquitoSceneIndex, {"mosquito", Shape::Circle, {0.18f, 0.17f, 0.2f}},
+           sleeper, "Sleeper"),
+  };
 }
 
 void RegisterGameScenes(engine::SceneManager& scenes, bool autoplay) {

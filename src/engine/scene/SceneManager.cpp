@@ -10,6 +10,17 @@
 
 namespace nibblewick::engine {
 
+bool AsyncOperation::CountDownFrame() {
+  if (--framesLeft_ <= 0) return true;
+  progress_ = 0.9f * static_cast<float>(frames_ - framesLeft_) / static_cast<float>(frames_);
+  return false;
+}
+
+void AsyncOperation::Complete() {
+  progress_ = 1.0f;
+  done_ = true;
+}
+
 SceneManager::SceneManager(Engine& engine)
     : engine_(engine), persistent_(std::make_unique<Scene>(engine, -1, "DontDestroyOnLoad")) {
   scenes_.push_back(std::make_unique<Scene>(engine, -1, "Untitled"));
@@ -23,9 +34,7 @@ void SceneManager::Register(int buildIndex, std::string name, SceneBuilder build
 
 std::shared_ptr<const AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
   if (!HasScene(buildIndex)) throw ArgumentError(fmt::format("no scene with build index {}", buildIndex));
-  auto op = std::make_shared<AsyncOperation>();
-  op->buildIndex_ = buildIndex;
-  op->framesLeft_ = kLoadFrames;
+  auto op = std::make_shared<AsyncOperation>(buildIndex, kLoadFrames);
   pending_.push_back(op);
   return op;
 }
@@ -38,14 +47,10 @@ void SceneManager::LoadScene(int buildIndex) {
 void SceneManager::Update() {
   if (pending_.empty()) return;
   auto op = pending_.front();
-  if (--op->framesLeft_ > 0) {
-    op->progress_ = 0.9f * static_cast<float>(kLoadFrames - op->framesLeft_) / kLoadFrames;
-    return;
-  }
+  if (!op->CountDownFrame()) return;
   pending_.pop_front();
-  Activate(op->buildIndex_);
-  op->progress_ = 1.0f;
-  op->done_ = true;
+  Activate(op->BuildIndex());
+  op->Complete();
 }
 
 void SceneManager::Activate(int buildIndex) {

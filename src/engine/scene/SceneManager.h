@@ -18,16 +18,24 @@ class Engine;
 class GameObject;
 class Scene;
 
-// Progress of one asynchronous load, shared between the manager and whoever waits on it.
+// Progress of one asynchronous load. Waiters hold it as const and only read it; the manager
+// that queued the load advances it.
 class AsyncOperation {
  public:
+  AsyncOperation(int buildIndex, int frames) : buildIndex_(buildIndex), framesLeft_(frames), frames_(frames) {}
+
   float Progress() const { return progress_; }  // 0 to 0.9 while loading, 1 when done
   bool IsDone() const { return done_; }
+  int BuildIndex() const { return buildIndex_; }
+
+  // One frame of progress; true once the frames are used up and the scene is due.
+  bool CountDownFrame();
+  void Complete();
 
  private:
-  friend class SceneManager;
-  int buildIndex_ = 0;
-  int framesLeft_ = 0;
+  int buildIndex_;
+  int framesLeft_;
+  int frames_;
   float progress_ = 0;
   bool done_ = false;
 };

@@ -1,0 +1,48 @@
+// SwarmSetUp.h: what every swarm benchmark sets up around its frames: a quiet log, a store,
+// the swarm size it is measured at, the authored data and (for the benchmarks of one mini-game's
+// logic) the real scene with its logic bound to that data by hand, as the game manager binds it
+// (testing::LoadAuthoredGameData, testing::LoadBoundScene), and the measured frame loop.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+// The games' tests load and bind a mini-game's scene the same way: one helper serves both.
+#include "../../tests/games/MiniGameScene.h"
+#include "core/GameDataWrapper.h"
+#include "engine/Engine.h"
+#include "engine/flow/FixedStepDriver.h"
+
+namespace nibblewick::bench {
+
+// The folder of the authored game data files (termite.json, ...).
+std::string AuthoredDataFolder();
+
+// The number track as a player's save holds it after buying the swarm up to `creatures`: the
+// level and price of those upgrades, and that many creatures as its value.
+void SetSwarmSize(GamePredefineData& numberTrack, int creatures);
+
+// Errors only in the log, and a fresh in-memory store for the life of this object.
+class QuietMemoryStore {
+ public:
+  QuietMemoryStore();
+  ~QuietMemoryStore();
+  QuietMemoryStore(const QuietMemoryStore&) = delete;
+  QuietMemoryStore& operator=(const QuietMemoryStore&) = delete;
+};
+
+// The measured frames: an engine step and the logic's tick (the manager's forwarding) each;
+// reports the cost per creature as the counter `perCreature` (ns).
+template <class Logic>
+void MeasureSwarmFrames(benchmark::State& state, engine::Engine& engine, Logic& logic, const char* perCreature,
+                        int creatures) {
+  for (auto _ : state) {
+    engine.Step(engine::FixedStepDriver::kDefaultStep);
+    logic.Tick();
+  }
+  state.counters[perCreature] = benchmark::Counter(
+      static_cast<double>(creatures), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+}  // namespace nibblewick::bench
