@@ -50,15 +50,28 @@ struct EconomyOptions {
   std::string chart;               // empty: no chart
 };
 
+// CLI11's range check calls any text a value out of range; this says what is wanted.
+CLI::Validator WholeNumberFrom(std::int64_t lowest, std::int64_t highest) {
+  return CLI::Validator(
+      [=](std::string& text) -> std::string {
+        std::int64_t value = 0;
+        if (!CLI::detail::lexical_cast(text, value) || value < lowest || value > highest) {
+          return fmt::format("must be a whole number from {} to {}, not {}", lowest, highest, text);
+        }
+        return {};
+      },
+      "N");
+}
+
 // Null after --help (printed to out) or a bad argument (printed to err); exitCode says which.
 std::optional<EconomyOptions> Parse(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                                     int& exitCode) {
   EconomyOptions o;
   CLI::App cli{"Plays each mini-game headless with the autoplay bot and reports its economy.", "nibblewick economy"};
   cli.add_option("--runs", o.runs, "Runs per mini-game, one per seed (default 5)")
-      ->check(CLI::Range(std::int64_t{1}, kMostRuns));
+      ->check(WholeNumberFrom(1, kMostRuns));
   cli.add_option("--jobs", o.jobs, "Runs at the same time, each in its own process (default: one per core)")
-      ->check(CLI::Range(std::int64_t{1}, kMostJobs));
+      ->check(WholeNumberFrom(1, kMostJobs));
   cli.add_option("--seed", o.firstSeed, "The first seed; the runs use this one and the next ones (default 1)")
       ->check(UnsignedWholeNumber());
   cli.add_option("--game", o.games, "A mini-game to play: termite, bug, mosquito or flies; repeatable (default all)")

@@ -81,6 +81,8 @@ TEST_F(EconomyCommandTest, BadArgumentsStopWithCode2AndOneLine) {
   }
   EXPECT_NE(Economy({"--config-document", notJson}).err.find("bad.json cannot be used: the answer is not JSON"),
             std::string::npos);
+  EXPECT_EQ(Economy({"--runs", "five"}).err,
+            "nibblewick economy: --runs: must be a whole number from 1 to 1000, not five\n");
 }
 
 TEST_F(EconomyCommandTest, HelpNamesTheFlags) {
