@@ -68,9 +68,11 @@ std::optional<EconomyOptions> Parse(const std::vector<std::string>& args, std::o
                                     int& exitCode) {
   EconomyOptions o;
   CLI::App cli{"Plays each mini-game headless with the autoplay bot and reports its economy.", "nibblewick economy"};
-  cli.add_option("--runs", o.runs, "Runs per mini-game, one per seed (default 5)")
+  cli.add_option("--runs", o.runs, fmt::format("Runs per mini-game, one per seed: 1 to {} (default 5)", kMostRuns))
       ->check(WholeNumberFrom(1, kMostRuns));
-  cli.add_option("--jobs", o.jobs, "Runs at the same time, each in its own process (default: one per core)")
+  cli.add_option(
+         "--jobs", o.jobs,
+         fmt::format("Runs at the same time, each in its own process: 1 to {} (default: one per core)", kMostJobs))
       ->check(WholeNumberFrom(1, kMostJobs));
   cli.add_option("--seed", o.firstSeed, "The first seed; the runs use this one and the next ones (default 1)")
       ->check(UnsignedWholeNumber());
