@@ -21,7 +21,7 @@ std::array<int, kTrackCount> TrackLevels(const GameDataWrapper& data) {
 // Playable: loaded, bound, with its screens and coin total.
 bool IsPlaying(const GameManager& manager) {
   return !manager.IsLoading() && manager.gameLogic() != nullptr && manager.totalGameCoin() != nullptr &&
-         manager.UIHandler && manager.UIHandler->gameplayScreen;
+         UIHandler::GameplayScreenOf(manager) != nullptr;
 }
 
 }  // namespace
@@ -82,9 +82,8 @@ void RunObserver::RecordPurchases(const std::array<int, kTrackCount>& levels, do
 }
 
 void RunObserver::CompleteLevel(GameManager& manager, double seconds) {
-  const LevelCompleteSummary* summary = manager.UIHandler && manager.UIHandler->gameplayScreen
-                                            ? manager.UIHandler->gameplayScreen->levelSummary.Get()
-                                            : nullptr;
+  const GameplayScreen* screen = UIHandler::GameplayScreenOf(manager);
+  const LevelCompleteSummary* summary = screen != nullptr ? screen->levelSummary.Get() : nullptr;
   if (summary == nullptr) throw engine::Error("the level-complete panel has no summary of the level");
   completed_ = true;
   record_.secondsToComplete = seconds;
