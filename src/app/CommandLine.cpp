@@ -69,20 +69,6 @@ CLI::Validator PositiveNumber() {
       "S");
 }
 
-// CLI11 reads "-1" into an unsigned value as its wrap-around and saturates on overflow.
-CLI::Validator UnsignedWholeNumber() {
-  return CLI::Validator(
-      [](std::string& text) -> std::string {
-        std::uint64_t value = 0;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
-          return "must be a whole number from 0 to 18446744073709551615, not " + text;
-        }
-        return {};
-      },
-      "N");
-}
-
 // SQLite cannot open a file whose full path is longer than this (bytes, with the log's suffix).
 constexpr std::size_t kLongestStorePath = 512;
 constexpr std::string_view kStoreFileWithLog = "/prefs.sqlite3-wal";
@@ -107,6 +93,20 @@ CLI::Validator DataDirPath() {
 }
 
 }  // namespace
+
+// CLI11 reads "-1" into an unsigned value as its wrap-around and saturates on overflow.
+CLI::Validator UnsignedWholeNumber() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        std::uint64_t value = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+          return "must be a whole number from 0 to 18446744073709551615, not " + text;
+        }
+        return {};
+      },
+      "N");
+}
 
 std::string DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {

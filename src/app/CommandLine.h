@@ -9,6 +9,10 @@
 
 #include "engine/diagnostics/Log.h"
 
+namespace CLI {
+class Validator;
+}
+
 namespace nibblewick::app {
 
 struct Options {
@@ -38,6 +42,9 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+// A seed's check, shared with the subcommands: a whole number from 0 to 2^64 - 1.
+CLI::Validator UnsignedWholeNumber();
 
 // $XDG_DATA_HOME/nibblewick, else ~/.local/share/nibblewick, else ./nibblewick-data.
 std::string DefaultDataDir();

@@ -23,9 +23,8 @@ int UpgradesBought(const GameInfo& game) {
 }
 
 const LevelCompleteSummary* Summary(GameManager& manager) {
-  const auto* screens = dynamic_cast<const UIHandler*>(manager.UIHandler.Get());
-  if (screens == nullptr || !screens->gameplayScreen) return nullptr;
-  return screens->gameplayScreen->levelSummary.Get();
+  const GameplayScreen* screen = UIHandler::GameplayScreenOf(manager);
+  return screen != nullptr ? screen->levelSummary.Get() : nullptr;
 }
 
 }  // namespace

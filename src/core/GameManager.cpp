@@ -80,7 +80,7 @@ void GameManager::BindGameData() {
     engine::Log::Error(e.what());
     CrashReporter::RecordException(std::string("Error during game order change error=>") + e.what());
   }
-  // NOTE(#5): a record left without game data could never load and would stop the level cycle
+  // A record left without game data could never load and would stop the level cycle
   // there; it is dropped from play instead, after the error above.
   std::erase_if(gameInfos, [](const GameInfo& info) { return !info.gameDataWrapper; });
 }
@@ -108,7 +108,7 @@ GameType GameManager::GetNextGameType() {
   return gameInfos[static_cast<std::size_t>(i)].gameType;
 }
 
-// NOTE(#9): the flag goes up with the request, not when the routine first runs a frame later:
+// The flag goes up with the request, not when the routine first runs a frame later:
 // in between the gameplay panel is already shown, and a tap on it bought for the cleared game.
 void GameManager::BeginLoad() {
   loading_ = true;
@@ -209,7 +209,7 @@ void GameManager::Update() {
   if (BaseGameLogic* logic = gameLogic_.Get()) logic->Tick();
 }
 
-// NOTE(#9): a logic bound but not yet restored would store an empty level over the saved one.
+// A logic bound but not yet restored would store an empty level over the saved one.
 void GameManager::OnApplicationPause(bool paused) {
   if (!paused || loading_) return;
   if (BaseGameLogic* logic = gameLogic_.Get(); logic != nullptr && !logic->isGameOver) logic->SaveGameProgress();
@@ -220,7 +220,7 @@ void GameManager::ShowCredit() {
   UIHandler->HighlightCashIcon();
 }
 
-// NOTE(#9): the reward is stored at once, inside the bite's own commit; crediting it when the
+// The reward is stored at once, inside the bite's own commit; crediting it when the
 // coin landed 0.8 s later lost it to a kill in between, and credited it after a level completion
 // had cleared the game. The flying coin is only a picture of what is already stored.
 void GameManager::OnCoinAdded(engine::Vector3 pos, IdleCurrency idleCurrency) {
@@ -259,7 +259,7 @@ engine::Vector2 GameManager::WorldToCanvasPosition(const engine::RectTransform& 
   return {viewport.x * rect.width - rect.width * pivot.x, viewport.y * rect.height - rect.height * pivot.y};
 }
 
-// NOTE(#9): the counters and the cleared game's data are one commit: a kill between them replayed
+// The counters and the cleared game's data are one commit: a kill between them replayed
 // the whole level, or started the next one with this one's upgrades.
 void GameManager::OnGameFinished() {
   DataManager::Transaction completion;

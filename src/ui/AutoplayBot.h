@@ -22,13 +22,14 @@ class AutoplayBot : public engine::Component {
 
   int Taps() const { return taps_; }
   int WorldTaps() const { return worldTaps_; }
+  // The upgrade button the bot would tap now; null when none is affordable.
+  GameBtn* CheapestAffordable() const;
 
  protected:
   void Start() override;
 
  private:
   void Think();
-  GameBtn* CheapestAffordable() const;
   void Tap(const engine::Component& widget);
   // Taps the first tappable world target in view and clear of the UI, if there is one.
   void TapWorldTarget();

@@ -211,7 +211,7 @@ void GameplayScreen::Purchase(const Slot& slot) {
     return;
   }
   {
-    // NOTE(#9): price, track and the creature it buys are one commit; a kill between them kept
+    // Price, track and the creature it buys are one commit; a kill between them kept
     // the coins and lost the upgrade, or raised the price without it.
     DataManager::Transaction purchase;
     CutCost(*button);

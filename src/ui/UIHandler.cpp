@@ -62,6 +62,11 @@ void UIHandler::ShowProgress(float progress) {
   if (auto* screen = gameplayScreen.Get()) screen->OnProgressUpdate(progress);
 }
 
+GameplayScreen* UIHandler::GameplayScreenOf(const GameManager& manager) {
+  const auto* screens = dynamic_cast<const UIHandler*>(manager.UIHandler.Get());
+  return screens != nullptr ? screens->gameplayScreen.Get() : nullptr;
+}
+
 void UIHandler::ShowCoins(const MyCurrency::IdleCurrency& coins) {
   gameplayScreen->OnCoinUpdate(coins);
   gameplayScreen->UpdateUI();

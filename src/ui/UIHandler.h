@@ -15,12 +15,17 @@
 
 namespace nibblewick {
 
+class GameManager;
 class GameplayScreen;
 class LoadingScreen;
 class SettingView;
 
 class UIHandler : public GameView {
  public:
+  // The gameplay screen behind a manager whose view is the game's own screens; null while it has
+  // none (or when a test put another view in their place).
+  static GameplayScreen* GameplayScreenOf(const GameManager& manager);
+
   engine::Ref<GameplayScreen> gameplayScreen;
   engine::Ref<LoadingScreen> loadingScreen;
   engine::Ref<SettingView> settingView;

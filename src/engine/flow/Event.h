@@ -24,44 +24,46 @@ class Event {
   Event(const Event&) {}
   Event& operator=(const Event&) { return *this; }
   // A move keeps the listeners, so records holding events can live in growing containers.
-  Event(Event&& other) noexcept : listeners_(std::move(other.listeners_)), lastToken_(other.lastToken_) {}
+  Event(Event&& other) noexcept
+      : listeners_(std::move(other.listeners_)), added_(std::move(other.added_)), lastToken_(other.lastToken_) {}
   Event& operator=(Event&& other) noexcept {
     listeners_ = std::move(other.listeners_);
+    added_ = std::move(other.added_);
     lastToken_ = other.lastToken_;
     return *this;
   }
 
   ListenerToken Add(Listener listener) {
-    listeners_.push_back({++lastToken_, std::move(listener)});
+    // While raised, the list holds the listener that is running: it must not move.
+    (raiseDepth_ == 0 ? listeners_ : added_).push_back({++lastToken_, std::move(listener)});
     return lastToken_;
   }
 
   // Unknown or already removed tokens are ignored.
   void Remove(ListenerToken token) {
-    for (auto& entry : listeners_) {
+    ForEachEntry([token](Entry& entry) {
       if (entry.token == token) entry.token = 0;
-    }
+    });
     if (raiseDepth_ == 0) Compact();
   }
 
   void Clear() {
-    for (auto& entry : listeners_) entry.token = 0;
+    ForEachEntry([](Entry& entry) { entry.token = 0; });
     if (raiseDepth_ == 0) Compact();
   }
 
   bool IsEmpty() const {
-    for (const auto& entry : listeners_) {
-      if (entry.token != 0) return false;
-    }
-    return true;
+    bool empty = true;
+    ForEachEntry([&empty](const Entry& entry) { empty = empty && entry.token == 0; });
+    return empty;
   }
 
   // The listeners present now, in order, for callers that must keep calling exactly those.
   std::vector<Listener> Listeners() const {
     std::vector<Listener> present;
-    for (const auto& entry : listeners_) {
+    ForEachEntry([&present](const Entry& entry) {
       if (entry.token != 0) present.push_back(entry.listener);
-    }
+    });
     return present;
   }
 
@@ -74,11 +76,10 @@ class Event {
         if (--self->raiseDepth_ == 0) self->Compact();
       }
     } guard{this};
+    // Called in place, not copied: a copy of a listener with a large capture would allocate on
+    // every raise, and the list cannot move under it (see Add).
     for (std::size_t i = 0; i < count; ++i) {
-      if (listeners_[i].token == 0) continue;
-      // Copy: the listener may add listeners, which can move the vector's storage.
-      Listener call = listeners_[i].listener;
-      call(args...);
+      if (listeners_[i].token != 0) listeners_[i].listener(args...);
     }
   }
 
@@ -88,11 +89,29 @@ class Event {
     Listener listener;
   };
 
+  // Both lists in order: the listeners, then those added during the raise under way.
+  template <class Fn>
+  void ForEachEntry(Fn&& fn) {
+    for (auto& entry : listeners_) fn(entry);
+    for (auto& entry : added_) fn(entry);
+  }
+  template <class Fn>
+  void ForEachEntry(Fn&& fn) const {
+    for (const auto& entry : listeners_) fn(entry);
+    for (const auto& entry : added_) fn(entry);
+  }
+
+  // After the outermost raise: removed listeners go, those added meanwhile join the list.
   void Compact() {
     std::erase_if(listeners_, [](const Entry& e) { return e.token == 0; });
+    for (auto& entry : added_) {
+      if (entry.token != 0) listeners_.push_back(std::move(entry));
+    }
+    added_.clear();
   }
 
   std::vector<Entry> listeners_;
+  std::vector<Entry> added_;  // during a raise; they wait for the next one
   ListenerToken lastToken_ = 0;
   int raiseDepth_ = 0;
 };

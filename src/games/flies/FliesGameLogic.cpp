@@ -120,7 +120,7 @@ void FliesGameLogic::StartTripFromRest(FlyBehaviour& fly) {
   }
 }
 
-// NOTE(#9): the coin and the eaten part are one commit, unthrottled: a kill between them lost the
+// The coin and the eaten part are one commit, unthrottled: a kill between them lost the
 // coin or brought the paid part back to pay again.
 void FliesGameLogic::OnCakePartFinish(FlyBehaviour& fly, CakePartView& part) {
   DataManager::Transaction action;

@@ -50,12 +50,15 @@ void BitingGameLogic::OnDisable() {
 
 void BitingGameLogic::RestoreRecord() { bugGameProgressData = LoadBugGameProgress(LevelId(), totalBite); }
 
+// NOTE: the level ends one bite after the last spot, so the count runs one past the spots; the
+// share reported stops at 1, the full bar, or the screen would end a level of 12 spots at 108 %.
 void BitingGameLogic::ReportProgress() {
-  OnProgressUpdate(totalBite > 0 ? static_cast<float>(bugGameProgressData.totalBite) / static_cast<float>(totalBite)
-                                 : 0.0f);
+  const float bitten =
+      totalBite > 0 ? static_cast<float>(bugGameProgressData.totalBite) / static_cast<float>(totalBite) : 0.0f;
+  OnProgressUpdate(std::min(bitten, 1.0f));
 }
 
-// NOTE(#9): the coin and the bite count that paid it are one commit, unthrottled: a kill between
+// The coin and the bite count that paid it are one commit, unthrottled: a kill between
 // them lost the coin, or brought the bite back to pay again.
 void BitingGameLogic::PayForBite(engine::Vector3 where) {
   DataManager::Transaction bite;

@@ -56,7 +56,7 @@ LevelProgressData LevelModel::GenerateDataForSaveProgress() const {
     engine::Log::Info("Progress save : Position -> " + others[i]->gameObject().Name());
     record.transformDatas.push_back(TransformData::From(*others[i]));
   }
-  // NOTE(#9): without these a fallen piece came back in its authored pose after a restart (a
+  // Without these a fallen piece came back in its authored pose after a restart (a
   // lying post stood upright again). An eaten piece keeps its place with an empty pose.
   for (const auto& piece : loosePieces)
     record.transformDatas.push_back(piece ? TransformData::From(*piece) : TransformData{});
@@ -95,7 +95,7 @@ void LevelModel::UpdateProgress(const LevelProgressData& record) {
   }
 }
 
-// NOTE(#9): a restore counts a part as eaten above eatTime, which need not be the time at which a
+// A restore counts a part as eaten above eatTime, which need not be the time at which a
 // running part finishes; so the record says "eaten" for exactly the parts that were eaten (and
 // paid): a paid part cannot come back to pay again, an unpaid one cannot come back eaten.
 float LevelModel::SavedProgress(const PartModel& part) const {

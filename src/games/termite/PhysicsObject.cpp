@@ -20,7 +20,7 @@ bool PhysicsObject::IsAllSupportRemoved() const {
   return std::all_of(supportObjects.begin(), supportObjects.end(), IsGone);
 }
 
-// NOTE(#9): rails and seat slats used to hang off a single leg until it too was eaten.
+// Rails and seat slats used to hang off a single leg until it too was eaten.
 bool PhysicsObject::IsUnsupported() const {
   const auto standing =
       std::count_if(supportObjects.begin(), supportObjects.end(), [](const auto& s) { return !IsGone(s); });

@@ -113,7 +113,7 @@ PartModel* TermiteGameLogic::GetTarget() const {
   return any != candidates.end() ? *any : nullptr;
 }
 
-// NOTE(#6): a part request used to reset the eating time to the authored per-part time, so a
+// A part request used to reset the eating time to the authored per-part time, so a
 // bought hunger upgrade lasted only until the termite's next part. The authored time is now
 // scaled by the current hunger row, so upgrades last.
 float TermiteGameLogic::PartEatingTime(float biteTime) const {
@@ -154,13 +154,13 @@ void TermiteGameLogic::LeftPart(TermiteController& t, PartModel& part) {
     levelModel->nearrestPart.push_back(&part);
     partOrderStale_ = true;  // sorted in after the next request
   }
-  // NOTE(#9): asking again at once sent it straight back to the same part, so it hovered up there
+  // Asking again at once sent it straight back to the same part, so it hovered up there
   // until the part came down; it walks off to a rest point first and asks from there.
   MoveTermiteToWardsRestPoint(t);
   if (!part.isTermiteActive()) LowerOutOfReach(part);
 }
 
-// NOTE(#9): a part above reach that no eaten support will ever bring down kept termites walking
+// A part above reach that no eaten support will ever bring down kept termites walking
 // up to it and back for good, and the level never ended. Such a part drops now; one that already
 // dropped and came to rest out of reach is given up unpaid, so the level can still end.
 void TermiteGameLogic::LowerOutOfReach(PartModel& part) {
@@ -184,7 +184,7 @@ void TermiteGameLogic::LowerOutOfReach(PartModel& part) {
   UpdateSortingList();
 }
 
-// NOTE(#9): the coin and the eaten part are one game action: both are stored in one commit, so a
+// The coin and the eaten part are one game action: both are stored in one commit, so a
 // kill can neither lose a paid part's coin nor bring back a paid part to pay again.
 void TermiteGameLogic::OnPartFinished(TermiteController& t) {
   DataManager::Transaction action;
@@ -237,7 +237,7 @@ void TermiteGameLogic::OnIdlePointReached(TermiteController& t) {
   if (TermiteView* view = t.view()) view->gameObject().SetActive(false);
   if (levelModel->disableTermites.size() == levelModel->termiteControllers.size()) {
     engine::Log::Error("Game Finished");
-    // NOTE(#6): a finished chair must not come back eaten four levels later, when it could
+    // A finished chair must not come back eaten four levels later, when it could
     // never complete again; its record goes with the level.
     // One commit with the manager's completion, which listens to the event.
     DataManager::Transaction completion;

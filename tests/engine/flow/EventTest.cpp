@@ -1,6 +1,7 @@
 // Event order and listener changes during a raise.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,25 @@ TEST(Event, CopiesStartEmptyButMovesKeepListeners) {
   Event<> copy = events[0];
   copy.Raise();
   EXPECT_EQ(calls, 1);
+}
+
+// A capture too large for std::function's own buffer: a copy per raise would allocate on every
+// raise, every frame for an event raised each frame.
+TEST(Event, RaiseCallsListenersWithoutCopyingThem) {
+  struct Counted {
+    int* copies;
+    std::array<char, 64> payload{};
+    explicit Counted(int* counter) : copies(counter) {}
+    Counted(const Counted& other) : copies(other.copies), payload(other.payload) { ++*copies; }
+    Counted& operator=(const Counted&) = delete;
+    void operator()() const {}
+  };
+  int copies = 0;
+  Event<> e;
+  e.Add(Counted(&copies));
+  const int afterAdding = copies;
+  for (int i = 0; i < 3; ++i) e.Raise();
+  EXPECT_EQ(copies, afterAdding);
 }
 
 }  // namespace

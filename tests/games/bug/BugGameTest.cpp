@@ -29,7 +29,7 @@ TEST_F(BugGameTest, TenSpotsCompleteAtTheEleventhBiteAndTheRecordGoes) {
   EXPECT_EQ(payments, 11);
   ASSERT_GE(progress.size(), 2u);
   EXPECT_FLOAT_EQ(progress[progress.size() - 2], 1.0f);
-  EXPECT_FLOAT_EQ(progress.back(), 1.1f);
+  EXPECT_FLOAT_EQ(progress.back(), 1.0f);  // the completing bite leaves the bar full
   EXPECT_FALSE(DataManager::HasKey("progress_bugGame"));
   // Bites that end after the level pay nothing more; bugs back at rest raise completion again.
   ASSERT_TRUE(RunUntil([&] { return completions > 1; }, 60 * 60));

@@ -27,7 +27,7 @@ TEST_F(MosquitoGameTest, TenSpotsCompleteAtTheEleventhBiteAndRestRaisesItAgain) 
   EXPECT_EQ(payments, 11);
   ASSERT_GE(progress.size(), 2u);
   EXPECT_FLOAT_EQ(progress[progress.size() - 2], 1.0f);
-  EXPECT_FLOAT_EQ(progress.back(), 1.1f);
+  EXPECT_FLOAT_EQ(progress.back(), 1.0f);  // the completing bite leaves the bar full
   EXPECT_FALSE(DataManager::HasKey("progress_mosquitoGame"));
 
   Mosquito& m = First();

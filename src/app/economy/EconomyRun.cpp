@@ -1,0 +1,58 @@
+// EconomyRun.cpp
+#include "app/economy/EconomyRun.h"
+
+#include <climits>
+
+#include <fmt/format.h>
+
+#include "app/economy/RunObserver.h"
+#include "core/StaticData.h"
+#include "engine/Engine.h"
+#include "engine/devices/MemoryPreferencesStore.h"
+#include "engine/diagnostics/Errors.h"
+#include "engine/flow/FixedStepDriver.h"
+#include "persistence/DataManager.h"
+#include "scenes/SceneRegistry.h"
+
+namespace nibblewick::app::economy {
+namespace {
+
+// A fresh store starts the cycle at its first game; only the order decides which that is.
+void PutFirst(GameType game, std::vector<std::shared_ptr<GameDataWrapper>>& records) {
+  for (auto& record : records) {
+    if (record->gameType == game) record->gameOrder = INT_MIN;
+  }
+}
+
+RunRecord Play(const RunSpec& spec) {
+  engine::Engine engine(spec.seed);
+  scenes::RegisterGameScenes(engine.Scenes(), true);
+  engine.Scenes().LoadScene(scenes::kFirstSceneIndex);
+  RunObserver observer(spec.game, spec.seed);
+  while (!observer.Completed()) {
+    if (engine.Time().time > kLongestRunSeconds) {
+      throw engine::Error(fmt::format("{} seed {} did not complete within {:.0f} s of game time",
+                                      GameTypeName(spec.game), spec.seed, kLongestRunSeconds));
+    }
+    engine.Step(engine::FixedStepDriver::kDefaultStep);
+    observer.AfterFrame(engine);
+  }
+  return observer.Record();
+}
+
+}  // namespace
+
+RunRecord PlayEconomyRun(const RunSpec& spec, std::vector<std::shared_ptr<GameDataWrapper>> records) {
+  PutFirst(spec.game, records);
+  StaticData::gameDataWrappers() = std::move(records);
+  DataManager::InstallStore(std::make_unique<engine::MemoryPreferencesStore>());
+  struct Cleanup {
+    ~Cleanup() {
+      DataManager::InstallStore(nullptr);
+      StaticData::gameDataWrappers().clear();
+    }
+  } cleanup;
+  return Play(spec);
+}
+
+}  // namespace nibblewick::app::economy

@@ -1,0 +1,15 @@
+// RunRecordJson.h: a RunRecord as JSON text, the form in which a run's worker process hands its
+// record to the command.
+#pragma once
+
+#include <string>
+
+#include "app/economy/RunRecord.h"
+
+namespace nibblewick::app::economy {
+
+std::string RunRecordToJson(const RunRecord& record);
+// Throws engine::FormatError when text is not a record written by RunRecordToJson.
+RunRecord RunRecordFromJson(const std::string& text);
+
+}  // namespace nibblewick::app::economy
