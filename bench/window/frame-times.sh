@@ -1,26 +1,39 @@
 #!/bin/sh
-# frame-times.sh: frame time of the real game window with 10, 100 and 1,000 termites, drawn by
-# Mesa's software renderer under Xvfb and through SDL's offscreen driver (no X server).
-# Usage: bench/window/frame-times.sh [path/to/nibblewick] [frames] [WxH]
-# Prints one line per run: driver, creatures, milliseconds of work per frame (update + draw +
-# swap, without the pacing sleep), as the game itself logs it when it stops.
+# frame-times.sh: frame time and heap allocations of the real game window in steady play of every
+# mini-game with 10, 100 and 1,000 creatures, drawn by Mesa's llvmpipe under Xvfb and through
+# SDL's offscreen driver (no X server), at each window size asked for.
+# Usage: bench/window/frame-times.sh [path/to/window_frames] [frames] [WxH ...]
+#   defaults: build/bench/bench/window/window_frames (`cmake --preset bench` and build the
+#   window_frames target), 600 frames, 540x960 (the default window) and 1080x1920.
+# Prints one table: median and 95th-percentile milliseconds of work per frame (step + draw +
+# swap), operator new calls per frame, how many measured frames allocated at all, and whether a
+# level ended while measuring.
 set -eu
-game=${1:-build/release/src/app/nibblewick}
+probe=${1:-build/bench/bench/window/window_frames}
 frames=${2:-600}
-size=${3:-1080x1920}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+[ $# -gt 2 ] && shift 2 || set -- 540x960 1080x1920
+games="Termite_game Bug_game Mosquito_game FliesGame"
 
-run() {  # driver launcher... ; creatures in $count
-  data="$work/data-$1-$count"
-  "$game" prefs set Termite_game_number_value float "$count" --data-dir "$data" >/dev/null
+if [ ! -x "$probe" ]; then
+  echo "frame-times.sh: no $probe; build it: cmake --preset bench && cmake --build --preset bench --target window_frames" >&2
+  exit 2
+fi
+
+rows() {  # driver, then the command that starts a program under it
+  driver=$1
   shift
-  "$@" env SDL_AUDIODRIVER=dummy "$game" --seed 1 --frames "$frames" --window-size "$size" --data-dir "$data" \
-    2>&1 | sed -n 's/.* frames drawn, \([0-9.]*\) ms of work per frame.*/\1/p'
+  for size in $sizes; do
+    for game in $games; do
+      for count in 10 100 1000; do
+        line=$("$@" "$probe" "$game" "$count" "$frames" "$size") || line="$game	$count	failed"
+        printf '%s\t%s\t%s\n' "$driver" "$size" "$line"
+      done
+    done
+  done
 }
 
-printf 'driver\tcreatures\tms/frame\n'
-for count in 10 100 1000; do
-  printf 'xvfb\t%s\t%s\n' "$count" "$(run xvfb xvfb-run -a -s "-screen 0 1200x2500x24")"
-  printf 'offscreen\t%s\t%s\n' "$count" "$(run offscreen env -u DISPLAY SDL_VIDEODRIVER=offscreen)"
-done
+sizes="$*"
+export SDL_AUDIODRIVER=dummy
+printf 'driver\tsize\tgame\tcreatures\tshapes\tmedian_ms\tp95_ms\tallocs/frame\tallocating\tlevel_ended\n'
+rows xvfb xvfb-run -a -s "-screen 0 1200x2500x24"
+rows offscreen env -u DISPLAY SDL_VIDEODRIVER=offscreen

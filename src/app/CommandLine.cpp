@@ -47,6 +47,16 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
   return width > 0 && height > 0 && width <= kLargestWindowSide && height <= kLargestWindowSide;
 }
 
+// "TOP,BOTTOM": two whole numbers of pixels from 0 to kLargestWindowSide.
+bool ParseSafeArea(const std::string& text, int& top, int& bottom) {
+  char comma = 0;
+  char rest = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &top, &comma, &bottom, &rest) != 3 || comma != ',') return false;
+  // sscanf skips blanks and takes signs; only digits are a pixel count here.
+  if (text.find_first_not_of("0123456789,") != std::string::npos) return false;
+  return top <= kLargestWindowSide && bottom <= kLargestWindowSide;
+}
+
 CLI::Validator PositiveNumber() {
   return CLI::Validator(
       [](std::string& text) -> std::string {
@@ -149,6 +159,20 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return ParseWindowSize(text, w, h) ? std::string() : "must be WIDTHxHEIGHT in pixels, not " + text;
               },
               "WxH"));
+  std::string safeArea;
+  auto* safeAreaOpt =
+      cli.add_option("--safe-area", safeArea,
+                     "Pixels the system covers at the top and bottom edges, e.g. 88,34; the HUD and the upgrade "
+                     "tray move inside them")
+          ->type_name("TOP,BOTTOM")
+          ->check(CLI::Validator(
+              [](std::string& text) -> std::string {
+                int top = 0, bottom = 0;
+                return ParseSafeArea(text, top, bottom)
+                           ? std::string()
+                           : "must be two whole numbers of pixels, TOP,BOTTOM, not " + text;
+              },
+              "TOP,BOTTOM"));
   cli.add_option("--log-level", logLevel, "debug, info, warning or error")
       ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
 
@@ -174,6 +198,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (*secondsOpt) o.seconds = seconds;
   if (*seedOpt) o.seed = seed;
   if (*windowSizeOpt) ParseWindowSize(windowSize, o.windowWidth, o.windowHeight);
+  if (*safeAreaOpt) ParseSafeArea(safeArea, o.safeAreaTop, o.safeAreaBottom);
   engine::ParseLogLevel(logLevel, o.logLevel);
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
   if (std::string problem = StorePathProblem(o.dataDir); !problem.empty()) {

@@ -16,18 +16,19 @@ class Validator;
 namespace nibblewick::app {
 
 struct Options {
-  bool headless = false;                  // fixed 1/60 s step, no window, no audio
-  bool autoplay = false;                  // a bot plays through the real screens
-  bool dev = false;                       // developer keys in the window (C: coins, N: next game)
-  std::optional<int> levels;              // stop after this many completed levels
-  std::optional<std::int64_t> frames;     // stop after this many frames
-  std::optional<double> seconds;          // stop after this much game time, in seconds
-  std::optional<std::uint64_t> seed;      // seeds every random draw
-  std::string dataDir;                    // saves and logs; resolved default when not given
-  std::string settingsPath;               // operator settings (JSON); empty: none
-  std::string screenshotPath;             // window mode: a PNG of one frame goes here, then the game exits
-  std::int64_t screenshotFrame = 120;     // the frame --screenshot writes, counting from 1
-  int windowWidth = 0, windowHeight = 0;  // window mode: the window's size; 0 fits it to the desktop
+  bool headless = false;                    // fixed 1/60 s step, no window, no audio
+  bool autoplay = false;                    // a bot plays through the real screens
+  bool dev = false;                         // developer keys in the window (C: coins, N: next game)
+  std::optional<int> levels;                // stop after this many completed levels
+  std::optional<std::int64_t> frames;       // stop after this many frames
+  std::optional<double> seconds;            // stop after this much game time, in seconds
+  std::optional<std::uint64_t> seed;        // seeds every random draw
+  std::string dataDir;                      // saves and logs; resolved default when not given
+  std::string settingsPath;                 // operator settings (JSON); empty: none
+  std::string screenshotPath;               // window mode: a PNG of one frame goes here, then the game exits
+  std::int64_t screenshotFrame = 120;       // the frame --screenshot writes, counting from 1
+  int windowWidth = 0, windowHeight = 0;    // window mode: the window's size; 0 fits it to the desktop
+  int safeAreaTop = 0, safeAreaBottom = 0;  // pixels the system covers at those edges (a notch, a home bar)
   engine::LogLevel logLevel = engine::LogLevel::Info;
 };
 

@@ -259,6 +259,7 @@ int RunGame(const Options& options) {
   DataManager::InstallStore(KillDrillStore::WrapIfRequested(platform::OpenPreferencesStore(options.dataDir)));
   const std::uint64_t seed = ChooseSeed(options);
   engine::Engine engine(seed);
+  engine.SetSafeInsets({static_cast<float>(options.safeAreaTop), static_cast<float>(options.safeAreaBottom)});
   if (front) InstallDevices(engine, *front);
   AttachAnalyticsBackend(engine);
   scenes::RegisterBootScenes(engine.Scenes(), std::move(*authored));

@@ -66,7 +66,11 @@ class Engine {
   RenderLists& Renderables() { return renderLists_; }
   const RenderLists& Renderables() const { return renderLists_; }
   const Screen& GetScreen() const { return screen_; }
-  void SetScreenSize(int width, int height) { screen_ = Screen{width, height}; }
+  void SetScreenSize(int width, int height) {
+    screen_.width = width;
+    screen_.height = height;
+  }
+  void SetSafeInsets(SafeInsets insets) { screen_.safeInsets = insets; }
   // The devices: null ones until the app installs real backends.
   AudioDevice& Audio() const { return *audio_; }
   void SetAudioDevice(std::unique_ptr<AudioDevice> device);

@@ -21,6 +21,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/Text.h"
 #include "scenes/IconArt.h"
 #include "scenes/SoundSynth.h"
@@ -226,7 +227,7 @@ void BuildUpgradeRow(GameObject& panel, GameplayScreen& screen) {
   screen.hungerBtn =
       BuildUpgradeButton(buttons, {"HungerButton", "Bite faster", {0.72f, 0.30f, 0.04f}, DrawHungerIcon});
   screen.numberBtn = BuildUpgradeButton(buttons, {"NumberButton", "Hire more", {0.13f, 0.50f, 0.20f}, DrawInsectIcon});
-  screen.manBtn = BuildUpgradeButton(buttons, {"ExtraButton", "Extra", {0.45f, 0.25f, 0.75f}, nullptr});
+  screen.manBtn = BuildUpgradeButton(buttons, {"ExtraButton", "Extra", {0.45f, 0.25f, 0.75f}, DrawPersonIcon});
   screen.bugImageAtButton = screen.numberBtn->gameImage;
   screen.manProgress = AddFilledBar(screen.manBtn->gameObject(), "ExtraProgress", kTop, {0, -12}, {200, 14}, kGold);
 }
@@ -294,6 +295,7 @@ GameplayScreen& BuildGameplayScreen(GameObject& canvas) {
   GameObject& root = Stretched(canvas, "GameplayScreen");
   auto& screen = root.AddComponent<GameplayScreen>();
   GameObject& panel = Stretched(root, "GamePanel");
+  panel.AddComponent<engine::SafeArea>();  // the HUD and the tray keep clear of a notch and a home bar
   screen.gameplatScreen = panel;
   BuildTopBar(panel, screen);
   BuildUpgradeRow(panel, screen);

@@ -18,6 +18,7 @@ constexpr Color kIconLight{1.0f, 1.0f, 1.0f};
 constexpr Color kIconInk{0.10f, 0.13f, 0.20f};
 constexpr Color kCoinGold{1.0f, 0.78f, 0.20f};
 constexpr Color kCoinRim{0.85f, 0.55f, 0.10f};
+constexpr Color kHair{0.30f, 0.18f, 0.10f};
 
 // One part: a shape centred at `centre` with `size`, both as fractions of the box.
 void Part(engine::GameObject& box, Vector2 centre, Vector2 size, Sprite::Shape shape, Color color) {
@@ -60,6 +61,16 @@ void DrawInsectIcon(engine::GameObject& box) {
   Part(box, {0.5f, 0.92f}, {0.46f, 0.3f}, Sprite::Shape::Circle, kIconInk);
   Part(box, {0.4f, 0.94f}, {0.1f, 0.1f}, Sprite::Shape::Circle, kIconLight);
   Part(box, {0.6f, 0.94f}, {0.1f, 0.1f}, Sprite::Shape::Circle, kIconLight);
+}
+
+void DrawPersonIcon(engine::GameObject& box) {
+  Part(box, {0.5f, 0.86f}, {0.76f, 0.3f}, Sprite::Shape::RoundedRectangle, kHair);
+  for (float x : {0.35f, 0.65f}) Part(box, {x, 0.52f}, {0.18f, 0.06f}, Sprite::Shape::RoundedRectangle, kIconInk);
+  Part(box, {0.5f, 0.28f}, {0.3f, 0.08f}, Sprite::Shape::RoundedRectangle, kIconInk);
+  Part(box, {0.86f, 0.16f}, {0.36f, 0.36f}, Sprite::Shape::Circle, kIconLight);
+  Part(box, {0.86f, 0.16f}, {0.28f, 0.28f}, Sprite::Shape::Circle, kIconInk);
+  Part(box, {0.86f, 0.21f}, {0.04f, 0.12f}, Sprite::Shape::RoundedRectangle, kIconLight);
+  Part(box, {0.9f, 0.16f}, {0.1f, 0.04f}, Sprite::Shape::RoundedRectangle, kIconLight);
 }
 
 }  // namespace nibblewick::scenes

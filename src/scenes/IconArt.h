@@ -16,5 +16,8 @@ void DrawSpeedIcon(engine::GameObject& box);
 void DrawHungerIcon(engine::GameObject& box);
 // Head, eyes and legs over the box's own picture, which is the insect's body.
 void DrawInsectIcon(engine::GameObject& box);
+// Hair, closed eyes and a mouth over the box's own picture, which is the person's face, and a
+// little clock at its side: the extra track sets how often the person acts.
+void DrawPersonIcon(engine::GameObject& box);
 
 }  // namespace nibblewick::scenes

@@ -169,24 +169,14 @@ GameObject& BuildTermiteTemplate(engine::Scene& scene) {
   return termite;
 }
 
-// A soft shadow on the floor under the chair: rings darkening towards the middle, each a hair
-// above the one below, so the chair sits on the floor instead of floating over it.
+// A soft shadow on the floor under the chair, a hair above it, so the chair sits on the floor
+// instead of floating over it.
 void AddContactShadow(engine::Scene& scene) {
-  struct Ring {
-    float diameter;  // metres
-    float shade;     // of the floor's colour
-  };
-  constexpr Ring kRings[] = {{0.8f, 0.95f}, {0.7f, 0.9f}, {0.6f, 0.86f}, {0.5f, 0.82f}};
+  constexpr float kDiameter = 0.95f;                   // metres, a little wider than the legs stand apart
+  constexpr Color kShade{0.12f, 0.08f, 0.05f, 0.42f};  // in the middle; nothing at the rim
   GameObject& shadow = scene.CreateObject("ChairShadow");
-  float height = 0.001f;
-  for (const Ring& ring : kRings) {
-    GameObject& disc = shadow.CreateChild("Ring");
-    disc.transform().SetPosition({0, height, 0});
-    const Color shaded{kFloor.r * ring.shade, kFloor.g * ring.shade, kFloor.b * ring.shade};
-    disc.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Cylinder,
-                                         Vector3{ring.diameter, 0.001f, ring.diameter}, shaded);
-    height += 0.001f;
-  }
+  shadow.transform().SetPosition({0, 0.002f, 0});
+  shadow.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::SoftShadow, Vector3{kDiameter, 0, kDiameter}, kShade);
 }
 
 void BuildFloorAndCamera(engine::Scene& scene) {

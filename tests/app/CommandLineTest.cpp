@@ -68,6 +68,15 @@ TEST(CommandLine, BadInputGivesOneErrorLineAndExitCode2) {
       {"--window-size", "9000x100"},
       {"--window-size", "10x10x"},
       {"--window-size", "540x960", "--headless"},
+      {"--safe-area", "88"},
+      {"--safe-area", "88,"},
+      {"--safe-area", "-1,0"},
+      {"--safe-area", "1,+2"},
+      {"--safe-area", "1.5,2"},
+      {"--safe-area", "a,b"},
+      {"--safe-area", "1,2,3"},
+      {"--safe-area", "9000,0"},
+      {"--safe-area", " 1,2"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args.front() + (args.size() > 1 ? " " + args[1] : ""));
@@ -108,6 +117,15 @@ TEST(CommandLine, ScreenshotTakesAFileAndAFrameThatDefaultsTo120) {
   ASSERT_EQ(byDefault.action, ParseResult::Action::Run) << byDefault.error;
   EXPECT_EQ(byDefault.options.screenshotFrame, 120);
   EXPECT_TRUE(Parse({}).options.screenshotPath.empty());
+}
+
+TEST(CommandLine, SafeAreaIsTopAndBottomInPixels) {
+  ParseResult notch = Parse({"--safe-area", "88,34"});
+  ASSERT_EQ(notch.action, ParseResult::Action::Run) << notch.error;
+  EXPECT_EQ(notch.options.safeAreaTop, 88);
+  EXPECT_EQ(notch.options.safeAreaBottom, 34);
+  EXPECT_EQ(Parse({"--safe-area", "0,0"}).options.safeAreaTop, 0);
+  EXPECT_EQ(Parse({}).options.safeAreaBottom, 0) << "none by default";
 }
 
 TEST(CommandLine, WindowSizeIsWidthByHeightInPixels) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/flow/Event.h"
@@ -77,7 +78,7 @@ class Animator : public Component {
 
   // Empty before the first state is added.
   const std::string& CurrentStateName() const;
-  bool IsInState(const std::string& name) const { return current_ >= 0 && CurrentStateName() == name; }
+  bool IsInState(std::string_view name) const { return current_ >= 0 && CurrentStateName() == name; }
   // Passes through the current state: 0 on entry, 1 after one length; keeps growing while a
   // state loops, so its whole part counts the loops.
   float NormalizedTime() const;

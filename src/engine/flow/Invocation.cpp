@@ -35,7 +35,7 @@ void InvocationScheduler::CancelAll(const Component& owner) {
   }
 }
 
-bool InvocationScheduler::IsPending(const Component& owner, const std::string& name) const {
+bool InvocationScheduler::IsPending(const Component& owner, std::string_view name) const {
   return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) {
     return !e->cancelled && e->owner == &owner && e->name == name && e->ownerRef.IsAlive();
   });

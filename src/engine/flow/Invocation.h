@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Ref.h"
@@ -23,7 +24,7 @@ class InvocationScheduler {
                 std::function<void()> action);
   void Cancel(const Component& owner, const std::string& name);
   void CancelAll(const Component& owner);
-  bool IsPending(const Component& owner, const std::string& name) const;
+  bool IsPending(const Component& owner, std::string_view name) const;
   // Runs every call due by now, in the order they fall due; calls scheduled meanwhile wait
   // for a later phase. A repeating call runs at most once per phase.
   void Update();

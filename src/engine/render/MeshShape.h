@@ -11,8 +11,11 @@ namespace nibblewick::engine {
 
 class MeshShape : public PassiveComponent {
  public:
-  // A cylinder stands along local Y; a capsule lies along its longest extent.
-  enum class Kind : std::uint8_t { Box = 0, Sphere = 1, Cylinder = 2, Capsule = 3 };
+  // A cylinder stands along local Y; a capsule lies along its longest extent. A soft shadow is a
+  // flat disc in local XZ, size.x by size.z across, its colour (alpha included) strongest in the
+  // middle and fading smoothly to nothing at the rim; it darkens what lies under it and hides
+  // nothing.
+  enum class Kind : std::uint8_t { Box = 0, Sphere = 1, Cylinder = 2, Capsule = 3, SoftShadow = 4 };
 
   MeshShape() = default;
   MeshShape(Kind kind, Vector3 size, Color color) : kind(kind), size(size), color(color) {}

@@ -75,6 +75,6 @@ void Component::CancelInvoke(const std::string& name) { engine().Invocations().C
 
 void Component::CancelInvoke() { engine().Invocations().CancelAll(*this); }
 
-bool Component::IsInvoking(const std::string& name) const { return engine().Invocations().IsPending(*this, name); }
+bool Component::IsInvoking(std::string_view name) const { return engine().Invocations().IsPending(*this, name); }
 
 }  // namespace nibblewick::engine

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/internal/ComponentList.h"
 #include "engine/internal/LifecycleKey.h"
@@ -51,7 +52,7 @@ class Component : public Object {
   void InvokeRepeating(const std::string& name, float delaySeconds, float repeatSeconds, std::function<void()> action);
   void CancelInvoke(const std::string& name);
   void CancelInvoke();
-  bool IsInvoking(const std::string& name) const;
+  bool IsInvoking(std::string_view name) const;
 
   // A detached copy for Instantiate, attached by the lifecycle; null for types that cannot be
   // copied (not copy-constructible).

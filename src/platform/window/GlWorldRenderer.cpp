@@ -1,5 +1,6 @@
 // GlWorldRenderer.cpp: the world pass. Primitive keys: 0 box, 1 sphere, 2 cylinder, and from 3
-// on capsules by the quantised height of their caps.
+// on capsules by the quantised height of their caps; a mesh key is a primitive key and a detail
+// level, chosen by how many pixels the shape covers.
 #include "platform/window/GlWorldRenderer.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "engine/render/MeshShape.h"
 #include "engine/scene/GameObject.h"
 #include "platform/window/MeshGeometry.h"
+#include "platform/window/RepeatRemoval.h"
 
 namespace nibblewick::platform {
 namespace {
@@ -46,6 +48,34 @@ void main() {
   float diffuse = max(dot(n, uTowardsLight), 0.0);
   float sky = 0.5 + 0.5 * n.y;
   fragColor = vec4(vColor.rgb * (0.38 + 0.14 * sky + 0.55 * diffuse), vColor.a);
+}
+)";
+
+// The mesh program's vertex stage with the quad's own position passed on instead of lighting.
+constexpr const char* kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in mat4 aModel;
+layout(location = 9) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vLocal;
+out vec4 vColor;
+void main() {
+  vLocal = aPosition.xz;
+  vColor = aColor;
+  gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0);
+}
+)";
+
+// Squared smooth falloff from the middle (0) to the rim (0.5 of the unit quad): a contact shadow
+// darkest under the object, without the steps of stacked discs.
+constexpr const char* kShadowFragment = R"(
+in vec2 vLocal;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  float f = 1.0 - smoothstep(0.0, 0.5, length(vLocal));
+  if (f <= 0.0) discard;
+  fragColor = vec4(vColor.rgb, vColor.a * f * f);
 }
 )";
 
@@ -83,6 +113,18 @@ const Vector3 kTowardsLight = Vector3{-0.35f, 0.85f, -0.45f}.Normalized();
 constexpr int kCapsuleKeyBase = 3;
 constexpr float kCapSteps = 64;  // quantisation of a capsule's cap height
 
+// Detail levels by the shape's largest extent on the screen: below these sizes a finer cut
+// changes no more than about a pixel of the outline.
+constexpr MeshGeometry::Detail kDetails[] = {MeshGeometry::kFine, MeshGeometry::kMedium, MeshGeometry::kCoarse};
+constexpr int kDetailLevels = 3;
+constexpr float kMediumBelowPixels = 64;
+constexpr float kCoarseBelowPixels = 32;
+
+int DetailFor(float pixels) {
+  if (pixels < kCoarseBelowPixels) return 2;
+  return pixels < kMediumBelowPixels ? 1 : 0;
+}
+
 int LongestAxis(Vector3 s) {
   if (s.y >= s.x && s.y >= s.z) return 1;  // ties keep the upright default
   return s.x >= s.z ? 0 : 2;
@@ -98,33 +140,56 @@ int CapsuleKey(Vector3 size) {
   return kCapsuleKeyBase + static_cast<int>(std::lround(capHeight * kCapSteps));
 }
 
+// The width of the shape's round cross-section, which the detail level's segments go around, in
+// world units: a long thin capsule needs the cut of its thickness, not of its length.
+float RoundWidth(const MeshShape& shape, const engine::Transform& t) {
+  const Vector3 e = Vector3::Scale(t.LossyScale(), shape.size);
+  const Vector3 a{std::abs(e.x), std::abs(e.y), std::abs(e.z)};
+  switch (shape.kind) {
+    case MeshShape::Kind::Cylinder: return std::max(a.x, a.z);
+    case MeshShape::Kind::Capsule: {
+      const int axis = LongestAxis(a);
+      return std::max(Component(a, (axis + 1) % 3), Component(a, (axis + 2) % 3));
+    }
+    default: return std::max({a.x, a.y, a.z});
+  }
+}
+
 int KeyOf(const MeshShape& shape) {
   switch (shape.kind) {
     case MeshShape::Kind::Box: return 0;
     case MeshShape::Kind::Sphere: return 1;
     case MeshShape::Kind::Cylinder: return 2;
     case MeshShape::Kind::Capsule: return CapsuleKey(shape.size);
+    case MeshShape::Kind::SoftShadow: return 0;  // drawn by its own pass, see Batch
   }
   return 0;
 }
 
-MeshGeometry GeometryFor(int key) {
+constexpr int kShadowMeshKey = -1;
+
+MeshGeometry GeometryFor(int meshKey) {
+  if (meshKey == kShadowMeshKey) return MeshGeometry::FlatSquare();
+  const int key = meshKey / kDetailLevels;
+  const MeshGeometry::Detail detail = kDetails[meshKey % kDetailLevels];
   if (key == 0) return MeshGeometry::Box();
-  if (key == 1) return MeshGeometry::Sphere();
-  if (key == 2) return MeshGeometry::Cylinder();
-  return MeshGeometry::Capsule(static_cast<float>(key - kCapsuleKeyBase) / kCapSteps);
+  if (key == 1) return MeshGeometry::Sphere(detail);
+  if (key == 2) return MeshGeometry::Cylinder(detail);
+  return MeshGeometry::Capsule(static_cast<float>(key - kCapsuleKeyBase) / kCapSteps, detail);
 }
 
-// Capsule meshes run along Y; this swaps Y with the shape's longest axis.
-Matrix4 CapsuleAxisSwap(Vector3 size) {
-  Matrix4 swap = Matrix4::Identity();
+// Capsule meshes run along Y; this turns Y onto the shape's longest axis. A quarter turn rather
+// than a mirror (the capsule looks the same either way), so that the triangles keep their
+// winding for back-face culling.
+Matrix4 CapsuleAxisTurn(Vector3 size) {
+  Matrix4 turn = Matrix4::Identity();
   const int axis = LongestAxis(size);
-  if (axis == 1) return swap;
-  swap.At(1, 1) = 0;
-  swap.At(axis, axis) = 0;
-  swap.At(axis, 1) = 1;
-  swap.At(1, axis) = 1;
-  return swap;
+  if (axis == 1) return turn;
+  turn.At(1, 1) = 0;
+  turn.At(axis, axis) = 0;
+  turn.At(axis, 1) = 1;
+  turn.At(1, axis) = -1;
+  return turn;
 }
 
 void FloatAttribute(GLuint location, GLint count, GLsizei stride, std::size_t offset, bool perInstance) {
@@ -151,17 +216,17 @@ void CopyColor(engine::Color c, float* out) {
 }  // namespace
 
 GlWorldRenderer::GlWorldRenderer(GlDialect dialect)
-    : meshProgram_(dialect, kMeshVertex, kMeshFragment), particleProgram_(dialect, kParticleVertex, kParticleFragment) {
-  glGenBuffers(1, &meshInstanceBuffer_);
+    : meshProgram_(dialect, kMeshVertex, kMeshFragment),
+      shadowProgram_(dialect, kShadowVertex, kShadowFragment),
+      particleProgram_(dialect, kParticleVertex, kParticleFragment) {
   glGenVertexArrays(1, &particleVao_);
   glGenBuffers(1, &particleCorners_);
-  glGenBuffers(1, &particleInstanceBuffer_);
   glBindVertexArray(particleVao_);
   const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
   glBindBuffer(GL_ARRAY_BUFFER, particleCorners_);
   glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
   FloatAttribute(0, 2, 0, 0, false);
-  glBindBuffer(GL_ARRAY_BUFFER, particleInstanceBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleInstanceBuffer_.Id());
   FloatAttribute(1, 4, sizeof(ParticleInstance), offsetof(ParticleInstance, centreAndSize), true);
   FloatAttribute(2, 4, sizeof(ParticleInstance), offsetof(ParticleInstance, color), true);
   glBindVertexArray(0);
@@ -173,10 +238,8 @@ GlWorldRenderer::~GlWorldRenderer() {
     glDeleteBuffers(1, &mesh.vertices);
     glDeleteBuffers(1, &mesh.indices);
   }
-  glDeleteBuffers(1, &meshInstanceBuffer_);
   glDeleteVertexArrays(1, &particleVao_);
   glDeleteBuffers(1, &particleCorners_);
-  glDeleteBuffers(1, &particleInstanceBuffer_);
 }
 
 const GlWorldRenderer::Mesh& GlWorldRenderer::MeshFor(int key) {
@@ -203,19 +266,28 @@ void GlWorldRenderer::Draw(const engine::Engine& engine) {
   const engine::Camera* camera = engine::Camera::Main(engine);
   if (camera == nullptr) return;
   const engine::Transform& eye = camera->transform();
+  eye_ = {eye.Position(), eye.Forward(),
+          static_cast<float>(engine.GetScreen().height) / 2 / std::tan(camera->FieldOfView() * engine::kDegToRad / 2)};
   const Matrix4 viewProjection =
       Matrix4::Perspective(camera->FieldOfView(), camera->Aspect(), camera->NearClip(), camera->FarClip()) *
       Matrix4::View(eye.Position(), eye.Rotation());
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   CollectMeshes(engine);
+  // Every primitive is closed, so the far half of each is never seen, and a software rasteriser
+  // would pay for it in full. Their triangles turn counter-clockwise about the outward normal by
+  // the right-hand rule; in the engine's left-handed world that shows clockwise on the screen.
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
   DrawMeshes(viewProjection);
+  glDisable(GL_CULL_FACE);
   DrawParticles(engine, *camera, viewProjection);
   glDisable(GL_DEPTH_TEST);
 }
 
 void GlWorldRenderer::CollectMeshes(const engine::Engine& engine) {
   for (auto& [key, batch] : batches_) batch.clear();
+  shadows_.clear();
   engine.Renderables().meshShapes.ForEach([this](const MeshShape& shape) {
     if (shape.color.a > 0) Batch(shape);
   });
@@ -224,43 +296,70 @@ void GlWorldRenderer::CollectMeshes(const engine::Engine& engine) {
 void GlWorldRenderer::Batch(const MeshShape& shape) {
   const engine::Transform& t = shape.transform();
   Matrix4 model = Matrix4::Pose(t.Position(), t.Rotation(), Vector3::Scale(t.LossyScale(), shape.size));
-  if (shape.kind == MeshShape::Kind::Capsule) model = model * CapsuleAxisSwap(shape.size);
+  if (shape.kind == MeshShape::Kind::Capsule) model = model * CapsuleAxisTurn(shape.size);
   MeshInstance instance{};
   std::copy(model.m.begin(), model.m.end(), instance.model);
   const std::array<float, 9> normal = model.NormalMatrix();
   std::copy(normal.begin(), normal.end(), instance.normal);
   CopyColor(shape.color, instance.color);
-  batches_[KeyOf(shape)].push_back(instance);
+  if (shape.kind == MeshShape::Kind::SoftShadow) {
+    shadows_.push_back(instance);
+  } else {
+    batches_[MeshKeyOf(shape, t)].push_back(instance);
+  }
 }
 
+int GlWorldRenderer::MeshKeyOf(const MeshShape& shape, const engine::Transform& t) const {
+  const int key = KeyOf(shape);
+  if (shape.kind == MeshShape::Kind::Box) return key * kDetailLevels;  // flat faces need no finer cut
+  const float depth = std::max(Vector3::Dot(t.Position() - eye_.position, eye_.forward), 1e-3f);
+  return key * kDetailLevels + DetailFor(RoundWidth(shape, t) / depth * eye_.pixelsPerUnitAtUnitDepth);
+}
+
+// One upload for the frame: the batches end to end, then the shadows.
 void GlWorldRenderer::DrawMeshes(const Matrix4& viewProjection) {
   meshStaging_.clear();
-  for (const auto& [key, batch] : batches_) meshStaging_.insert(meshStaging_.end(), batch.begin(), batch.end());
+  for (auto& [key, batch] : batches_) {
+    RemoveRepeats(batch, repeatTable_);
+    meshStaging_.insert(meshStaging_.end(), batch.begin(), batch.end());
+  }
+  const std::size_t firstShadow = meshStaging_.size();
+  meshStaging_.insert(meshStaging_.end(), shadows_.begin(), shadows_.end());
   if (meshStaging_.empty()) return;
-  Upload(meshInstanceBuffer_, meshStaging_);
+  meshInstanceBuffer_.Upload(meshStaging_);
   meshProgram_.Use();
   glUniformMatrix4fv(meshProgram_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
   glUniform3f(meshProgram_.Uniform("uTowardsLight"), kTowardsLight.x, kTowardsLight.y, kTowardsLight.z);
   std::size_t first = 0;
   for (const auto& [key, batch] : batches_) {
-    if (batch.empty()) continue;
-    const Mesh& mesh = MeshFor(key);
-    glBindVertexArray(mesh.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, meshInstanceBuffer_);
-    const std::size_t base = first * sizeof(MeshInstance);
-    for (GLuint column = 0; column < 4; ++column) {
-      FloatAttribute(2 + column, 4, sizeof(MeshInstance),
-                     base + offsetof(MeshInstance, model) + std::size_t{column} * 16, true);
-    }
-    for (GLuint column = 0; column < 3; ++column) {
-      FloatAttribute(6 + column, 3, sizeof(MeshInstance),
-                     base + offsetof(MeshInstance, normal) + std::size_t{column} * 12, true);
-    }
-    FloatAttribute(9, 4, sizeof(MeshInstance), base + offsetof(MeshInstance, color), true);
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
-                            static_cast<GLsizei>(batch.size()));
+    DrawInstances(MeshFor(key), first, batch.size());
     first += batch.size();
   }
+  if (shadows_.empty()) return;
+  // Over the floor already drawn, under nothing: the depth test keeps them behind what stands on
+  // them, and they write no depth of their own.
+  shadowProgram_.Use();
+  glUniformMatrix4fv(shadowProgram_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
+  glDepthMask(GL_FALSE);
+  DrawInstances(MeshFor(kShadowMeshKey), firstShadow, shadows_.size());
+  glDepthMask(GL_TRUE);
+}
+
+void GlWorldRenderer::DrawInstances(const Mesh& mesh, std::size_t first, std::size_t count) {
+  if (count == 0) return;
+  glBindVertexArray(mesh.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, meshInstanceBuffer_.Id());
+  const std::size_t base = first * sizeof(MeshInstance);
+  for (GLuint column = 0; column < 4; ++column) {
+    FloatAttribute(2 + column, 4, sizeof(MeshInstance), base + offsetof(MeshInstance, model) + std::size_t{column} * 16,
+                   true);
+  }
+  for (GLuint column = 0; column < 3; ++column) {
+    FloatAttribute(6 + column, 3, sizeof(MeshInstance),
+                   base + offsetof(MeshInstance, normal) + std::size_t{column} * 12, true);
+  }
+  FloatAttribute(9, 4, sizeof(MeshInstance), base + offsetof(MeshInstance, color), true);
+  glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
   glBindVertexArray(0);
 }
 
@@ -278,7 +377,7 @@ void GlWorldRenderer::DrawParticles(const engine::Engine& engine, const engine::
     }
   });
   if (particleStaging_.empty()) return;
-  Upload(particleInstanceBuffer_, particleStaging_);
+  particleInstanceBuffer_.Upload(particleStaging_);
   particleProgram_.Use();
   glUniformMatrix4fv(particleProgram_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
   const Vector3 right = camera.transform().Right(), up = camera.transform().Up();

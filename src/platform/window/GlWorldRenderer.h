@@ -1,7 +1,8 @@
 // GlWorldRenderer.h: draws the 3D world through the main camera: each enabled MeshShape (from the
-// engine's render lists) as a lambert-lit primitive (instanced, one draw per primitive kind) and every live particle as
-// a soft camera-facing dot. Cylinders stand along Y; capsules lie along their longest extent, so that a termite's body
-// (longest along Z) is a rod with round ends. Owned by GlRenderer; needs its GL context.
+// engine's render lists) as a lambert-lit primitive (instanced, one draw per primitive kind and
+// detail level, one instance upload per frame), the soft shadows over them, and every live
+// particle as a soft camera-facing dot. Cylinders stand along Y; capsules lie along their longest extent, so that a
+// termite's body (longest along Z) is a rod with round ends. Owned by GlRenderer; needs its GL context.
 #pragma once
 
 #include <cstdint>
@@ -11,14 +12,17 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/numbers/Math.h"
 #include "engine/particles/Particle.h"
 #include "platform/window/GlProgram.h"
+#include "platform/window/GlStreamBuffer.h"
 #include "platform/window/Matrix4.h"
 
 namespace nibblewick::engine {
 class Camera;
 class Engine;
 class MeshShape;
+class Transform;
 }  // namespace nibblewick::engine
 
 namespace nibblewick::platform {
@@ -43,26 +47,42 @@ class GlWorldRenderer {
     float normal[9];
     float color[4];
   };
+  static_assert(sizeof(MeshInstance) == 29 * sizeof(float), "RemoveRepeats compares instances byte by byte");
   struct ParticleInstance {
     float centreAndSize[4];
     float color[4];
   };
 
-  const Mesh& MeshFor(int key);
+  // Where the camera stands this frame, for choosing each shape's detail level.
+  struct Eye {
+    engine::Vector3 position;
+    engine::Vector3 forward;
+    float pixelsPerUnitAtUnitDepth = 1;  // screen pixels a metre covers one metre in front
+  };
+
+  const Mesh& MeshFor(int meshKey);
+  int MeshKeyOf(const engine::MeshShape& shape, const engine::Transform& t) const;
   void CollectMeshes(const engine::Engine& engine);
   void Batch(const engine::MeshShape& shape);
   void DrawMeshes(const Matrix4& viewProjection);
+  // Instances first .. first + count of the uploaded instance buffer.
+  void DrawInstances(const Mesh& mesh, std::size_t first, std::size_t count);
   void DrawParticles(const engine::Engine& engine, const engine::Camera& camera, const Matrix4& viewProjection);
 
   GlProgram meshProgram_;
+  GlProgram shadowProgram_;
   GlProgram particleProgram_;
-  std::map<int, Mesh> meshes_;                        // by primitive key, built on first use
-  std::map<int, std::vector<MeshInstance>> batches_;  // this frame's instances by primitive key
-  std::vector<MeshInstance> meshStaging_;             // batches_ end to end, as uploaded
+  std::map<int, Mesh> meshes_;                        // by mesh key, built on first use
+  std::map<int, std::vector<MeshInstance>> batches_;  // this frame's instances by mesh key
+  std::vector<MeshInstance> shadows_;                 // this frame's soft shadows
+  Eye eye_;
+  std::vector<MeshInstance> meshStaging_;  // batches_ end to end, as uploaded
+  std::vector<std::int32_t> repeatTable_;  // RemoveRepeats' probe table, storage reused
   std::vector<engine::Particle> particleScratch_;
   std::vector<ParticleInstance> particleStaging_;
-  GLuint meshInstanceBuffer_ = 0;
-  GLuint particleVao_ = 0, particleCorners_ = 0, particleInstanceBuffer_ = 0;
+  GlStreamBuffer meshInstanceBuffer_;
+  GLuint particleVao_ = 0, particleCorners_ = 0;
+  GlStreamBuffer particleInstanceBuffer_;
 };
 
 }  // namespace nibblewick::platform

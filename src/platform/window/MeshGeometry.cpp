@@ -8,9 +8,6 @@
 namespace nibblewick::platform {
 namespace {
 
-constexpr int kSegments = 24;  // around the Y axis
-constexpr int kCapRings = 8;   // from a cap's rim to its pole
-
 using Vertex = MeshGeometry::Vertex;
 
 std::uint16_t Add(MeshGeometry& g, float px, float py, float pz, float nx, float ny, float nz) {
@@ -23,18 +20,20 @@ void AddQuad(MeshGeometry& g, std::uint16_t a, std::uint16_t b, std::uint16_t c,
   g.indices.insert(g.indices.end(), {a, b, c, a, c, d});
 }
 
-// Rings of kSegments + 1 vertices (the seam repeats), joined into a strip band by band.
-void JoinRings(MeshGeometry& g, std::uint16_t first, int rings) {
-  constexpr int stride = kSegments + 1;
+// Rings of segments + 1 vertices (the seam repeats), joined into a strip band by band.
+void JoinRings(MeshGeometry& g, std::uint16_t first, int rings, int segments) {
+  const int stride = segments + 1;
   for (int r = 0; r + 1 < rings; ++r) {
-    for (int s = 0; s < kSegments; ++s) {
+    for (int s = 0; s < segments; ++s) {
       const auto at = [&](int ring, int seg) { return static_cast<std::uint16_t>(first + ring * stride + seg); };
       AddQuad(g, at(r, s), at(r + 1, s), at(r + 1, s + 1), at(r, s + 1));
     }
   }
 }
 
-float Angle(int segment) { return 2 * engine::kPi * static_cast<float>(segment) / kSegments; }
+float Angle(int segment, int segments) {
+  return 2 * engine::kPi * static_cast<float>(segment) / static_cast<float>(segments);
+}
 
 }  // namespace
 
@@ -54,13 +53,27 @@ MeshGeometry MeshGeometry::Box() {
         n[axis] = sign;
         corner[i] = Add(g, p[0], p[1], p[2], n[0], n[1], n[2]);
       }
-      AddQuad(g, corner[0], corner[1], corner[2], corner[3]);
+      // The corners turn counter-clockwise seen from +axis (e_u x e_v = e_axis).
+      if (sign > 0) {
+        AddQuad(g, corner[0], corner[1], corner[2], corner[3]);
+      } else {
+        AddQuad(g, corner[0], corner[3], corner[2], corner[1]);
+      }
     }
   }
   return g;
 }
 
-MeshGeometry MeshGeometry::Capsule(float capHeight) {
+MeshGeometry MeshGeometry::FlatSquare() {
+  MeshGeometry g;
+  const std::uint16_t a = Add(g, -0.5f, 0, -0.5f, 0, 1, 0), b = Add(g, -0.5f, 0, 0.5f, 0, 1, 0);
+  const std::uint16_t c = Add(g, 0.5f, 0, 0.5f, 0, 1, 0), d = Add(g, 0.5f, 0, -0.5f, 0, 1, 0);
+  AddQuad(g, a, b, c, d);  // (b - a) x (d - a) = +Y
+  return g;
+}
+
+MeshGeometry MeshGeometry::Capsule(float capHeight, Detail detail) {
+  const int segments = detail.segments, capRings = detail.capRings;
   MeshGeometry g;
   const float h = std::clamp(capHeight, 0.01f, 0.5f);
   const float centre = 0.5f - h;  // the caps' centres sit at +-centre
@@ -69,12 +82,12 @@ MeshGeometry MeshGeometry::Capsule(float capHeight) {
   int rings = 0;
   for (int half = 0; half < 2; ++half) {
     const float side = half == 0 ? -1.0f : 1.0f;
-    for (int i = 0; i <= kCapRings; ++i) {
-      const int k = half == 0 ? kCapRings - i : i;  // 0 at the rim, kCapRings at the pole
-      const float phi = engine::kPi / 2 * static_cast<float>(k) / kCapRings;
+    for (int i = 0; i <= capRings; ++i) {
+      const int k = half == 0 ? capRings - i : i;  // 0 at the rim, capRings at the pole
+      const float phi = engine::kPi / 2 * static_cast<float>(k) / static_cast<float>(capRings);
       const float radial = 0.5f * std::cos(phi), lift = std::sin(phi);
-      for (int s = 0; s <= kSegments; ++s) {
-        const float c = std::cos(Angle(s)), sn = std::sin(Angle(s));
+      for (int s = 0; s <= segments; ++s) {
+        const float c = std::cos(Angle(s, segments)), sn = std::sin(Angle(s, segments));
         // The gradient of the cap's ellipsoid (semi-axes 0.5, h, 0.5) is its normal.
         Add(g, radial * c, side * (centre + h * lift), radial * sn, std::cos(phi) * c / 0.5f, side * lift / h,
             std::cos(phi) * sn / 0.5f);
@@ -82,25 +95,32 @@ MeshGeometry MeshGeometry::Capsule(float capHeight) {
       ++rings;
     }
   }
-  JoinRings(g, first, rings);
+  JoinRings(g, first, rings, segments);
   return g;
 }
 
-MeshGeometry MeshGeometry::Cylinder() {
+MeshGeometry MeshGeometry::Cylinder(Detail detail) {
+  const int segments = detail.segments;
+  const auto angle = [segments](int s) { return Angle(s, segments); };
   MeshGeometry g;
   const auto side = static_cast<std::uint16_t>(g.vertices.size());
   for (float y : {-0.5f, 0.5f}) {
-    for (int s = 0; s <= kSegments; ++s) {
-      Add(g, 0.5f * std::cos(Angle(s)), y, 0.5f * std::sin(Angle(s)), std::cos(Angle(s)), 0, std::sin(Angle(s)));
+    for (int s = 0; s <= segments; ++s) {
+      Add(g, 0.5f * std::cos(angle(s)), y, 0.5f * std::sin(angle(s)), std::cos(angle(s)), 0, std::sin(angle(s)));
     }
   }
-  JoinRings(g, side, 2);
+  JoinRings(g, side, 2, segments);
   for (float y : {-0.5f, 0.5f}) {
     const std::uint16_t centre = Add(g, 0, y, 0, 0, y, 0);
-    for (int s = 0; s < kSegments; ++s) {
-      const std::uint16_t a = Add(g, 0.5f * std::cos(Angle(s)), y, 0.5f * std::sin(Angle(s)), 0, y, 0);
-      const std::uint16_t b = Add(g, 0.5f * std::cos(Angle(s + 1)), y, 0.5f * std::sin(Angle(s + 1)), 0, y, 0);
-      g.indices.insert(g.indices.end(), {centre, a, b});
+    for (int s = 0; s < segments; ++s) {
+      const std::uint16_t a = Add(g, 0.5f * std::cos(angle(s)), y, 0.5f * std::sin(angle(s)), 0, y, 0);
+      const std::uint16_t b = Add(g, 0.5f * std::cos(angle(s + 1)), y, 0.5f * std::sin(angle(s + 1)), 0, y, 0);
+      // Counter-clockwise seen from outside: the angle grows clockwise seen from +Y.
+      if (y > 0) {
+        g.indices.insert(g.indices.end(), {centre, b, a});
+      } else {
+        g.indices.insert(g.indices.end(), {centre, a, b});
+      }
     }
   }
   return g;

@@ -1,5 +1,7 @@
 // MeshGeometry.h: the vertices of the primitive shapes the world is drawn from, each filling the
-// unit cube centred on the origin, so that scaling by a MeshShape's size gives its full extents.
+// unit cube centred on the origin (the flat square its middle plane), so that scaling by a
+// MeshShape's size gives its full extents. Triangles turn counter-clockwise about their outward
+// normal (right-hand rule).
 // Pure data, built once per shape by the GL renderer and tested without a GL context.
 #pragma once
 
@@ -16,14 +18,26 @@ struct MeshGeometry {
   std::vector<Vertex> vertices;
   std::vector<std::uint16_t> indices;  // triangles
 
+  // How finely round shapes are cut: a creature a few pixels tall needs a tenth of the triangles
+  // of a chair leg filling the screen, and a software rasteriser pays for every one.
+  struct Detail {
+    int segments;  // around the Y axis
+    int capRings;  // from a cap's rim to its pole
+  };
+  static constexpr Detail kFine{24, 8};
+  static constexpr Detail kMedium{12, 4};
+  static constexpr Detail kCoarse{8, 2};
+
   static MeshGeometry Box();
+  // The unit square in the XZ plane through the origin, facing +Y.
+  static MeshGeometry FlatSquare();
   // A round-ended rod along Y whose caps take capHeight of the unit height at each end
   // (0 < capHeight <= 0.5); at 0.5 the rod is a sphere. The caps are half-ellipsoids in unit space
   // so that they come out round once scaled to a rod whose cross-section is capHeight / 0.5 of its length.
-  static MeshGeometry Capsule(float capHeight);
-  static MeshGeometry Sphere() { return Capsule(0.5f); }
+  static MeshGeometry Capsule(float capHeight, Detail detail = kFine);
+  static MeshGeometry Sphere(Detail detail = kFine) { return Capsule(0.5f, detail); }
   // Axis along Y, with flat caps.
-  static MeshGeometry Cylinder();
+  static MeshGeometry Cylinder(Detail detail = kFine);
 };
 
 }  // namespace nibblewick::platform

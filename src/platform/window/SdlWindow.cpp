@@ -22,7 +22,7 @@ struct ContextRequest {
   int samples;  // multisampling; 0 for none
 };
 
-// Tried in order: the desktop profile before ES, smooth edges before none.
+// Tried in order: the desktop profile before ES, smooth edges before none (where they pay).
 constexpr std::array<ContextRequest, 4> kRequests{
     {{GlDialect::Core33, 4}, {GlDialect::Core33, 0}, {GlDialect::Es30, 4}, {GlDialect::Es30, 0}}};
 
@@ -35,6 +35,17 @@ void SetAttributes(const ContextRequest& request) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, request.samples > 0 ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, request.samples);
+}
+
+// A CPU rasterising every sample of a multisampled frame spends about three times as long on it
+// as on one sample per pixel, which puts a swarm far over the frame budget; such drivers get
+// plain edges.
+bool RasterisesOnTheCpu() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (renderer == nullptr) return false;
+  const std::string_view name(renderer);
+  return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos ||
+         name.find("Software Rasterizer") != std::string_view::npos;
 }
 
 // SDL falls back to drivers that show nothing when no real display answers; those count as a
@@ -93,6 +104,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (context == nullptr) {
       error = SDL_GetError();
+      SDL_DestroyWindow(window);
+      continue;
+    }
+    if (request.samples > 0 && RasterisesOnTheCpu()) {
+      SDL_GL_DeleteContext(context);
       SDL_DestroyWindow(window);
       continue;
     }

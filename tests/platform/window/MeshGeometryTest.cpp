@@ -45,6 +45,37 @@ TEST(MeshGeometry, ShapesFillTheUnitCubeWithOutwardNormals) {
   }
 }
 
+// The window culls back faces: a triangle wound clockwise seen from outside would leave a hole.
+TEST(MeshGeometry, TrianglesWindCounterClockwiseSeenFromOutsideAtEveryDetail) {
+  for (const MeshGeometry::Detail detail : {MeshGeometry::kFine, MeshGeometry::kMedium, MeshGeometry::kCoarse}) {
+    const Case cases[] = {{"box", MeshGeometry::Box()},
+                          {"flat square", MeshGeometry::FlatSquare()},
+                          {"sphere", MeshGeometry::Sphere(detail)},
+                          {"cylinder", MeshGeometry::Cylinder(detail)},
+                          {"capsule", MeshGeometry::Capsule(0.2f, detail)}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " with " + std::to_string(detail.segments) + " segments");
+      const auto& v = c.geometry.vertices;
+      int inwards = 0, degenerate = 0;
+      for (std::size_t t = 0; t + 2 < c.geometry.indices.size(); t += 3) {
+        const float* a = v[c.geometry.indices[t]].position;
+        const float* b = v[c.geometry.indices[t + 1]].position;
+        const float* d = v[c.geometry.indices[t + 2]].position;
+        const float u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]}, w[3] = {d[0] - a[0], d[1] - a[1], d[2] - a[2]};
+        const float n[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+        const float area = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        if (area < 1e-7f) {
+          ++degenerate;  // a sliver at a pole, drawn as nothing either way
+          continue;
+        }
+        const float* normal = v[c.geometry.indices[t]].normal;
+        if (n[0] * normal[0] + n[1] * normal[1] + n[2] * normal[2] <= 0) ++inwards;
+      }
+      EXPECT_EQ(inwards, 0) << "of " << c.geometry.indices.size() / 3 << " (" << degenerate << " degenerate)";
+    }
+  }
+}
+
 TEST(MeshGeometry, CapsuleCapsTakeTheAskedHeight) {
   const MeshGeometry g = MeshGeometry::Capsule(0.2f);
   // Vertices on the widest ring (radius 0.5) lie on the straight part, at most 0.3 from the middle.
