@@ -51,6 +51,7 @@ GameObject& BuildMosquitoTemplate(GameObject& parent) {
   bob.speed = {9, 13};
   bob.offset = {0.006f, 0.01f};
   bob.randomInStart = true;
+  mosquito.hover = Ref<WaveFunction>(&bob);
   look.CreateChild("Abdomen").AddComponent<MeshShape>(MeshShape::Kind::Capsule, Vector3{0.03f, 0.03f, 0.09f},
                                                       kMosquito);
   GameObject& head = look.CreateChild("Head");

@@ -1,6 +1,8 @@
 // Mosquito.cpp
 #include "games/mosquito/Mosquito.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "games/mosquito/MosquitoGameLogic.h"
@@ -9,6 +11,10 @@ namespace nibblewick {
 namespace {
 
 constexpr const char* kBiteFinish = "BiteFinish";
+constexpr float kHeadingStep = 30;  // degrees of yaw between the headings a biting mosquito takes
+constexpr float kTiltStep = 15;     // degrees of pitch and roll between its tilts
+
+float Snapped(float degrees, float step) { return std::fmod(std::round(degrees / step) * step, 360.0f); }
 
 }  // namespace
 
@@ -17,7 +23,8 @@ Mosquito::Mosquito(const Mosquito& other)
       mosquito(other.mosquito),
       pathManager(other.pathManager),
       wayPoints(other.wayPoints),
-      animator(other.animator) {}
+      animator(other.animator),
+      hover(other.hover) {}
 
 void Mosquito::Awake() {
   if (!mosquito) return;
@@ -26,7 +33,7 @@ void Mosquito::Awake() {
   });
 }
 
-void Mosquito::VisitRefs(engine::RefVisitor& visit) { visit(mosquito, pathManager, wayPoints, animator); }
+void Mosquito::VisitRefs(engine::RefVisitor& visit) { visit(mosquito, pathManager, wayPoints, animator, hover); }
 
 void Mosquito::Play(const char* stateName) {
   if (animator) animator->Play(stateName);
@@ -77,13 +84,31 @@ void Mosquito::OnPathEnd() {
     mosquito->gameObject().SetParent(&pimple->gameObject(), true);
     mosquito->transform().SetLocalPosition(engine::Vector3::Zero());
   }
+  SettleOnSpot();
   logic->OnMosquitReachedToPlayer(*this);
   Invoke(kBiteFinish, logic->BiteTime(), [this] {
     if (MosquitoGameLogic* l = gameLogic.Get()) l->OnPimpleHungerTimeFinished(*this);
   });
 }
 
-void Mosquito::BodyBackHome() { mosquito->gameObject().SetParent(&gameObject(), true); }
+void Mosquito::SettleOnSpot() {
+  if (hover && hover->offset != engine::Vector2{}) {
+    hoverSwing_ = hover->offset;
+    hover->offset = {};
+  }
+  engine::Transform& body = mosquito->transform();
+  const engine::Vector3 angles = body.EulerAngles();
+  body.SetEulerAngles({Snapped(angles.x, kTiltStep), Snapped(angles.y, kHeadingStep), Snapped(angles.z, kTiltStep)});
+}
+
+void Mosquito::TakeOff() {
+  if (hover && hover->offset == engine::Vector2{}) hover->offset = hoverSwing_;
+}
+
+void Mosquito::BodyBackHome() {
+  TakeOff();
+  mosquito->gameObject().SetParent(&gameObject(), true);
+}
 
 void Mosquito::GoToOtherPimple() {
   BodyBackHome();

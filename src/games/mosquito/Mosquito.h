@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "effects/WaveFunction.h"
 #include "engine/animation/Animator.h"
 #include "engine/path/PathContainer.h"
 #include "engine/path/SplinePathFollower.h"
@@ -43,6 +44,7 @@ class Mosquito : public engine::Component {
   int biteCount = 0;                                      // bites since its last start from rest
   engine::Ref<MosquitoGameLogic> gameLogic;               // set by Init
   engine::Ref<engine::Animator> animator;                 // authored: states "Fly" and "Bite"
+  engine::Ref<WaveFunction> hover;                        // authored: the look's bob in flight
   bool IsOffline = false;                                 // restored: the next start is at a random point
 
   void Init(MosquitoGameLogic& logic) { gameLogic = engine::Ref<MosquitoGameLogic>(&logic); }
@@ -68,8 +70,13 @@ class Mosquito : public engine::Component {
   // The flying body back under this object, where it was in the world.
   void BodyBackHome();
   void Play(const char* stateName);
+  // A biting mosquito holds still on the skin in one of a few headings, so the mosquitoes piled
+  // on a spot share their poses and the renderer draws each shared pose once.
+  void SettleOnSpot();
+  void TakeOff();
 
   engine::ListenerToken pathEndToken_ = 0;
+  engine::Vector2 hoverSwing_;  // the hover's swing, kept while it is held still
 };
 
 }  // namespace nibblewick

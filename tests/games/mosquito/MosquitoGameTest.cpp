@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "../../persistence/CommitLogStore.h"
 #include "PersonGameFixture.h"
@@ -136,6 +139,31 @@ TEST_F(MosquitoGameTest, ABiteSwellsItsSpotAndATurnSlidesThePerson) {
   EXPECT_EQ(m.state, Mosquito::State::movint_towords_rest);
   Driver().RunFrames(60 * 4 + 2);
   EXPECT_FLOAT_EQ(logic->person->MainT->LocalPosition().x, left ? -0.3f : 0.3f);
+}
+
+// A crowd on one spot takes few distinct poses (the renderer draws a repeated pose once); one
+// that takes off hovers again.
+TEST_F(MosquitoGameTest, MosquitoesBitingOneSpotHoldStillInAFewHeadings) {
+  for (GamePredefineDataForHunger::Raw& row : data->hungerData.raws) row.biteTime = 1e6f;
+  Start(24, 3, 2, true);
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        return std::all_of(logic->bugs.begin(), logic->bugs.end(),
+                           [](const auto& m) { return m->state == Mosquito::State::biting; });
+      },
+      60 * 60));
+  const engine::Vector3 rest = First().hover->transform().LocalPosition();
+  std::set<std::pair<Pimple*, std::vector<float>>> poses;
+  for (const auto& m : logic->bugs) {
+    EXPECT_EQ(m->hover->transform().LocalPosition(), rest);
+    const engine::Quaternion q = m->mosquito->transform().Rotation();
+    poses.insert({m->pimple.Get(), {q.x, q.y, q.z, q.w}});
+  }
+  EXPECT_LE(poses.size(), logic->bugs.size() / 2);
+
+  First().FlyAwayFromTarget();
+  Driver().RunFrames(20);
+  EXPECT_NE(First().hover->transform().LocalPosition(), rest);
 }
 
 TEST_F(MosquitoGameTest, TheLevelEndsUnderEverySeedWhileThePersonTurnsAsOftenAsItCan) {
