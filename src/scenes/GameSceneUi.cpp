@@ -148,9 +148,16 @@ constexpr Vector2 kTop{0.5f, 1.0f};
 constexpr Vector2 kBottom{0.5f, 0.0f};
 constexpr Vector2 kCentre{0.5f, 0.5f};
 
+// The bar's colour, drawn behind its content and out under the screen's inset at its edge.
+void AddBarBackdrop(GameObject& bar, const std::string& name, engine::SafeArea::Reach reach) {
+  GameObject& backdrop = Stretched(bar, "Backdrop");
+  AddImage(backdrop, Shape(name, Sprite::Shape::Rectangle), kBarBack, false);
+  backdrop.AddComponent<engine::SafeArea>().reach = reach;
+}
+
 void BuildTopBar(GameObject& panel, GameplayScreen& screen) {
   GameObject& bar = Element(panel, "TopBar", kTop, {0, -140}, {1080, 280});
-  AddImage(bar, Shape("topbar", Sprite::Shape::Rectangle), kBarBack, false);
+  AddBarBackdrop(bar, "topbar", engine::SafeArea::Reach::UnderTop);
   const Vector2 left{0, 0.5f};
   GameObject& icon = Element(bar, "CashIcon", left, {80, 40}, {90, 90});
   AddImage(icon, Shape("coin", Sprite::Shape::Circle, kGold), Color::White(), false);
@@ -219,7 +226,7 @@ GameBtn& BuildUpgradeButton(GameObject& row, const UpgradeLook& look) {
 
 void BuildUpgradeRow(GameObject& panel, GameplayScreen& screen) {
   GameObject& row = Element(panel, "BottomBar", kBottom, {0, 200}, {1080, 400});
-  AddImage(row, Shape("bottombar", Sprite::Shape::Rectangle), kBarBack, false);
+  AddBarBackdrop(row, "bottombar", engine::SafeArea::Reach::UnderBottom);
   GameObject& buttons = Stretched(row, "Buttons");
   buttons.AddComponent<engine::LayoutGroup>().SetSpacing(20);  // centres the buttons a game uses
   // Faces dark enough for light text (contrast of 4.5:1 at least); titles say what a purchase does.

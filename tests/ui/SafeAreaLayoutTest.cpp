@@ -1,6 +1,6 @@
 // SafeAreaLayoutTest.cpp: with safe-area insets the game scene's HUD and upgrade tray move inside
-// them, on a tall phone and a portrait one (where a canvas unit is not a pixel), and insets
-// taller than the screen leave nothing overlapping.
+// them while their backgrounds reach the screen's edges, on a tall phone and a portrait one (where
+// a canvas unit is not a pixel), and insets taller than the screen leave nothing overlapping.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,6 +34,7 @@ class SafeAreaLayoutTest : public GameUiTest, public ::testing::WithParamInterfa
   }
   engine::Rect TopBar() { return RectOf(*Screen().cashIcon->Parent()); }
   engine::Rect Tray() { return RectOf(*Screen().numberBtn->transform().Parent()); }
+  static engine::Rect BackdropOf(engine::Transform& bar) { return RectOf(*bar.Find("Backdrop")); }
 };
 
 TEST_P(SafeAreaLayoutTest, TheBarsSitInsideTheInsets) {
@@ -41,6 +42,16 @@ TEST_P(SafeAreaLayoutTest, TheBarsSitInsideTheInsets) {
   EXPECT_NEAR(TopBar().y + TopBar().height, canvas.height - GetParam().topUnits, 1e-2) << "HUD under the top inset";
   EXPECT_NEAR(Tray().y, GetParam().bottomUnits, 1e-2) << "tray over the bottom inset";
   EXPECT_NEAR(TopBar().width, 1080, 1e-3) << "the column keeps its width";
+}
+
+TEST_P(SafeAreaLayoutTest, TheBarsBackgroundsReachTheScreenEdgesUnderTheInsets) {
+  const engine::Rect canvas = ui.canvasRT->CanvasRect();
+  const engine::Rect top = BackdropOf(*Screen().cashIcon->Parent());
+  EXPECT_NEAR(top.y + top.height, canvas.height, 1e-2);
+  EXPECT_NEAR(top.y, TopBar().y, 1e-2) << "no lower than the HUD";
+  const engine::Rect bottom = BackdropOf(*Screen().numberBtn->transform().Parent()->Parent());
+  EXPECT_NEAR(bottom.y, 0, 1e-2);
+  EXPECT_NEAR(bottom.y + bottom.height, Tray().y + Tray().height, 1e-2) << "no higher than the tray";
 }
 
 INSTANTIATE_TEST_SUITE_P(

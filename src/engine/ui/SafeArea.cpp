@@ -2,6 +2,7 @@
 #include "engine/ui/SafeArea.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -18,6 +19,18 @@ const Canvas* CanvasAbove(const Transform& t) {
   return nullptr;
 }
 
+// Top and bottom insets, in pixels; insets together taller than the screen shrink in proportion.
+std::pair<float, float> InsetPixels(const Screen& screen) {
+  float top = std::max(screen.safeInsets.top, 0.0f), bottom = std::max(screen.safeInsets.bottom, 0.0f);
+  const float height = screen.Size().y;
+  if (top + bottom > height && top + bottom > 0) {
+    const float shrink = height / (top + bottom);
+    top *= shrink;
+    bottom *= shrink;
+  }
+  return {top, bottom};
+}
+
 }  // namespace
 
 void SafeArea::Fit() {
@@ -28,17 +41,21 @@ void SafeArea::Fit() {
   const Screen& screen = engine().GetScreen();
   const Vector2 size = screen.Size();
   const float pixelsPerUnit = canvas->CanvasToScreen({1, 0}, size).x - canvas->CanvasToScreen({0, 0}, size).x;
-  float top = std::max(screen.safeInsets.top, 0.0f), bottom = std::max(screen.safeInsets.bottom, 0.0f);
-  if (top + bottom > size.y && top + bottom > 0) {
-    const float shrink = size.y / (top + bottom);
-    top *= shrink;
-    bottom *= shrink;
+  const auto [top, bottom] = InsetPixels(screen);
+  // Pixels the rectangle keeps clear of the parent's lower and upper edges; negative reaches out.
+  float lower = bottom, upper = top;
+  if (reach == Reach::UnderTop) {
+    lower = 0;
+    upper = -top;
+  } else if (reach == Reach::UnderBottom) {
+    lower = -bottom;
+    upper = 0;
   }
   const float toLocal = 1 / (pixelsPerUnit * parent->CanvasScale());
   self->SetAnchors({0, 0}, {1, 1});
-  self->SetSizeDelta({0, -(top + bottom) * toLocal});
-  // The rectangle's lower edge lands at the bottom inset whatever the element's pivot.
-  self->SetAnchoredPosition({0, (bottom - self->Pivot().y * (top + bottom)) * toLocal});
+  self->SetSizeDelta({0, -(lower + upper) * toLocal});
+  // The rectangle's lower edge lands where it should whatever the element's pivot.
+  self->SetAnchoredPosition({0, (lower - self->Pivot().y * (lower + upper)) * toLocal});
 }
 
 }  // namespace nibblewick::engine
