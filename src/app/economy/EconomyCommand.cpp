@@ -125,24 +125,24 @@ std::vector<std::shared_ptr<GameDataWrapper>> GameData(const EconomyOptions& o) 
 std::optional<std::vector<GameRuns>> PlayAll(const EconomyOptions& o,
                                              const std::vector<std::shared_ptr<GameDataWrapper>>& records,
                                              std::ostream& err, bool errIsTerminal) {
-  std::vector<RunSpec> specs;
+  std::vector<PlannedRun> plan;
   for (GameType game : GamesOf(o)) {
-    for (std::int64_t i = 0; i < o.runs; ++i) specs.push_back({game, o.firstSeed + static_cast<std::uint64_t>(i)});
+    for (std::int64_t i = 0; i < o.runs; ++i) plan.push_back({game, o.firstSeed + static_cast<std::uint64_t>(i)});
   }
   const auto started = std::chrono::steady_clock::now();
-  EconomyProgress progress(err, errIsTerminal, specs.size());
+  EconomyProgress progress(err, errIsTerminal, plan.size());
   // Each job runs in its own process, so handing it the shared records changes nothing here.
   const auto outcomes = RunInWorkerProcesses(
-      specs.size(), static_cast<std::size_t>(o.jobs),
-      [&](std::size_t i) { return RunRecordToJson(PlayEconomyRun(specs[i], records)); },
-      [&](std::size_t i, const JobOutcome& outcome) { progress.RunEnded(specs[i], outcome); });
+      plan.size(), static_cast<std::size_t>(o.jobs),
+      [&](std::size_t i) { return RunRecordToJson(PlayEconomyRun(plan[i], records)); },
+      [&](std::size_t i, const JobOutcome& outcome) { progress.RunEnded(plan[i], outcome); });
   progress.Finish();
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
-  err << fmt::format("economy: {} runs in {:.2f} s wall time, {} at a time\n", specs.size(), wall.count(), o.jobs);
+  err << fmt::format("economy: {} runs in {:.2f} s wall time, {} at a time\n", plan.size(), wall.count(), o.jobs);
   std::vector<GameRuns> games;
-  for (std::size_t i = 0; i < specs.size(); ++i) {
+  for (std::size_t i = 0; i < plan.size(); ++i) {
     if (!outcomes[i].ok) return std::nullopt;
-    if (games.empty() || games.back().game != specs[i].game) games.push_back({specs[i].game, {}});
+    if (games.empty() || games.back().game != plan[i].game) games.push_back({plan[i].game, {}});
     games.back().runs.push_back(RunRecordFromJson(outcomes[i].text));
   }
   return games;

@@ -11,9 +11,9 @@ EconomyProgress::EconomyProgress(std::ostream& err, bool inPlace, std::size_t to
   lineOpen_ = inPlace_;
 }
 
-void EconomyProgress::RunEnded(const RunSpec& spec, const JobOutcome& outcome) {
+void EconomyProgress::RunEnded(const PlannedRun& planned, const JobOutcome& outcome) {
   ++done_;
-  const std::string run = fmt::format("{} seed {}", GameTypeName(spec.game), spec.seed);
+  const std::string run = fmt::format("{} seed {}", GameTypeName(planned.game), planned.seed);
   if (!outcome.ok) {
     err_ << (lineOpen_ ? "\r\x1b[K" : "") << "economy: " << run << " failed: " << outcome.text << '\n';
     lineOpen_ = false;

@@ -16,7 +16,7 @@ class EconomyProgress {
   // total: the runs to come; err stays owned by the caller.
   EconomyProgress(std::ostream& err, bool inPlace, std::size_t total);
 
-  void RunEnded(const RunSpec& spec, const JobOutcome& outcome);
+  void RunEnded(const PlannedRun& planned, const JobOutcome& outcome);
   // Ends the line redrawn in place.
   void Finish();
 

@@ -24,15 +24,15 @@ void PutFirst(GameType game, std::vector<std::shared_ptr<GameDataWrapper>>& reco
   }
 }
 
-RunRecord Play(const RunSpec& spec) {
-  engine::Engine engine(spec.seed);
+RunRecord Play(const PlannedRun& planned) {
+  engine::Engine engine(planned.seed);
   scenes::RegisterGameScenes(engine.Scenes(), true);
   engine.Scenes().LoadScene(scenes::kFirstSceneIndex);
-  RunObserver observer(spec.game, spec.seed);
+  RunObserver observer(planned.game, planned.seed);
   while (!observer.Completed()) {
     if (engine.Time().time > kLongestRunSeconds) {
       throw engine::Error(fmt::format("{} seed {} did not complete within {:.0f} s of game time",
-                                      GameTypeName(spec.game), spec.seed, kLongestRunSeconds));
+                                      GameTypeName(planned.game), planned.seed, kLongestRunSeconds));
     }
     engine.Step(engine::FixedStepDriver::kDefaultStep);
     observer.AfterFrame(engine);
@@ -42,8 +42,8 @@ RunRecord Play(const RunSpec& spec) {
 
 }  // namespace
 
-RunRecord PlayEconomyRun(const RunSpec& spec, std::vector<std::shared_ptr<GameDataWrapper>> records) {
-  PutFirst(spec.game, records);
+RunRecord PlayEconomyRun(const PlannedRun& planned, std::vector<std::shared_ptr<GameDataWrapper>> records) {
+  PutFirst(planned.game, records);
   StaticData::gameDataWrappers() = std::move(records);
   DataManager::InstallStore(std::make_unique<engine::MemoryPreferencesStore>());
   struct Cleanup {
@@ -52,7 +52,7 @@ RunRecord PlayEconomyRun(const RunSpec& spec, std::vector<std::shared_ptr<GameDa
       StaticData::gameDataWrappers().clear();
     }
   } cleanup;
-  return Play(spec);
+  return Play(planned);
 }
 
 }  // namespace nibblewick::app::economy

@@ -14,7 +14,7 @@ namespace nibblewick::app::economy {
 // No level of the authored data comes near this; a level still running then never ends.
 inline constexpr double kLongestRunSeconds = 4 * 3600;  // game seconds
 
-struct RunSpec {
+struct PlannedRun {
   GameType game = GameType::Termite_game;
   std::uint64_t seed = 1;  // seeds the engine, so every draw of the run
 };
@@ -23,6 +23,6 @@ struct RunSpec {
 // config document); the run takes them over and puts the asked game first in the order. Uses the
 // process-wide game state (the store, the game data, the game manager), so one run per process
 // at a time. Throws engine::Error when the level does not complete within kLongestRunSeconds.
-RunRecord PlayEconomyRun(const RunSpec& spec, std::vector<std::shared_ptr<GameDataWrapper>> records);
+RunRecord PlayEconomyRun(const PlannedRun& planned, std::vector<std::shared_ptr<GameDataWrapper>> records);
 
 }  // namespace nibblewick::app::economy
