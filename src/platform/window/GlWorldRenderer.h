@@ -69,7 +69,8 @@ class GlWorldRenderer {
   void DrawInstances(const Mesh& mesh, std::size_t first, std::size_t count);
   void DrawParticles(const engine::Engine& engine, const engine::Camera& camera, const Matrix4& viewProjection);
 
-  GlProgram meshProgram_;
+  GlProgram roundProgram_;  // spheres, cylinders, capsules: lit per pixel
+  GlProgram flatProgram_;   // boxes: lit per face
   GlProgram shadowProgram_;
   GlProgram particleProgram_;
   std::map<int, Mesh> meshes_;                        // by mesh key, built on first use
