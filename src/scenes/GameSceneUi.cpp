@@ -62,7 +62,7 @@ constexpr Color kDisabled{0.30f, 0.32f, 0.35f};        // unaffordable upgrade
 constexpr Color kPricePale{1.0f, 0.76f, 0.76f};        // price that cannot be paid
 constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};          // behind modal panels
 constexpr Color kCard{0.97f, 0.95f, 0.90f};            // modal panels
-constexpr Color kAlert{0.90f, 0.30f, 0.28f};           // no-cash pop-up
+constexpr Color kAlert{0.75f, 0.18f, 0.16f};           // no-cash pop-up, under light text
 constexpr Color kLoadingBack{0.16f, 0.12f, 0.28f};     // loading overlay
 constexpr Color kToggleOn{0.13f, 0.50f, 0.20f};        // switch faces, under light text
 constexpr Color kToggleOff{0.40f, 0.42f, 0.45f};
@@ -116,6 +116,8 @@ struct TextStyle {
   float size = 48;
   Color color = kPaper;
   Text::Alignment alignment = Text::Alignment::Center;
+  // Labels and numbers stay on one line; only messages break into lines.
+  Text::Overflow overflow = Text::Overflow::Shrink;
 };
 
 Text& AddText(GameObject& parent, std::string name, Vector2 anchor, Vector2 position, Vector2 box, std::string content,
@@ -126,6 +128,7 @@ Text& AddText(GameObject& parent, std::string name, Vector2 anchor, Vector2 posi
   text.SetFontSize(style.size);
   text.SetColor(style.color);
   text.SetAlignment(style.alignment);
+  text.SetOverflow(style.overflow);
   return text;
 }
 
@@ -393,7 +396,8 @@ MyPopupUtility::MyPopUP& BuildGeneralPopup(GameObject& holder) {
   GameObject& panel = Element(root, "Panel", kCentre, {0, 0}, {800, 560});
   AddImage(panel, Shape("card", Sprite::Shape::RoundedRectangle), kCard);
   popup.target = Rt(panel);
-  popup.mesagText = AddText(panel, "Message", kCentre, {0, 90}, {700, 280}, "", {54, kInk});
+  popup.mesagText = AddText(panel, "Message", kCentre, {0, 90}, {700, 280}, "",
+                            {54, kInk, Text::Alignment::Center, Text::Overflow::Wrap});
   GameObject& row = Element(panel, "Buttons", kBottom, {0, 110}, {720, 130});
   row.AddComponent<engine::LayoutGroup>().SetSpacing(40);
   popup.buttonsParent = Rt(row);

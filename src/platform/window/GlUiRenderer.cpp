@@ -175,7 +175,8 @@ void GlUiRenderer::DrawImage(const engine::Image& image, const PixelRect& rect, 
 void GlUiRenderer::DrawText(const engine::Text& text, const PixelRect& rect, float pixelsPerUnit, float alpha) {
   const int pixelSize = static_cast<int>(std::lround(text.FontSize() * pixelsPerUnit));
   const int boxWidth = static_cast<int>(std::lround(rect.width));
-  const GlTextCache::Texture* texture = texts_.Get(text.GetText(), pixelSize, boxWidth, text.GetAlignment());
+  const GlTextCache::Texture* texture =
+      texts_.Get(text.GetText(), {pixelSize, boxWidth, text.GetAlignment(), text.GetOverflow()});
   if (texture == nullptr) return;
   // A texture capped below the asked size is stretched up to it.
   const float scale = static_cast<float>(pixelSize) / static_cast<float>(texture->pixelSize);
