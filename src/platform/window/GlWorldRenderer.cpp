@@ -173,8 +173,8 @@ int CapsuleKey(Vector3 size) {
 
 // The width of the shape's round cross-section, which the detail level's segments go around, in
 // world units: a long thin capsule needs the cut of its thickness, not of its length.
-float RoundWidth(const MeshShape& shape, const engine::Transform& t) {
-  const Vector3 e = Vector3::Scale(t.LossyScale(), shape.size);
+float RoundWidth(const MeshShape& shape, Vector3 lossyScale) {
+  const Vector3 e = Vector3::Scale(lossyScale, shape.size);
   const Vector3 a{std::abs(e.x), std::abs(e.y), std::abs(e.z)};
   switch (shape.kind) {
     case MeshShape::Kind::Cylinder: return std::max(a.x, a.z);
@@ -198,6 +198,26 @@ int KeyOf(const MeshShape& shape) {
 }
 
 constexpr int kShadowMeshKey = -1;
+constexpr int kMeshKeys = (kCapsuleKeyBase + static_cast<int>(kCapSteps) / 2 + 1) * kDetailLevels;
+
+// Where a transform stands in the world, by one walk up its parents: the same sums as the
+// transform's own Position, Rotation and LossyScale, which walk them once each, and this runs
+// for every shape of every frame.
+struct WorldPose {
+  Vector3 position;
+  engine::Quaternion rotation;
+  Vector3 scale;
+};
+
+WorldPose WorldPoseOf(const engine::Transform& t) {
+  WorldPose pose{t.LocalPosition(), t.LocalRotation(), t.LocalScale()};
+  for (const engine::Transform* p = t.Parent(); p != nullptr; p = p->Parent()) {
+    pose.position = p->LocalPosition() + p->LocalRotation() * Vector3::Scale(p->LocalScale(), pose.position);
+    pose.rotation = p->LocalRotation() * pose.rotation;
+    pose.scale = Vector3::Scale(p->LocalScale(), pose.scale);
+  }
+  return pose;
+}
 
 MeshGeometry GeometryFor(int meshKey) {
   if (meshKey == kShadowMeshKey) return MeshGeometry::FlatSquare();
@@ -320,7 +340,8 @@ void GlWorldRenderer::Draw(const engine::Engine& engine) {
 }
 
 void GlWorldRenderer::CollectMeshes(const engine::Engine& engine) {
-  for (auto& [key, batch] : batches_) batch.clear();
+  batches_.resize(kMeshKeys);
+  for (std::vector<MeshInstance>& batch : batches_) batch.clear();
   shadows_.clear();
   engine.Renderables().meshShapes.ForEach([this](const MeshShape& shape) {
     if (shape.color.a > 0) Batch(shape);
@@ -328,8 +349,8 @@ void GlWorldRenderer::CollectMeshes(const engine::Engine& engine) {
 }
 
 void GlWorldRenderer::Batch(const MeshShape& shape) {
-  const engine::Transform& t = shape.transform();
-  Matrix4 model = Matrix4::Pose(t.Position(), t.Rotation(), Vector3::Scale(t.LossyScale(), shape.size));
+  const WorldPose pose = WorldPoseOf(shape.transform());
+  Matrix4 model = Matrix4::Pose(pose.position, pose.rotation, Vector3::Scale(pose.scale, shape.size));
   if (shape.kind == MeshShape::Kind::Capsule) model = model * CapsuleAxisTurn(shape.size);
   MeshInstance instance{};
   std::copy(model.m.begin(), model.m.end(), instance.model);
@@ -339,21 +360,21 @@ void GlWorldRenderer::Batch(const MeshShape& shape) {
   if (shape.kind == MeshShape::Kind::SoftShadow) {
     shadows_.push_back(instance);
   } else {
-    batches_[MeshKeyOf(shape, t)].push_back(instance);
+    batches_[static_cast<std::size_t>(MeshKeyOf(shape, pose.position, pose.scale))].push_back(instance);
   }
 }
 
-int GlWorldRenderer::MeshKeyOf(const MeshShape& shape, const engine::Transform& t) const {
+int GlWorldRenderer::MeshKeyOf(const MeshShape& shape, Vector3 position, Vector3 lossyScale) const {
   const int key = KeyOf(shape);
   if (shape.kind == MeshShape::Kind::Box) return key * kDetailLevels;  // flat faces need no finer cut
-  const float depth = std::max(Vector3::Dot(t.Position() - eye_.position, eye_.forward), 1e-3f);
-  return key * kDetailLevels + DetailFor(RoundWidth(shape, t) / depth * eye_.pixelsPerUnitAtUnitDepth);
+  const float depth = std::max(Vector3::Dot(position - eye_.position, eye_.forward), 1e-3f);
+  return key * kDetailLevels + DetailFor(RoundWidth(shape, lossyScale) / depth * eye_.pixelsPerUnitAtUnitDepth);
 }
 
 // One upload for the frame: the batches end to end, then the shadows.
 void GlWorldRenderer::DrawMeshes(const Matrix4& viewProjection) {
   meshStaging_.clear();
-  for (auto& [key, batch] : batches_) {
+  for (std::vector<MeshInstance>& batch : batches_) {
     RemoveRepeats(batch, repeatTable_);
     meshStaging_.insert(meshStaging_.end(), batch.begin(), batch.end());
   }
@@ -368,9 +389,11 @@ void GlWorldRenderer::DrawMeshes(const Matrix4& viewProjection) {
   }
   std::size_t first = 0;
   const GlProgram* inUse = &roundProgram_;
-  for (const auto& [key, batch] : batches_) {
+  for (int key = 0; key < kMeshKeys; ++key) {
+    const std::vector<MeshInstance>& batch = batches_[static_cast<std::size_t>(key)];
+    if (batch.empty()) continue;
     const GlProgram* program = key / kDetailLevels == kBoxKey ? &flatProgram_ : &roundProgram_;
-    if (program != inUse && !batch.empty()) {
+    if (program != inUse) {
       program->Use();
       inUse = program;
     }
