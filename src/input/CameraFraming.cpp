@@ -61,10 +61,18 @@ void CameraFraming::Frame() {
   if (lens == nullptr || fittedHalfHeight_ <= 0) return;
   const ViewBand band = FreeViewBand(engine().GetScreen(), covers_);
   const float aspect = lens->Aspect();
-  const ViewTangents tangents = TangentsOf(lens->transform(), lens->NearClip(), sceneCentre, sceneSize);
-  const float fitted = FittingHalfHeight(tangents, band, aspect, margin);
-  if (std::abs(fitted / fittedHalfHeight_ - 1) > 1e-5f) Refit(*lens, fitted);
-  lens->SetLensShift(CentringLensShift(tangents, band, aspect, HalfHeightOf(lens->FieldOfView())));
+  if (band.bottom != measuredBand_.bottom || band.top != measuredBand_.top || aspect != measuredAspect_) {
+    Measure(*lens, band, aspect);
+  }
+  lens->SetLensShift(CentringLensShift(tangents_, band, aspect, HalfHeightOf(lens->FieldOfView())));
+}
+
+void CameraFraming::Measure(engine::Camera& lens, ViewBand band, float aspect) {
+  tangents_ = TangentsOf(lens.transform(), lens.NearClip(), sceneCentre, sceneSize);
+  const float fitted = FittingHalfHeight(tangents_, band, aspect, margin);
+  if (std::abs(fitted / fittedHalfHeight_ - 1) > 1e-5f) Refit(lens, fitted);
+  measuredBand_ = band;
+  measuredAspect_ = aspect;
 }
 
 // The zoom in use keeps its magnification over the fully zoomed-out view: a zoomed-in view

@@ -2,10 +2,13 @@
 // on any screen shape. The scene is an authored box in the world; the framing widens or narrows
 // the camera's vertical field of view so the box just fits the free band (the screen less the
 // safe-area insets and the UI's covers, see ViewCover) and the full width, and shifts the lens so
-// the box's centre sits at the band's centre. The camera never moves or turns. The zoom's bounds
-// follow: fully zoomed out shows the whole box, fully zoomed in keeps the authored ratio, and the
-// lens shift is renewed every frame, so zooming stays centred on the scene. A component of the
-// mini-game's camera; runs after the zoom (LateUpdate), before the frame is drawn.
+// the box's centre sits at the band's centre. The framing never moves or turns the camera. The
+// zoom's bounds follow: fully zoomed out shows the whole box, fully zoomed in keeps the authored
+// ratio, and the lens shift is renewed every frame, so zooming stays centred on the band's
+// centre. The box is measured from the camera's pose when the band or the screen's shape
+// changes, not every frame, so whatever moves the camera in between (LerpCameraController) moves
+// the picture as it means to. A component of the mini-game's camera; runs after the zoom
+// (LateUpdate), before the frame is drawn.
 #pragma once
 
 #include <vector>
@@ -59,10 +62,15 @@ class CameraFraming : public engine::Component {
 
  private:
   void Frame();
+  // Measures the box from the camera's pose and fits the fully zoomed-out view to it.
+  void Measure(engine::Camera& lens, ViewBand band, float aspect);
   // Rescales the field of view and the zoom's bounds to a new fully zoomed-out half-height.
   void Refit(engine::Camera& lens, float halfHeight);
 
   std::vector<engine::Ref<ViewCover>> covers_;
+  ViewBand measuredBand_{-1, -1};  // the band and aspect the box was last measured for
+  float measuredAspect_ = -1;
+  ViewTangents tangents_;       // the box as the camera saw it then
   float fittedHalfHeight_ = 0;  // tangent of half the fully zoomed-out field of view now applied
   float closestRatio_ = 1;      // fully zoomed-in over fully zoomed-out half-height tangent
 };

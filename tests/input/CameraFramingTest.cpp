@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
 #include "input/CameraFraming.h"
+#include "input/LerpCameraController.h"
 #include "input/PanZoom1.h"
 #include "input/ViewCover.h"
 
@@ -142,6 +143,26 @@ TEST_P(CameraFramingTest, TheZoomStaysInItsBoundsAndCentredOnTheScene) {
     EXPECT_NEAR((e.bottom + e.top) / 2, BandCentre(), 1e-4f) << "zoomed by " << increment;
     EXPECT_NEAR((e.left + e.right) / 2, 0.5f, 1e-4f);
   }
+}
+
+// A camera moved on purpose (a pan from one pose to another) keeps the move: the framing neither
+// recentres the scene nor zooms back out, and a zoom then stays centred on the band's centre.
+TEST_P(CameraFramingTest, ACameraMoveIsNotUndone) {
+  const float fieldOfView = camera->FieldOfView();
+  const Vector3 start = camera->transform().Position();
+  LerpCameraController pan(start, camera->transform().Rotation(), start + Vector3{0.3f, 0, 0.4f},
+                           camera->transform().Rotation(), camera->transform());
+  pan.Lerp(1);
+  engine.Step(1.0f / 60);
+  EXPECT_FLOAT_EQ(camera->FieldOfView(), fieldOfView);
+  const Extent moved = Projected();
+  EXPECT_LT((moved.left + moved.right) / 2, 0.45f) << "the scene went left as the camera went right";
+  const Vector3 aimed = camera->ViewportToWorldPoint({0.5f, BandCentre(), 2});
+  zoom->Zoom(4);
+  engine.Step(1.0f / 60);
+  const Vector3 stays = camera->WorldToViewportPoint(aimed);
+  EXPECT_NEAR(stays.x, 0.5f, 1e-4f);
+  EXPECT_NEAR(stays.y, BandCentre(), 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, CameraFramingTest,
