@@ -7,14 +7,15 @@
 
 namespace nibblewick::scenes {
 
-void AddZoomAndFraming(engine::Camera& camera, float closestFieldOfView) {
+void AddZoomAndFraming(engine::Camera& camera, float closestFieldOfView, SceneBox scene) {
   engine::GameObject& object = camera.gameObject();
   auto& zoom = object.AddComponent<PanZoom1>();
   zoom.zoomOutMin = closestFieldOfView;
   zoom.zoomOutMax = camera.FieldOfView();
   zoom.cam1 = camera;
   auto& framing = object.AddComponent<CameraFraming>();
-  framing.referenceFieldOfView = camera.FieldOfView();
+  framing.sceneCentre = scene.centre;
+  framing.sceneSize = scene.size;
   framing.camera = camera;
   framing.zoom = zoom;
 }

@@ -253,7 +253,8 @@ void BuildRoomAndCamera(engine::Scene& scene) {
   lens.SetFieldOfView(45);
   camera.transform().SetPosition({0.01f, 0.42f, -1.3f});
   camera.transform().LookAt({0.01f, 0.19f, 0});
-  AddZoomAndFraming(lens, 20);  // from the whole cake down to a close look at its top
+  // From the cake on its plate and the cook behind it down to a close look at the cake.
+  AddZoomAndFraming(lens, 20, {{0.01f, 0.2f, 0.08f}, {0.58f, 0.4f, 0.52f}});
 }
 
 std::vector<Ref<engine::AudioSource>> AddNoises(GameObject& game, const char* name, float seconds, float volume,

@@ -183,20 +183,22 @@ void BuildFloorAndCamera(engine::Scene& scene) {
   GameObject& floor = scene.CreateObject("Floor");
   floor.SetTag(Tags::floor);
   floor.transform().SetPosition({0, -0.05f, 0});
-  floor.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Box, Vector3{6, 0.1f, 6}, kFloor);
-  floor.AddComponent<engine::BoxCollider>().SetSize({6, 0.1f, 6});
+  // Wide enough that a landscape screen's view ends on the floor, not beside it.
+  const Vector3 floorSize{16, 0.1f, 6};
+  floor.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Box, floorSize, kFloor);
+  floor.AddComponent<engine::BoxCollider>().SetSize(floorSize);
 
   AddContactShadow(scene);
 
   GameObject& camera = scene.CreateObject("Main Camera");
   camera.SetTag(Tags::MainCamera);
-  // 45 degrees of vertical view show the whole chair and the hiding spots on a 9:16 screen; the
-  // zoom goes down to a close look at one leg.
+  // The framing keeps the chair and the toy block beside it whole in view; the zoom goes down to
+  // a close look at one leg.
   auto& lens = camera.AddComponent<engine::Camera>();
   lens.SetFieldOfView(45);
   camera.transform().SetPosition({0, 0.75f, -2.3f});
   camera.transform().LookAt({0, 0.33f, 0});
-  AddZoomAndFraming(lens, 20);
+  AddZoomAndFraming(lens, 20, {{0, 0.48f, 0}, {1.0f, 0.96f, 0.5f}});
 }
 
 }  // namespace
