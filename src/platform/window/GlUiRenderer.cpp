@@ -48,9 +48,11 @@ void main() {
   if (uShape == 3) {  // kShapeTexture
     color *= texture(uTexture, vTexCoord);
   } else {
-    vec2 halfSize = uRect.zw * 0.5;
+    // A filled bar is its shape drawn as wide as the fill, so its end is rounded like the track.
+    vec2 halfSize = vec2(uRect.z * uFill, uRect.w) * 0.5;
     // kShapeCircle (a pill when not square), kShapeRounded, else a plain rectangle.
-    float radius = uShape == 2 ? min(halfSize.x, halfSize.y) : (uShape == 1 ? uRadius : 0.0);
+    float radius = uShape == 2 || uShape == 1 ? min(halfSize.x, halfSize.y) : 0.0;
+    if (uShape == 1) radius = min(radius, uRadius);
     vec2 q = abs(vLocal - halfSize) - (halfSize - vec2(radius));
     float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
     color.a *= clamp(0.5 - distance, 0.0, 1.0);
