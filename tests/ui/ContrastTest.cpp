@@ -50,10 +50,12 @@ const engine::Image* Background(const engine::Text& text) {
 
 class ButtonContrastTest : public GameUiTest {
  protected:
-  // Every text under every button, against the picture it is drawn on.
+  // Every caption of every button (a text under it, on it), against the picture it is drawn on.
   void ExpectReadableButtons(const std::string& when) {
     for (engine::Button* button : ui.canvasRT->gameObject().GetComponentsInChildren<engine::Button>(true)) {
+      const engine::Rect area = static_cast<engine::RectTransform&>(button->transform()).CanvasRect();
       for (const engine::Text* text : button->gameObject().GetComponentsInChildren<engine::Text>(true)) {
+        if (!area.Contains(text->Rect().CanvasRect().Center())) continue;  // beside it: a hint's pointer
         const engine::Image* face = Background(*text);
         ASSERT_NE(face, nullptr) << button->gameObject().Name();
         EXPECT_GE(Contrast(text->GetColor(), Face(*face)), 4.5)
