@@ -15,6 +15,7 @@
 #include "engine/render/MeshShape.h"
 #include "engine/scene/GameObject.h"
 #include "platform/window/MeshGeometry.h"
+#include "platform/window/MeshOutline.h"
 #include "platform/window/RepeatRemoval.h"
 
 namespace nibblewick::platform {
@@ -109,6 +110,21 @@ void main() {
 }
 )";
 
+// Outline edges as smooth lines: lit like the face along them, and drawn a hair nearer than that
+// face's own depth so that the depth test keeps the half of the line over the face.
+constexpr const char* kOutlineVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+flat out vec4 vColor;
+void main() {
+  vColor = Lit(aColor, aNormal);
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+  gl_Position.z -= 1e-4 * gl_Position.w;
+}
+)";
+
 constexpr const char* kParticleVertex = R"(
 layout(location = 0) in vec2 aCorner;
 layout(location = 1) in vec4 aCentreAndSize;
@@ -150,6 +166,9 @@ constexpr MeshGeometry::Detail kDetails[] = {MeshGeometry::kFine, MeshGeometry::
 constexpr int kDetailLevels = 3;
 constexpr float kMediumBelowPixels = 64;
 constexpr float kCoarseBelowPixels = 32;
+// Shapes drawn at a finer detail than coarse get smooth outlines where there is no multisampling;
+// below that size the stair steps are a pixel or two.
+constexpr int kFinestUnoutlinedDetail = 1;
 
 int DetailFor(float pixels) {
   if (pixels < kCoarseBelowPixels) return 2;
@@ -223,7 +242,7 @@ MeshGeometry GeometryFor(int meshKey) {
   if (meshKey == kShadowMeshKey) return MeshGeometry::FlatSquare();
   const int key = meshKey / kDetailLevels;
   const MeshGeometry::Detail detail = kDetails[meshKey % kDetailLevels];
-  if (key == kBoxKey) return MeshGeometry::Box();
+  if (key == kBoxKey) return MeshGeometry::Box();  // one at every detail level: flat faces need no finer cut
   if (key == 1) return MeshGeometry::Sphere(detail);
   if (key == 2) return MeshGeometry::Cylinder(detail);
   return MeshGeometry::Capsule(static_cast<float>(key - kCapsuleKeyBase) / kCapSteps, detail);
@@ -244,6 +263,13 @@ Matrix4 CapsuleAxisTurn(Vector3 size) {
 }
 
 std::string Joined(const char* first, const std::string& second) { return first + second; }
+
+// Smooth lines exist in the desktop profile only; a multisampled context has smooth edges already.
+bool SmoothsOutlines(GlDialect dialect) {
+  GLint sampleBuffers = 0;
+  glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+  return dialect == GlDialect::Core33 && sampleBuffers == 0;
+}
 
 void FloatAttribute(GLuint location, GLint count, GLsizei stride, std::size_t offset, bool perInstance) {
   glEnableVertexAttribArray(location);
@@ -272,7 +298,15 @@ GlWorldRenderer::GlWorldRenderer(GlDialect dialect)
     : roundProgram_(dialect, Joined(kMeshInputs, kRoundVertex).c_str(), Joined(kLighting, kRoundFragment).c_str()),
       flatProgram_(dialect, Joined(kMeshInputs, Joined(kLighting, kFlatVertex)).c_str(), kFlatFragment),
       shadowProgram_(dialect, Joined(kMeshInputs, kShadowVertex).c_str(), kShadowFragment),
-      particleProgram_(dialect, kParticleVertex, kParticleFragment) {
+      outlineProgram_(dialect, Joined(kLighting, kOutlineVertex).c_str(), kFlatFragment),
+      particleProgram_(dialect, kParticleVertex, kParticleFragment),
+      smoothOutlines_(SmoothsOutlines(dialect)) {
+  glGenVertexArrays(1, &outlineVao_);
+  glBindVertexArray(outlineVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, outlineBuffer_.Id());
+  FloatAttribute(0, 3, sizeof(OutlineVertex), offsetof(OutlineVertex, position), false);
+  FloatAttribute(1, 3, sizeof(OutlineVertex), offsetof(OutlineVertex, normal), false);
+  FloatAttribute(2, 4, sizeof(OutlineVertex), offsetof(OutlineVertex, color), false);
   glGenVertexArrays(1, &particleVao_);
   glGenBuffers(1, &particleCorners_);
   glBindVertexArray(particleVao_);
@@ -292,6 +326,7 @@ GlWorldRenderer::~GlWorldRenderer() {
     glDeleteBuffers(1, &mesh.vertices);
     glDeleteBuffers(1, &mesh.indices);
   }
+  glDeleteVertexArrays(1, &outlineVao_);
   glDeleteVertexArrays(1, &particleVao_);
   glDeleteBuffers(1, &particleCorners_);
 }
@@ -366,7 +401,6 @@ void GlWorldRenderer::Batch(const MeshShape& shape) {
 
 int GlWorldRenderer::MeshKeyOf(const MeshShape& shape, Vector3 position, Vector3 lossyScale) const {
   const int key = KeyOf(shape);
-  if (shape.kind == MeshShape::Kind::Box) return key * kDetailLevels;  // flat faces need no finer cut
   const float depth = std::max(Vector3::Dot(position - eye_.position, eye_.forward), 1e-3f);
   return key * kDetailLevels + DetailFor(RoundWidth(shape, lossyScale) / depth * eye_.pixelsPerUnitAtUnitDepth);
 }
@@ -400,14 +434,74 @@ void GlWorldRenderer::DrawMeshes(const Matrix4& viewProjection) {
     DrawInstances(MeshFor(key), first, batch.size());
     first += batch.size();
   }
+  DrawShadows(viewProjection, firstShadow);
+  if (smoothOutlines_) DrawOutlines(viewProjection);
+}
+
+// Over the floor already drawn, under nothing: the depth test keeps them behind what stands on
+// them, and they write no depth of their own.
+void GlWorldRenderer::DrawShadows(const Matrix4& viewProjection, std::size_t firstShadow) {
   if (shadows_.empty()) return;
-  // Over the floor already drawn, under nothing: the depth test keeps them behind what stands on
-  // them, and they write no depth of their own.
   shadowProgram_.Use();
   glUniformMatrix4fv(shadowProgram_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
   glDepthMask(GL_FALSE);
   DrawInstances(MeshFor(kShadowMeshKey), firstShadow, shadows_.size());
   glDepthMask(GL_TRUE);
+}
+
+MeshOutline& GlWorldRenderer::OutlineFor(int meshKey) {
+  if (auto it = outlines_.find(meshKey); it != outlines_.end()) return it->second;
+  return outlines_.emplace(meshKey, MeshOutline(GeometryFor(meshKey))).first->second;
+}
+
+// The outline of each large instance drawn this frame, as seen from the camera.
+void GlWorldRenderer::CollectOutlines() {
+  outlineStaging_.clear();
+  for (int key = 0; key < kMeshKeys; ++key) {
+    const std::vector<MeshInstance>& batch = batches_[static_cast<std::size_t>(key)];
+    if (batch.empty() || key % kDetailLevels > kFinestUnoutlinedDetail) continue;
+    MeshOutline& outline = OutlineFor(key);
+    for (const MeshInstance& instance : batch) AppendOutline(outline, instance);
+  }
+}
+
+void GlWorldRenderer::AppendOutline(MeshOutline& outline, const MeshInstance& instance) {
+  const float* m = instance.model;
+  const float* n = instance.normal;  // the inverse transpose of m's upper 3x3, column-major
+  const Vector3 d = eye_.position - Vector3{m[12], m[13], m[14]};
+  const Vector3 eye{n[0] * d.x + n[1] * d.y + n[2] * d.z, n[3] * d.x + n[4] * d.y + n[5] * d.z,
+                    n[6] * d.x + n[7] * d.y + n[8] * d.z};
+  const auto world = [m](Vector3 p) {
+    return Vector3{m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+                   m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
+  };
+  outline.ForEachEdge(eye, [&](Vector3 from, Vector3 to, Vector3 faceNormal) {
+    const Vector3 normal{n[0] * faceNormal.x + n[3] * faceNormal.y + n[6] * faceNormal.z,
+                         n[1] * faceNormal.x + n[4] * faceNormal.y + n[7] * faceNormal.z,
+                         n[2] * faceNormal.x + n[5] * faceNormal.y + n[8] * faceNormal.z};
+    for (const Vector3 p : {world(from), world(to)}) {
+      outlineStaging_.push_back({{p.x, p.y, p.z}, {normal.x, normal.y, normal.z}, {}});
+      std::copy(std::begin(instance.color), std::end(instance.color), outlineStaging_.back().color);
+    }
+  });
+}
+
+// A line a pixel wide along each outline edge, its coverage blended: the pixels the edge cuts get
+// part of the shape's colour instead of all or none of it.
+void GlWorldRenderer::DrawOutlines(const Matrix4& viewProjection) {
+  CollectOutlines();
+  if (outlineStaging_.empty()) return;
+  outlineBuffer_.Upload(outlineStaging_);
+  outlineProgram_.Use();
+  glUniformMatrix4fv(outlineProgram_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
+  glUniform3f(outlineProgram_.Uniform("uTowardsLight"), kTowardsLight.x, kTowardsLight.y, kTowardsLight.z);
+  glEnable(GL_LINE_SMOOTH);
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(outlineVao_);
+  glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(outlineStaging_.size()));
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_LINE_SMOOTH);
 }
 
 void GlWorldRenderer::DrawInstances(const Mesh& mesh, std::size_t first, std::size_t count) {

@@ -17,6 +17,7 @@
 #include "platform/window/GlProgram.h"
 #include "platform/window/GlStreamBuffer.h"
 #include "platform/window/Matrix4.h"
+#include "platform/window/MeshOutline.h"
 
 namespace nibblewick::engine {
 class Camera;
@@ -47,6 +48,11 @@ class GlWorldRenderer {
     float color[4];
   };
   static_assert(sizeof(MeshInstance) == 29 * sizeof(float), "RemoveRepeats compares instances byte by byte");
+  struct OutlineVertex {
+    float position[3];  // world
+    float normal[3];    // world, of the face along the edge
+    float color[4];
+  };
   struct ParticleInstance {
     float centreAndSize[4];
     float color[4];
@@ -64,6 +70,11 @@ class GlWorldRenderer {
   void CollectMeshes(const engine::Engine& engine);
   void Batch(const engine::MeshShape& shape);
   void DrawMeshes(const Matrix4& viewProjection);
+  void DrawShadows(const Matrix4& viewProjection, std::size_t firstShadow);
+  MeshOutline& OutlineFor(int meshKey);
+  void CollectOutlines();
+  void AppendOutline(MeshOutline& outline, const MeshInstance& instance);
+  void DrawOutlines(const Matrix4& viewProjection);
   // Instances first .. first + count of the uploaded instance buffer.
   void DrawInstances(const Mesh& mesh, std::size_t first, std::size_t count);
   void DrawParticles(const engine::Engine& engine, const engine::Camera& camera, const Matrix4& viewProjection);
@@ -71,8 +82,11 @@ class GlWorldRenderer {
   GlProgram roundProgram_;  // spheres, cylinders, capsules: lit per pixel
   GlProgram flatProgram_;   // boxes: lit per face
   GlProgram shadowProgram_;
+  GlProgram outlineProgram_;
   GlProgram particleProgram_;
+  bool smoothOutlines_;                             // where the context has no multisampling
   std::map<int, Mesh> meshes_;                      // by mesh key, built on first use
+  std::map<int, MeshOutline> outlines_;             // by mesh key, built on first use
   std::vector<std::vector<MeshInstance>> batches_;  // this frame's instances, indexed by mesh key
   std::vector<MeshInstance> shadows_;               // this frame's soft shadows
   Eye eye_;
@@ -81,6 +95,9 @@ class GlWorldRenderer {
   std::vector<engine::Particle> particleScratch_;
   std::vector<ParticleInstance> particleStaging_;
   GlStreamBuffer meshInstanceBuffer_;
+  std::vector<OutlineVertex> outlineStaging_;  // this frame's outline lines, two vertices each
+  GlStreamBuffer outlineBuffer_;
+  GLuint outlineVao_ = 0;
   GLuint particleVao_ = 0, particleCorners_ = 0;
   GlStreamBuffer particleInstanceBuffer_;
 };
