@@ -88,7 +88,10 @@ void ShootFirstLevel(Shooter& s) {
 void ShootPanels(Shooter& s) {
   Gameplay(s.engine).OnSettingBtnClicked();
   s.Play(kPopupSeconds);
+  SettingView& settings = *s.engine.FindObjectOfType<SettingView>();
+  settings.UpdateState(settings.hapticData);  // both looks of a switch in one picture
   s.Shot("04_settings");
+  settings.UpdateState(settings.hapticData);
   s.engine.FindObjectOfType<SettingView>()->OnResetClicked();
   s.Play(kPopupSeconds);
   s.Shot("05_reset_question");

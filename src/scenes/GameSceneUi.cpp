@@ -202,7 +202,7 @@ void BuildTopBar(GameObject& panel, GameplayScreen& screen) {
 
   screen.bugImageAtTopBar = AddInsectBadge(bar, "InsectIcon", kCentre, {-40, 40}, 96, screen);
   screen.numberOfBugs =
-      AddText(bar, "InsectCount", kCentre, {130, 40}, {240, 80}, "0", {56, kPaper, Text::Alignment::Left});
+      AddText(bar, "InsectCount", kCentre, {85, 40}, {150, 80}, "0", {56, kPaper, Text::Alignment::Left});
 
   GameObject& settings = Element(bar, "SettingsButton", {1, 0.5f}, {-70, 40}, {100, 100});
   screen.settingBtn = AddButton(settings, Shape("gear", Sprite::Shape::Circle), kGear);
@@ -410,7 +410,7 @@ SettingView::Data BuildToggleRow(GameObject& card, const char* label, float y) {
   GameObject& knob = Element(toggle, "Knob", kCentre, {0, 0}, {70, 70});
   AddImage(knob, Shape("knob", Sprite::Shape::Circle), kPaper, false);
   data.knob = Rt(knob);
-  data.stateText = AddText(toggle, "State", kCentre, {0, 0}, {90, 60}, "", {34, kPaper});
+  data.stateText = AddText(toggle, "State", kCentre, {0, 0}, {90, 60}, "", {38, kPaper});
   return data;
 }
 
