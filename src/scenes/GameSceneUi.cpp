@@ -407,8 +407,9 @@ engine::Ref<RectTransform> BuildCoinLayer(GameObject& canvas, GameplayScreen& sc
 // [SECTION] Settings and loading
 
 // A switch: a coloured track with a white knob on the side of its state and ON or OFF on the other.
-SettingView::Data BuildToggleRow(GameObject& card, const char* label, float y) {
-  AddText(card, std::string(label) + "Label", kCentre, {-110, y}, {360, 90}, label, {56, kInk, Text::Alignment::Left});
+SettingView::Data BuildToggleRow(GameObject& card, const char* label, float y, DrawArt drawIcon) {
+  drawIcon(Element(card, std::string(label) + "Icon", kCentre, {-290, y}, {64, 64}));
+  AddText(card, std::string(label) + "Label", kCentre, {-80, y}, {320, 90}, label, {56, kInk, Text::Alignment::Left});
   GameObject& toggle = Element(card, std::string(label) + "Toggle", kCentre, {190, y}, {180, 90});
   SettingView::Data data;
   data.onSprite = Shape("toggle_on", Sprite::Shape::Circle, kToggleOn);  // a pill: the track of a switch
@@ -418,7 +419,7 @@ SettingView::Data BuildToggleRow(GameObject& card, const char* label, float y) {
   GameObject& knob = Element(toggle, "Knob", kCentre, {0, 0}, {70, 70});
   AddImage(knob, Shape("knob", Sprite::Shape::Circle), kPaper, false);
   data.knob = Rt(knob);
-  data.stateText = AddText(toggle, "State", kCentre, {0, 0}, {90, 60}, "", Bold({38, kPaper}));
+  data.stateText = AddText(toggle, "State", kCentre, {0, 0}, {78, 60}, "", Bold({38, kPaper}));
   return data;
 }
 
@@ -427,9 +428,9 @@ SettingView& BuildSettingView(GameObject& canvas) {
   auto& view = panel.AddComponent<SettingView>();
   GameObject& card = ModalCard(panel, {760, 900});
   AddText(card, "Title", kTop, {0, -90}, {700, 100}, "Settings", Bold({72, kInk}));
-  view.soundData = BuildToggleRow(card, "Sound", 220);
-  view.musicData = BuildToggleRow(card, "Music", 100);
-  view.hapticData = BuildToggleRow(card, "Vibration", -20);
+  view.soundData = BuildToggleRow(card, "Sound", 220, DrawSoundIcon);
+  view.musicData = BuildToggleRow(card, "Music", 100, DrawMusicIcon);
+  view.hapticData = BuildToggleRow(card, "Vibration", -20, DrawVibrationIcon);
   GameObject& reset = Element(card, "ResetButton", kCentre, {0, -150}, {460, 100});
   view.resetBtn = AddButton(reset, Shape("button", Sprite::Shape::RoundedRectangle), kDanger);
   AddText(reset, "Text", kCentre, {0, 0}, {440, 90}, "Reset progress", Bold({48, kPaper}));
