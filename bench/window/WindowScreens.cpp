@@ -1,7 +1,8 @@
 // WindowScreens.cpp: a PNG of every screen a player meets, for looking at the UI at one window
-// size: the first level's tutorial, the upgrade tray with buttons that can and cannot be paid,
-// the settings panel, the reset and quit questions, the level-complete panel and each mini-game
-// a few seconds in. The game scene runs on an in-memory store with the authored data.
+// size: the first level's tutorial, the upgrade tray with buttons that can and cannot be paid, a
+// refused purchase, the settings panel, the reset and quit questions, the level-complete panel
+// and each mini-game early and with a swarm. The game scene runs on an in-memory store with the
+// authored data.
 // Usage: window_screens OUTDIR WIDTHxHEIGHT; writes OUTDIR/<screen>.png and names each file.
 #include "BuildInfo.h"
 
@@ -80,6 +81,9 @@ void ShootFirstLevel(Shooter& s) {
   SetCoins(130);
   s.Play(2);
   s.Shot("02_tray_some_affordable");
+  Gameplay(s.engine).hungerBtn->button->onClick.Raise();
+  s.Play(0.35);
+  s.Shot("02_no_cash");
   SetCoins(12345678);
   s.Play(1);
   s.Shot("03_tray_all_affordable");
@@ -88,7 +92,10 @@ void ShootFirstLevel(Shooter& s) {
 void ShootPanels(Shooter& s) {
   Gameplay(s.engine).OnSettingBtnClicked();
   s.Play(kPopupSeconds);
+  SettingView& settings = *s.engine.FindObjectOfType<SettingView>();
+  settings.UpdateState(settings.hapticData);  // both looks of a switch in one picture
   s.Shot("04_settings");
+  settings.UpdateState(settings.hapticData);
   s.engine.FindObjectOfType<SettingView>()->OnResetClicked();
   s.Play(kPopupSeconds);
   s.Shot("05_reset_question");

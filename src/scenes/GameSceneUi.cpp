@@ -124,7 +124,14 @@ struct TextStyle {
   Text::Alignment alignment = Text::Alignment::Center;
   // Labels and numbers stay on one line; only messages break into lines.
   Text::Overflow overflow = Text::Overflow::Shrink;
+  Text::Weight weight = Text::Weight::Regular;
 };
+
+// Titles, figures and button captions: what the eye should find first.
+TextStyle Bold(TextStyle style) {
+  style.weight = Text::Weight::Bold;
+  return style;
+}
 
 Text& AddText(GameObject& parent, std::string name, Vector2 anchor, Vector2 position, Vector2 box, std::string content,
               TextStyle style = {}) {
@@ -135,6 +142,7 @@ Text& AddText(GameObject& parent, std::string name, Vector2 anchor, Vector2 posi
   text.SetColor(style.color);
   text.SetAlignment(style.alignment);
   text.SetOverflow(style.overflow);
+  text.SetWeight(style.weight);
   return text;
 }
 
@@ -200,18 +208,18 @@ void BuildTopBar(GameObject& panel, GameplayScreen& screen) {
   AddImage(icon, Shape("coin", Sprite::Shape::Circle, kGold), Color::White(), false);
   DrawCoinIcon(icon);
   screen.cashIcon = Rt(icon);
-  screen.cashText = AddText(bar, "CashText", left, {290, 40}, {300, 90}, "0", {64, kGold, Text::Alignment::Left});
+  screen.cashText = AddText(bar, "CashText", left, {290, 40}, {300, 90}, "0", Bold({64, kGold, Text::Alignment::Left}));
 
   screen.bugImageAtTopBar = AddInsectBadge(bar, "InsectIcon", kCentre, {-40, 40}, 96, screen);
   screen.numberOfBugs =
-      AddText(bar, "InsectCount", kCentre, {130, 40}, {240, 80}, "0", {56, kPaper, Text::Alignment::Left});
+      AddText(bar, "InsectCount", kCentre, {90, 40}, {136, 80}, "0", Bold({56, kPaper, Text::Alignment::Left}));
 
   GameObject& settings = Element(bar, "SettingsButton", {1, 0.5f}, {-70, 40}, {100, 100});
   screen.settingBtn = AddButton(settings, Shape("gear", Sprite::Shape::Circle), kGear);
   DrawSettingsIcon(settings);
 
-  screen.levelNumberText =
-      AddText(bar, "LevelText", {1, 0.5f}, {-260, 40}, {240, 80}, "Level 1", {52, kPaper, Text::Alignment::Right});
+  screen.levelNumberText = AddText(bar, "LevelText", {1, 0.5f}, {-260, 40}, {240, 80}, "Level 1",
+                                   Bold({52, kPaper, Text::Alignment::Right}));
   screen.levelProgressImage = AddFilledBar(bar, "LevelProgress", kCentre, {-60, -75}, {820, 44}, kProgress);
   screen.levelProgressText = AddText(bar, "LevelProgressText", kCentre, {420, -75}, {140, 60}, "0%", {44});
 }
@@ -242,15 +250,15 @@ GameBtn& BuildUpgradeButton(GameObject& row, const UpgradeLook& look) {
   GameObject& icon = Element(object, "Icon", kTop, {0, -75}, {100, 100});
   btn.gameImage = AddImage(icon, Sprite{}, Color::White(), false);
   if (look.drawIcon != nullptr) look.drawIcon(icon);
-  btn.titleText = AddText(object, "Title", kCentre, {0, 10}, {236, 60}, look.title, {36, kPaper});
-  btn.subtitleText = AddText(object, "Subtitle", kCentre, {0, -45}, {230, 50}, "Level 0", {36, kPaper});
+  btn.titleText = AddText(object, "Title", kCentre, {0, 10}, {212, 60}, look.title, Bold({36, kPaper}));
+  btn.subtitleText = AddText(object, "Subtitle", kCentre, {0, -45}, {212, 50}, "Level 0", {36, kPaper});
   // The price on a darker tag, after a coin: what a purchase costs reads as money at a glance.
   GameObject& tag = Element(object, "PriceTag", kBottom, {0, 45}, {220, 66});
   AddImage(tag, Shape("price_tag", Sprite::Shape::RoundedRectangle), kPriceTag, false);
   GameObject& coin = Element(tag, "Coin", {0, 0.5f}, {30, 0}, {42, 42});
   AddImage(coin, Shape("coin", Sprite::Shape::Circle, kGold), Color::White(), false);
   DrawCoinIcon(coin);
-  Text& cost = AddText(tag, "Cost", {0, 0.5f}, {60 + 78, 0}, {156, 60}, "0", {42, kPaper, Text::Alignment::Left});
+  Text& cost = AddText(tag, "Cost", {0, 0.5f}, {60 + 78, 0}, {156, 60}, "0", Bold({42, kPaper, Text::Alignment::Left}));
   btn.costText = cost;
   GameObject& sign = Element(object, "UpgradeSign", {1, 1}, {-22, -22}, {52, 52});
   AddImage(sign, Shape("upgrade_sign", Sprite::Shape::Circle, kSign), Color::White(), false);
@@ -301,7 +309,7 @@ void BuildTutorialHint(GameplayScreen& screen) {
 void BuildNoCashPopup(GameObject& panel, GameplayScreen& screen) {
   GameObject& popup = Element(panel, "NoCashPopup", kBottom, {0, 470}, {520, 100});
   AddImage(popup, Shape("popup", Sprite::Shape::RoundedRectangle), kAlert, false);
-  AddText(popup, "Text", kCentre, {0, 0}, {500, 80}, "Not enough coins!", {44, kPaper});
+  AddText(popup, "Text", kCentre, {0, 0}, {500, 80}, "Not enough coins!", Bold({44, kPaper}));
   popup.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
   popup.SetActive(false);
   screen.notEnfCashTemplate = Rt(popup);
@@ -336,13 +344,13 @@ Text& AddStatRow(GameObject& card, const std::string& name, float y, const char*
   AddImage(icon, std::move(iconPicture), Color::White(), false);
   drawIcon(icon);
   AddText(row, "Label", {0, 0.5f}, {110 + 130, 0}, {260, 70}, label, {44, kInk, Text::Alignment::Left});
-  return AddText(row, "Value", {1, 0.5f}, {-30 - 120, 0}, {240, 80}, "", {52, kInk, Text::Alignment::Right});
+  return AddText(row, "Value", {1, 0.5f}, {-30 - 120, 0}, {240, 80}, "", Bold({52, kInk, Text::Alignment::Right}));
 }
 
 void BuildLevelCompletePanel(GameObject& root, GameplayScreen& screen) {
   GameObject& panel = Stretched(root, "LevelCompletePanel");
   GameObject& card = ModalCard(panel, {760, 820});
-  AddText(card, "Title", kTop, {0, -100}, {700, 100}, "Level complete!", {72, kInk});
+  AddText(card, "Title", kTop, {0, -100}, {700, 100}, "Level complete!", Bold({72, kInk}));
   screen.levelTextOnLevelFinish = AddText(card, "LevelText", kCentre, {0, 170}, {700, 80}, "Level 1", {56, kInk});
   Text& coins =
       AddStatRow(card, "CoinsEarned", 50, "Coins earned", DrawCoinIcon, Shape("coin", Sprite::Shape::Circle, kGold));
@@ -350,7 +358,7 @@ void BuildLevelCompletePanel(GameObject& root, GameplayScreen& screen) {
       AddStatRow(card, "TimePlayed", -80, "Time played", DrawHungerIcon, Shape("clock", Sprite::Shape::Circle, kInk));
   GameObject& next = Element(card, "NextLevelButton", kBottom, {0, 120}, {460, 140});
   screen.nextLevelBtn = AddButton(next, Shape("button", Sprite::Shape::RoundedRectangle), kAnswer);
-  AddText(next, "Text", kCentre, {0, 0}, {440, 120}, "Next level", {56, kPaper});
+  AddText(next, "Text", kCentre, {0, 0}, {440, 120}, "Next level", Bold({56, kPaper}));
   panel.SetActive(false);
   // Added while hidden: it celebrates each time the panel opens, not now.
   auto& summary = panel.AddComponent<LevelCompleteSummary>();
@@ -394,7 +402,7 @@ engine::Ref<RectTransform> BuildCoinLayer(GameObject& canvas, GameplayScreen& sc
   // On a dark tag: the amount flies over whatever the scene shows there.
   GameObject& tag = Element(coin, "AmountTag", kCentre, {0, 72}, {200, 62});
   AddImage(tag, Shape("amount_tag", Sprite::Shape::RoundedRectangle), kBarBack, false);
-  AddText(tag, "Amount", kCentre, {0, 0}, {184, 56}, "+0", {44, kGold});
+  AddText(tag, "Amount", kCentre, {0, 0}, {184, 56}, "+0", Bold({44, kGold}));
   coin.SetActive(false);
   return Rt(coin);
 }
@@ -402,8 +410,9 @@ engine::Ref<RectTransform> BuildCoinLayer(GameObject& canvas, GameplayScreen& sc
 // [SECTION] Settings and loading
 
 // A switch: a coloured track with a white knob on the side of its state and ON or OFF on the other.
-SettingView::Data BuildToggleRow(GameObject& card, const char* label, float y) {
-  AddText(card, std::string(label) + "Label", kCentre, {-110, y}, {360, 90}, label, {56, kInk, Text::Alignment::Left});
+SettingView::Data BuildToggleRow(GameObject& card, const char* label, float y, DrawArt drawIcon) {
+  drawIcon(Element(card, std::string(label) + "Icon", kCentre, {-290, y}, {64, 64}));
+  AddText(card, std::string(label) + "Label", kCentre, {-80, y}, {320, 90}, label, {56, kInk, Text::Alignment::Left});
   GameObject& toggle = Element(card, std::string(label) + "Toggle", kCentre, {190, y}, {180, 90});
   SettingView::Data data;
   data.onSprite = Shape("toggle_on", Sprite::Shape::Circle, kToggleOn);  // a pill: the track of a switch
@@ -413,7 +422,7 @@ SettingView::Data BuildToggleRow(GameObject& card, const char* label, float y) {
   GameObject& knob = Element(toggle, "Knob", kCentre, {0, 0}, {70, 70});
   AddImage(knob, Shape("knob", Sprite::Shape::Circle), kPaper, false);
   data.knob = Rt(knob);
-  data.stateText = AddText(toggle, "State", kCentre, {0, 0}, {90, 60}, "", {34, kPaper});
+  data.stateText = AddText(toggle, "State", kCentre, {0, 0}, {78, 60}, "", Bold({38, kPaper}));
   return data;
 }
 
@@ -421,16 +430,16 @@ SettingView& BuildSettingView(GameObject& canvas) {
   GameObject& panel = Stretched(canvas, "SettingView");
   auto& view = panel.AddComponent<SettingView>();
   GameObject& card = ModalCard(panel, {760, 900});
-  AddText(card, "Title", kTop, {0, -90}, {700, 100}, "Settings", {72, kInk});
-  view.soundData = BuildToggleRow(card, "Sound", 220);
-  view.musicData = BuildToggleRow(card, "Music", 100);
-  view.hapticData = BuildToggleRow(card, "Vibration", -20);
+  AddText(card, "Title", kTop, {0, -90}, {700, 100}, "Settings", Bold({72, kInk}));
+  view.soundData = BuildToggleRow(card, "Sound", 220, DrawSoundIcon);
+  view.musicData = BuildToggleRow(card, "Music", 100, DrawMusicIcon);
+  view.hapticData = BuildToggleRow(card, "Vibration", -20, DrawVibrationIcon);
   GameObject& reset = Element(card, "ResetButton", kCentre, {0, -150}, {460, 100});
   view.resetBtn = AddButton(reset, Shape("button", Sprite::Shape::RoundedRectangle), kDanger);
-  AddText(reset, "Text", kCentre, {0, 0}, {440, 90}, "Reset progress", {48, kPaper});
+  AddText(reset, "Text", kCentre, {0, 0}, {440, 90}, "Reset progress", Bold({48, kPaper}));
   GameObject& close = Element(card, "CloseButton", kBottom, {0, 100}, {360, 120});
   engine::Button& closeButton = AddButton(close, Shape("button", Sprite::Shape::RoundedRectangle), kAnswer);
-  AddText(close, "Text", kCentre, {0, 0}, {340, 100}, "Close", {52, kPaper});
+  AddText(close, "Text", kCentre, {0, 0}, {340, 100}, "Close", Bold({52, kPaper}));
   const engine::Ref<SettingView> self(view);
   closeButton.onClick.Add([self] {
     if (self) self->OnClose();
@@ -443,7 +452,7 @@ LoadingScreen& BuildLoadingScreen(GameObject& canvas) {
   GameObject& panel = Stretched(canvas, "LoadingScreen");
   AddImage(panel, Shape("loading_back", Sprite::Shape::Rectangle), kLoadingBack);
   auto& loading = panel.AddComponent<LoadingScreen>();
-  AddText(panel, "Title", kCentre, {0, 220}, {900, 160}, "Nibblewick", {110, kGold});
+  AddText(panel, "Title", kCentre, {0, 220}, {900, 160}, "Nibblewick", Bold({110, kGold}));
   AddText(panel, "Caption", kCentre, {0, -60}, {900, 80}, "Loading...", {52, kPaper});
   loading.progressImage = AddFilledBar(panel, "LoadingBar", kCentre, {0, -160}, {760, 50}, kGold);
   return loading;
@@ -467,7 +476,7 @@ MyPopupUtility::MyPopUP& BuildGeneralPopup(GameObject& holder) {
   GameObject& button = Element(row, "ButtonTemplate", kCentre, {0, 0}, {300, 120});
   auto& buttonTemplate = button.AddComponent<MyPopupButtonExtend>();
   buttonTemplate.button = AddButton(button, Shape("button", Sprite::Shape::RoundedRectangle), kAnswer);
-  buttonTemplate.text = AddText(button, "Text", kCentre, {0, 0}, {280, 100}, "", {52, kPaper});
+  buttonTemplate.text = AddText(button, "Text", kCentre, {0, 0}, {280, 100}, "", Bold({52, kPaper}));
   button.SetActive(false);
   popup.buttonTemplate = buttonTemplate;
   root.SetActive(false);

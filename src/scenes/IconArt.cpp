@@ -82,6 +82,27 @@ void DrawSettingsIcon(engine::GameObject& box) {
   }
 }
 
+void DrawSoundIcon(engine::GameObject& box) {
+  Part(box, {0.22f, 0.5f}, {0.2f, 0.34f}, Sprite::Shape::Rectangle, kIconInk);
+  Part(box, {0.4f, 0.5f}, {0.26f, 0.7f}, Sprite::Shape::RoundedRectangle, kIconInk);
+  Part(box, {0.7f, 0.5f}, {0.08f, 0.36f}, Sprite::Shape::RoundedRectangle, kIconInk);
+  Part(box, {0.86f, 0.5f}, {0.08f, 0.62f}, Sprite::Shape::RoundedRectangle, kIconInk);
+}
+
+void DrawMusicIcon(engine::GameObject& box) {
+  for (float x : {0.28f, 0.72f}) {
+    Part(box, {x, 0.22f}, {0.3f, 0.24f}, Sprite::Shape::Circle, kIconInk);
+    Part(box, {x + 0.12f, 0.52f}, {0.07f, 0.62f}, Sprite::Shape::Rectangle, kIconInk);
+  }
+  Part(box, {0.62f, 0.82f}, {0.51f, 0.12f}, Sprite::Shape::Rectangle, kIconInk);
+}
+
+void DrawVibrationIcon(engine::GameObject& box) {
+  Part(box, {0.5f, 0.5f}, {0.4f, 0.8f}, Sprite::Shape::RoundedRectangle, kIconInk);
+  Part(box, {0.5f, 0.52f}, {0.28f, 0.56f}, Sprite::Shape::Rectangle, kIconLight);
+  for (float x : {0.12f, 0.88f}) Part(box, {x, 0.5f}, {0.07f, 0.42f}, Sprite::Shape::RoundedRectangle, kIconInk);
+}
+
 void DrawTermiteIcon(engine::GameObject& box) {
   for (float y : {0.3f, 0.5f, 0.7f}) Part(box, {0.5f, y}, {1.1f, 0.06f}, Sprite::Shape::RoundedRectangle, kIconInk);
   Part(box, {0.5f, 0.92f}, {0.46f, 0.3f}, Sprite::Shape::Circle, kIconInk);

@@ -16,6 +16,11 @@ void DrawSpeedIcon(engine::GameObject& box);
 void DrawHungerIcon(engine::GameObject& box);
 // Three sliders with their knobs: the settings.
 void DrawSettingsIcon(engine::GameObject& box);
+// The settings' switches, in ink for a light card: a speaker with its sound, a pair of notes, a
+// phone between shaking lines.
+void DrawSoundIcon(engine::GameObject& box);
+void DrawMusicIcon(engine::GameObject& box);
+void DrawVibrationIcon(engine::GameObject& box);
 
 // The insects, each over the box's own picture, which is the insect's body: stripes, a head and
 // eyes for the termite; a split shell, head, antennae and legs for the bug; wings and big red

@@ -1,4 +1,5 @@
-// GlTextCache.h: UI texts rendered with SDL2_ttf in DejaVu Sans and kept as GL textures. Texts
+// GlTextCache.h: UI texts rendered with SDL2_ttf in DejaVu Sans (and its bold face, found beside
+// it; without it bold texts are drawn regular) and kept as GL textures. Texts
 // are rendered white and tinted when drawn, so colour tweens cost no new texture; a texture that
 // is not drawn for a second is freed. Owned by GlRenderer; needs its GL context.
 #pragma once
@@ -39,6 +40,7 @@ class GlTextCache {
     int boxWidth = 0;
     engine::Text::Alignment alignment = engine::Text::Alignment::Center;
     engine::Text::Overflow overflow = engine::Text::Overflow::Wrap;
+    engine::Text::Weight weight = engine::Text::Weight::Regular;
   };
 
   // The text at the layout's size; when one line is wider than the box it is wrapped at the
@@ -56,6 +58,7 @@ class GlTextCache {
     int boxWidth;
     engine::Text::Alignment alignment;
     engine::Text::Overflow overflow;
+    engine::Text::Weight weight;
     // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads the defaulted comparison's 0
     auto operator<=>(const KeyView&) const = default;
   };
@@ -65,7 +68,8 @@ class GlTextCache {
     int boxWidth;
     engine::Text::Alignment alignment;
     engine::Text::Overflow overflow;
-    KeyView View() const { return {text, pixelSize, boxWidth, alignment, overflow}; }
+    engine::Text::Weight weight;
+    KeyView View() const { return {text, pixelSize, boxWidth, alignment, overflow, weight}; }
   };
   struct KeyOrder {
     using is_transparent = void;
@@ -80,10 +84,12 @@ class GlTextCache {
 
   Texture Render(const Key& key);
   // The largest font size up to key's at which the text's one line fits its box.
-  int FittingSize(const Key& key);
+  int FittingSize(TTF_Font* font, const Key& key);
+  TTF_Font* FontFor(engine::Text::Weight weight) const;
 
-  bool ttfUp_ = false;        // TTF_Init succeeded; undone in the destructor
-  TTF_Font* font_ = nullptr;  // owned; null without a font
+  bool ttfUp_ = false;            // TTF_Init succeeded; undone in the destructor
+  TTF_Font* font_ = nullptr;      // owned; null without a font
+  TTF_Font* boldFont_ = nullptr;  // owned; null without a bold face
   std::map<Key, Entry, KeyOrder> entries_;
   std::uint64_t frame_ = 0;
 };

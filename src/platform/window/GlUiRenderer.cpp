@@ -179,7 +179,7 @@ void GlUiRenderer::DrawText(const engine::Text& text, const PixelRect& rect, flo
   const int pixelSize = static_cast<int>(std::lround(text.FontSize() * pixelsPerUnit));
   const int boxWidth = static_cast<int>(std::lround(rect.width));
   const GlTextCache::Texture* texture =
-      texts_.Get(text.GetText(), {pixelSize, boxWidth, text.GetAlignment(), text.GetOverflow()});
+      texts_.Get(text.GetText(), {pixelSize, boxWidth, text.GetAlignment(), text.GetOverflow(), text.GetWeight()});
   if (texture == nullptr) return;
   // A texture capped below the asked size is stretched up to it.
   const float scale = static_cast<float>(pixelSize) / static_cast<float>(texture->pixelSize);

@@ -1,6 +1,6 @@
 // GlTextCacheTest.cpp: texts on a real GL context (SDL's offscreen driver): a line too wide for
 // its box wraps, or, when it asks to shrink, stays one line with glyphs small enough to fit;
-// a line that fits is drawn at its own size either way.
+// a line that fits is drawn at its own size either way; bold texts come from the bold face.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,8 +32,10 @@ class GlTextCacheTest : public ::testing::Test {
     unsetenv("SDL_VIDEODRIVER");
   }
 
-  GlTextCache::Texture Get(const std::string& text, int boxWidth, Text::Overflow overflow) {
-    const GlTextCache::Texture* texture = texts->Get(text, {kSize, boxWidth, Text::Alignment::Center, overflow});
+  GlTextCache::Texture Get(const std::string& text, int boxWidth, Text::Overflow overflow,
+                           Text::Weight weight = Text::Weight::Regular) {
+    const GlTextCache::Texture* texture =
+        texts->Get(text, {kSize, boxWidth, Text::Alignment::Center, overflow, weight});
     EXPECT_NE(texture, nullptr) << text;
     return texture != nullptr ? *texture : GlTextCache::Texture{};
   }
@@ -68,6 +70,13 @@ TEST_F(GlTextCacheTest, ALineThatFitsKeepsItsSizeAndBreaksAlwaysWrap) {
 
   const GlTextCache::Texture twoLines = Get("Reset?\nSure?", 1000, Text::Overflow::Shrink);
   EXPECT_GT(twoLines.height, wrapped.height * 3 / 2);
+}
+
+TEST_F(GlTextCacheTest, BoldTextsAreDrawnInTheBoldFace) {
+  if (GlTextCache::FindDefaultFont().empty()) GTEST_SKIP() << "no DejaVuSans.ttf";
+  const GlTextCache::Texture regular = Get("Level 1", 1000, Text::Overflow::Shrink);
+  const GlTextCache::Texture bold = Get("Level 1", 1000, Text::Overflow::Shrink, Text::Weight::Bold);
+  EXPECT_GT(bold.width, regular.width) << "heavier strokes take more room";
 }
 
 }  // namespace
