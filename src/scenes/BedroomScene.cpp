@@ -15,6 +15,7 @@
 #include "games/mosquito/PersonPoseView.h"
 #include "games/mosquito/Pimple.h"
 #include "scenes/CameraRig.h"
+#include "scenes/SceneShapes.h"
 #include "scenes/SoundSynth.h"
 
 namespace nibblewick::scenes {
@@ -41,14 +42,8 @@ constexpr Color kSwelling{0.9f, 0.12f, 0.12f};
 constexpr Color kWindow{0.68f, 0.84f, 0.96f};
 
 constexpr float kMattressTop = 0.54f;  // world y of the sheet
-
-GameObject& AddShape(GameObject& parent, const char* name, MeshShape::Kind kind, Vector3 position, Vector3 size,
-                     Color color) {
-  GameObject& o = parent.CreateChild(name);
-  o.transform().SetLocalPosition(position);
-  o.AddComponent<MeshShape>(kind, size, color);
-  return o;
-}
+constexpr float kInsectLookScale = 1.8f;
+constexpr float kInsectBiteSeconds = 0.5f;
 
 GameObject& BuildRoom(engine::Scene& scene) {
   GameObject& room = scene.CreateObject("Room");
@@ -192,6 +187,23 @@ std::vector<Ref<engine::AudioSource>> AddReactionSounds(GameObject& game) {
               game, "ReactionSound", Synthesise("sleeper_grumble", {{0, 0.35f, 150}, {0.3f, 0.4f, 120}}, 0.5f))),
           Ref<engine::AudioSource>(
               &AddSound(game, "ReactionSound", Synthesise("sleeper_sigh", {{0, 0.5f, 180, 0.8f}}, 0.45f)))};
+}
+
+InsectTemplate AddInsectTemplate(GameObject& parent, const char* name) {
+  GameObject& root = parent.CreateChild(name);
+  root.SetActive(false);
+  GameObject& body = root.CreateChild("Body");
+  GameObject& look = body.CreateChild("Look");
+  look.transform().SetLocalPosition({0, 0.03f, 0});
+  look.transform().SetLocalScale(Vector3::One() * kInsectLookScale);
+  return {root, body, look};
+}
+
+engine::Animator& AddInsectAnimator(GameObject& root, const char* moving, float moveSeconds) {
+  auto& animator = root.AddComponent<engine::Animator>();
+  animator.AddState(moving, moveSeconds);
+  animator.AddState("Bite", kInsectBiteSeconds);
+  return animator;
 }
 
 Bedroom BuildBedroom(engine::Scene& scene) {

@@ -31,6 +31,7 @@
 #include "ui/FxManager.h"
 #include "ui/GameBtn.h"
 #include "ui/GameplayScreen.h"
+#include "ui/IconVariants.h"
 #include "ui/LevelCompleteSummary.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MyPopUP.h"
@@ -63,13 +64,17 @@ constexpr Color kDisabled{0.30f, 0.32f, 0.35f};        // unaffordable upgrade
 constexpr Color kPricePale{1.0f, 0.76f, 0.76f};        // price that cannot be paid
 constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};          // behind modal panels
 constexpr Color kCard{0.97f, 0.95f, 0.90f};            // modal panels
-constexpr Color kAlert{0.90f, 0.30f, 0.28f};           // no-cash pop-up
+constexpr Color kAlert{0.75f, 0.18f, 0.16f};           // no-cash pop-up, under light text
 constexpr Color kLoadingBack{0.16f, 0.12f, 0.28f};     // loading overlay
 constexpr Color kToggleOn{0.13f, 0.50f, 0.20f};        // switch faces, under light text
 constexpr Color kToggleOff{0.40f, 0.42f, 0.45f};
-constexpr Color kGear{0.62f, 0.62f, 0.66f};    // the settings button, under dark text
-constexpr Color kAnswer{0.10f, 0.45f, 0.22f};  // popup buttons, under light text
-constexpr Color kDanger{0.70f, 0.16f, 0.16f};  // buttons that lose something, under light text
+constexpr Color kGear{0.62f, 0.62f, 0.66f};          // the settings button, under dark text
+constexpr Color kAnswer{0.10f, 0.45f, 0.22f};        // popup buttons, under light text
+constexpr Color kDanger{0.70f, 0.16f, 0.16f};        // buttons that lose something, under light text
+constexpr Color kBadge{0.76f, 0.82f, 0.88f};         // behind insect art, so dark insects show on dark bars
+constexpr Color kPriceTag{0.0f, 0.0f, 0.0f, 0.22f};  // darkens a button's face under its price
+constexpr Color kSign{0.10f, 0.45f, 0.22f};          // the upgrade sign, under light text
+constexpr Color kStatRow{0.91f, 0.88f, 0.80f};       // rows of the level-complete card, under dark text
 
 Sprite Shape(std::string name, Sprite::Shape shape, Color color = Color::White()) {
   return Sprite{std::move(name), shape, color};
@@ -117,6 +122,8 @@ struct TextStyle {
   float size = 48;
   Color color = kPaper;
   Text::Alignment alignment = Text::Alignment::Center;
+  // Labels and numbers stay on one line; only messages break into lines.
+  Text::Overflow overflow = Text::Overflow::Shrink;
 };
 
 Text& AddText(GameObject& parent, std::string name, Vector2 anchor, Vector2 position, Vector2 box, std::string content,
@@ -127,6 +134,7 @@ Text& AddText(GameObject& parent, std::string name, Vector2 anchor, Vector2 posi
   text.SetFontSize(style.size);
   text.SetColor(style.color);
   text.SetAlignment(style.alignment);
+  text.SetOverflow(style.overflow);
   return text;
 }
 
@@ -141,6 +149,33 @@ GameObject& ModalCard(GameObject& panel, Vector2 size) {
   GameObject& card = Element(panel, "Card", {0.5f, 0.5f}, {0, 0}, size);
   AddImage(card, Shape("card", Sprite::Shape::RoundedRectangle), kCard);
   return card;
+}
+
+// The running game's art over an icon's own picture, one variant per game; the screen switches it.
+using DrawArt = void (*)(GameObject&);
+IconVariants& AddGameArt(GameObject& box, std::initializer_list<std::pair<GameType, DrawArt>> art) {
+  auto& variants = box.AddComponent<IconVariants>();
+  for (const auto& [game, draw] : art) {
+    GameObject& variant = Stretched(box, std::string(GameTypeName(game)));
+    draw(variant);
+    variant.SetActive(false);
+    variants.variants.emplace_back(game, engine::Ref<GameObject>(variant));
+  }
+  return variants;
+}
+
+// The insect of the running game on a light disc of badgeSize, the insect's own picture inside.
+Image& AddInsectBadge(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, float badgeSize,
+                      GameplayScreen& screen) {
+  GameObject& badge = Element(parent, name + "Badge", anchor, position, {badgeSize, badgeSize});
+  AddImage(badge, Shape("badge", Sprite::Shape::Circle), kBadge, false);
+  GameObject& insect = Element(badge, name, {0.5f, 0.5f}, {0, 0}, {badgeSize * 0.62f, badgeSize * 0.62f});
+  Image& body = AddImage(insect, Sprite{}, Color::White(), false);
+  screen.gameIcons.emplace_back(AddGameArt(insect, {{GameType::Termite_game, DrawTermiteIcon},
+                                                    {GameType::Bug_game, DrawBugIcon},
+                                                    {GameType::Mosquito_game, DrawMosquitoIcon},
+                                                    {GameType::FliesGame, DrawFlyIcon}}));
+  return body;
 }
 
 // [SECTION] Gameplay screen
@@ -167,15 +202,13 @@ void BuildTopBar(GameObject& panel, GameplayScreen& screen) {
   screen.cashIcon = Rt(icon);
   screen.cashText = AddText(bar, "CashText", left, {290, 40}, {300, 90}, "0", {64, kGold, Text::Alignment::Left});
 
-  GameObject& insect = Element(bar, "InsectIcon", kCentre, {-40, 40}, {80, 80});
-  screen.bugImageAtTopBar = AddImage(insect, Sprite{}, Color::White(), false);
-  DrawInsectIcon(insect);
+  screen.bugImageAtTopBar = AddInsectBadge(bar, "InsectIcon", kCentre, {-40, 40}, 96, screen);
   screen.numberOfBugs =
       AddText(bar, "InsectCount", kCentre, {130, 40}, {240, 80}, "0", {56, kPaper, Text::Alignment::Left});
 
   GameObject& settings = Element(bar, "SettingsButton", {1, 0.5f}, {-70, 40}, {100, 100});
   screen.settingBtn = AddButton(settings, Shape("gear", Sprite::Shape::Circle), kGear);
-  AddText(settings, "Glyph", kCentre, {0, 0}, {100, 100}, "=", {60, kInk});
+  DrawSettingsIcon(settings);
 
   screen.levelNumberText =
       AddText(bar, "LevelText", {1, 0.5f}, {-260, 40}, {240, 80}, "Level 1", {52, kPaper, Text::Alignment::Right});
@@ -187,7 +220,7 @@ struct UpgradeLook {
   const char* name = nullptr;
   const char* title = nullptr;
   Color color;
-  void (*drawIcon)(GameObject&) = nullptr;  // over the icon's picture; null for a picture alone
+  DrawArt drawIcon = nullptr;  // over the icon's picture; null for a picture alone
 };
 
 // A named look of an upgrade button: the colours of its face and of its price.
@@ -211,10 +244,17 @@ GameBtn& BuildUpgradeButton(GameObject& row, const UpgradeLook& look) {
   if (look.drawIcon != nullptr) look.drawIcon(icon);
   btn.titleText = AddText(object, "Title", kCentre, {0, 10}, {236, 60}, look.title, {36, kPaper});
   btn.subtitleText = AddText(object, "Subtitle", kCentre, {0, -45}, {230, 50}, "Level 0", {36, kPaper});
-  Text& cost = AddText(object, "Cost", kBottom, {0, 45}, {230, 60}, "0", {44, kPaper});
+  // The price on a darker tag, after a coin: what a purchase costs reads as money at a glance.
+  GameObject& tag = Element(object, "PriceTag", kBottom, {0, 45}, {220, 66});
+  AddImage(tag, Shape("price_tag", Sprite::Shape::RoundedRectangle), kPriceTag, false);
+  GameObject& coin = Element(tag, "Coin", {0, 0.5f}, {30, 0}, {42, 42});
+  AddImage(coin, Shape("coin", Sprite::Shape::Circle, kGold), Color::White(), false);
+  DrawCoinIcon(coin);
+  Text& cost = AddText(tag, "Cost", {0, 0.5f}, {60 + 78, 0}, {156, 60}, "0", {42, kPaper, Text::Alignment::Left});
   btn.costText = cost;
-  GameObject& sign = Element(object, "UpgradeSign", {1, 1}, {-25, -25}, {50, 50});
-  AddImage(sign, Shape("upgrade_sign", Sprite::Shape::Circle, kProgress), Color::White(), false);
+  GameObject& sign = Element(object, "UpgradeSign", {1, 1}, {-22, -22}, {52, 52});
+  AddImage(sign, Shape("upgrade_sign", Sprite::Shape::Circle, kSign), Color::White(), false);
+  AddText(sign, "Arrow", kCentre, {0, 2}, {40, 40}, "\u25B2", {28, kPaper});
   btn.upgradeSignRT = Rt(sign);
   btn.cashParticleEffect = Rt(Element(object, "ParticleSpot", kCentre, {0, 0}, {10, 10}));
 
@@ -236,10 +276,17 @@ void BuildUpgradeRow(GameObject& panel, GameplayScreen& screen) {
   screen.speedBtn = BuildUpgradeButton(buttons, {"SpeedButton", "Run faster", {0.10f, 0.40f, 0.80f}, DrawSpeedIcon});
   screen.hungerBtn =
       BuildUpgradeButton(buttons, {"HungerButton", "Bite faster", {0.72f, 0.30f, 0.04f}, DrawHungerIcon});
-  screen.numberBtn = BuildUpgradeButton(buttons, {"NumberButton", "Hire more", {0.13f, 0.50f, 0.20f}, DrawInsectIcon});
-  screen.manBtn = BuildUpgradeButton(buttons, {"ExtraButton", "Extra", {0.45f, 0.25f, 0.75f}, DrawPersonIcon});
-  screen.bugImageAtButton = screen.numberBtn->gameImage;
-  screen.manProgress = AddFilledBar(screen.manBtn->gameObject(), "ExtraProgress", kTop, {0, -12}, {200, 14}, kGold);
+  screen.numberBtn = BuildUpgradeButton(buttons, {"NumberButton", "Hire more", {0.13f, 0.50f, 0.20f}});
+  screen.manBtn = BuildUpgradeButton(buttons, {"ExtraButton", "Extra", {0.45f, 0.25f, 0.75f}});
+  // The number button's insect sits on a badge like the top bar's; its own picture stays empty.
+  screen.bugImageAtButton =
+      AddInsectBadge(screen.numberBtn->gameImage->gameObject(), "Insect", kCentre, {0, 0}, 104, screen);
+  screen.gameIcons.emplace_back(
+      AddGameArt(screen.manBtn->gameImage->gameObject(), {{GameType::Bug_game, DrawSleeperIcon},
+                                                          {GameType::Mosquito_game, DrawSleeperIcon},
+                                                          {GameType::FliesGame, DrawCookIcon}}));
+  // Left of the upgrade sign in the button's top right corner.
+  screen.manProgress = AddFilledBar(screen.manBtn->gameObject(), "ExtraProgress", kTop, {-26, -14}, {150, 14}, kGold);
 }
 
 // On the number button, so it points at it wherever the row's layout puts the button.
@@ -247,8 +294,7 @@ void BuildTutorialHint(GameplayScreen& screen) {
   GameObject& hint = Element(screen.numberBtn->gameObject(), "TutorialHint", kTop, {0, 95}, {420, 110});
   AddImage(hint, Shape("bubble", Sprite::Shape::RoundedRectangle), kCard, false);
   AddText(hint, "Text", kCentre, {0, 10}, {400, 60}, "Tap to hire more!", {40, kInk});
-  AddImage(Element(hint, "Pointer", kBottom, {0, -20}, {50, 50}), Shape("pointer", Sprite::Shape::Circle), kCard,
-           false);
+  AddText(hint, "Pointer", kBottom, {0, -16}, {70, 50}, "\u25BC", {56, kCard});
   screen.tutorialObject = hint;
 }
 
@@ -281,13 +327,27 @@ void BuildPurchaseParticles(GameObject& panel, GameplayScreen& screen) {
   screen.particleEffectTemplate = particles;
 }
 
+// One line of the level's results on a light row: an icon, what it is, and the figure at the right.
+Text& AddStatRow(GameObject& card, const std::string& name, float y, const char* label, DrawArt drawIcon,
+                 Sprite iconPicture) {
+  GameObject& row = Element(card, name, kCentre, {0, y}, {640, 110});
+  AddImage(row, Shape("stat_row", Sprite::Shape::RoundedRectangle), kStatRow, false);
+  GameObject& icon = Element(row, "Icon", {0, 0.5f}, {60, 0}, {70, 70});
+  AddImage(icon, std::move(iconPicture), Color::White(), false);
+  drawIcon(icon);
+  AddText(row, "Label", {0, 0.5f}, {110 + 130, 0}, {260, 70}, label, {44, kInk, Text::Alignment::Left});
+  return AddText(row, "Value", {1, 0.5f}, {-30 - 120, 0}, {240, 80}, "", {52, kInk, Text::Alignment::Right});
+}
+
 void BuildLevelCompletePanel(GameObject& root, GameplayScreen& screen) {
   GameObject& panel = Stretched(root, "LevelCompletePanel");
-  GameObject& card = ModalCard(panel, {760, 780});
-  AddText(card, "Title", kTop, {0, -110}, {700, 100}, "Level complete!", {72, kInk});
-  screen.levelTextOnLevelFinish = AddText(card, "LevelText", kCentre, {0, 130}, {700, 90}, "Level 1", {60, kInk});
-  Text& coins = AddText(card, "CoinsEarned", kCentre, {0, 30}, {700, 70}, "", {48, kInk});
-  Text& time = AddText(card, "TimePlayed", kCentre, {0, -50}, {700, 70}, "", {48, kInk});
+  GameObject& card = ModalCard(panel, {760, 820});
+  AddText(card, "Title", kTop, {0, -100}, {700, 100}, "Level complete!", {72, kInk});
+  screen.levelTextOnLevelFinish = AddText(card, "LevelText", kCentre, {0, 170}, {700, 80}, "Level 1", {56, kInk});
+  Text& coins =
+      AddStatRow(card, "CoinsEarned", 50, "Coins earned", DrawCoinIcon, Shape("coin", Sprite::Shape::Circle, kGold));
+  Text& time =
+      AddStatRow(card, "TimePlayed", -80, "Time played", DrawHungerIcon, Shape("clock", Sprite::Shape::Circle, kInk));
   GameObject& next = Element(card, "NextLevelButton", kBottom, {0, 120}, {460, 140});
   screen.nextLevelBtn = AddButton(next, Shape("button", Sprite::Shape::RoundedRectangle), kAnswer);
   AddText(next, "Text", kCentre, {0, 0}, {440, 120}, "Next level", {56, kPaper});
@@ -331,7 +391,10 @@ engine::Ref<RectTransform> BuildCoinLayer(GameObject& canvas, GameplayScreen& sc
   GameObject& coin = Element(layer, "Coin", kCentre, {0, 0}, {80, 80});
   AddImage(coin, Shape("coin", Sprite::Shape::Circle, kGold), Color::White(), false);
   DrawCoinIcon(coin);
-  AddText(coin, "Amount", kCentre, {0, 70}, {300, 60}, "+0", {44, kGold});
+  // On a dark tag: the amount flies over whatever the scene shows there.
+  GameObject& tag = Element(coin, "AmountTag", kCentre, {0, 72}, {200, 62});
+  AddImage(tag, Shape("amount_tag", Sprite::Shape::RoundedRectangle), kBarBack, false);
+  AddText(tag, "Amount", kCentre, {0, 0}, {184, 56}, "+0", {44, kGold});
   coin.SetActive(false);
   return Rt(coin);
 }
@@ -343,8 +406,8 @@ SettingView::Data BuildToggleRow(GameObject& card, const char* label, float y) {
   AddText(card, std::string(label) + "Label", kCentre, {-110, y}, {360, 90}, label, {56, kInk, Text::Alignment::Left});
   GameObject& toggle = Element(card, std::string(label) + "Toggle", kCentre, {190, y}, {180, 90});
   SettingView::Data data;
-  data.onSprite = Shape("toggle_on", Sprite::Shape::RoundedRectangle, kToggleOn);
-  data.offSprite = Shape("toggle_off", Sprite::Shape::RoundedRectangle, kToggleOff);
+  data.onSprite = Shape("toggle_on", Sprite::Shape::Circle, kToggleOn);  // a pill: the track of a switch
+  data.offSprite = Shape("toggle_off", Sprite::Shape::Circle, kToggleOff);
   data.button = AddButton(toggle, data.onSprite, Color::White());
   data.image = *toggle.GetComponent<Image>();
   GameObject& knob = Element(toggle, "Knob", kCentre, {0, 0}, {70, 70});
@@ -396,7 +459,8 @@ MyPopupUtility::MyPopUP& BuildGeneralPopup(GameObject& holder) {
   GameObject& panel = Element(root, "Panel", kCentre, {0, 0}, {800, 560});
   AddImage(panel, Shape("card", Sprite::Shape::RoundedRectangle), kCard);
   popup.target = Rt(panel);
-  popup.mesagText = AddText(panel, "Message", kCentre, {0, 90}, {700, 280}, "", {54, kInk});
+  popup.mesagText = AddText(panel, "Message", kCentre, {0, 90}, {700, 280}, "",
+                            {54, kInk, Text::Alignment::Center, Text::Overflow::Wrap});
   GameObject& row = Element(panel, "Buttons", kBottom, {0, 110}, {720, 130});
   row.AddComponent<engine::LayoutGroup>().SetSpacing(40);
   popup.buttonsParent = Rt(row);

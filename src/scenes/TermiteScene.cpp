@@ -21,6 +21,7 @@
 #include "games/termite/TermiteGameLogic.h"
 #include "games/termite/TermiteView.h"
 #include "scenes/CameraRig.h"
+#include "scenes/SceneShapes.h"
 #include "scenes/SoundSynth.h"
 
 namespace nibblewick::scenes {
@@ -45,9 +46,7 @@ struct Piece {
 
 // A solid box with a collider and a look.
 GameObject& AddBox(GameObject& parent, const Piece& piece) {
-  GameObject& o = parent.CreateChild(piece.name);
-  o.transform().SetLocalPosition(piece.position);
-  o.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Box, piece.size, piece.color);
+  GameObject& o = AddShape(parent, piece.name, engine::MeshShape::Kind::Box, piece.position, piece.size, piece.color);
   o.AddComponent<engine::BoxCollider>().SetSize(piece.size);
   return o;
 }
@@ -136,9 +135,8 @@ GameObject& BuildTermiteTemplate(engine::Scene& scene) {
   auto& view = termite.AddComponent<TermiteView>();
   GameObject& body = termite.CreateChild("Body");
   body.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Capsule, Vector3{0.035f, 0.02f, 0.08f}, kTermite);
-  GameObject& head = body.CreateChild("Head");
-  head.transform().SetLocalPosition({0, 0.005f, 0.047f});
-  head.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Sphere, Vector3{0.027f, 0.022f, 0.027f}, kDarkWood);
+  GameObject& head =
+      AddShape(body, "Head", engine::MeshShape::Kind::Sphere, {0, 0.005f, 0.047f}, {0.027f, 0.022f, 0.027f}, kDarkWood);
   view.headRaycastPos = Ref<engine::Transform>(&head.transform());
 
   auto& animator = termite.AddComponent<engine::Animator>();

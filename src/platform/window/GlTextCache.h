@@ -21,7 +21,7 @@ class GlTextCache {
   struct Texture {
     GLuint id = 0;
     int width = 0, height = 0;  // pixels
-    int pixelSize = 0;          // the font size rendered at; below the asked one for huge texts
+    int pixelSize = 0;          // the font size asked of the cache; capped for huge texts
   };
 
   // Without a usable font (empty path, unreadable file) one error is logged and nothing is drawn.
@@ -33,9 +33,18 @@ class GlTextCache {
   // DejaVuSans.ttf from the system's fonts; empty when it is not installed.
   static std::string FindDefaultFont();
 
-  // The text at pixelSize, wrapped at boxWidth pixels when one line does not fit, its lines
-  // aligned as asked; null for empty text or without a font.
-  const Texture* Get(const std::string& text, int pixelSize, int boxWidth, engine::Text::Alignment alignment);
+  // How a text is laid out: its font size and the box it goes in, both in pixels.
+  struct Layout {
+    int pixelSize = 0;
+    int boxWidth = 0;
+    engine::Text::Alignment alignment = engine::Text::Alignment::Center;
+    engine::Text::Overflow overflow = engine::Text::Overflow::Wrap;
+  };
+
+  // The text at the layout's size; when one line is wider than the box it is wrapped at the
+  // box's width (lines aligned as asked) or drawn with smaller glyphs until it fits, as the
+  // layout's overflow says. Null for empty text or without a font.
+  const Texture* Get(const std::string& text, const Layout& layout);
   // Called once per drawn frame: frees the textures no Get asked for lately.
   void EndFrame();
 
@@ -46,6 +55,7 @@ class GlTextCache {
     int pixelSize;
     int boxWidth;
     engine::Text::Alignment alignment;
+    engine::Text::Overflow overflow;
     // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads the defaulted comparison's 0
     auto operator<=>(const KeyView&) const = default;
   };
@@ -54,7 +64,8 @@ class GlTextCache {
     int pixelSize;
     int boxWidth;
     engine::Text::Alignment alignment;
-    KeyView View() const { return {text, pixelSize, boxWidth, alignment}; }
+    engine::Text::Overflow overflow;
+    KeyView View() const { return {text, pixelSize, boxWidth, alignment, overflow}; }
   };
   struct KeyOrder {
     using is_transparent = void;
@@ -68,6 +79,8 @@ class GlTextCache {
   };
 
   Texture Render(const Key& key);
+  // The largest font size up to key's at which the text's one line fits its box.
+  int FittingSize(const Key& key);
 
   bool ttfUp_ = false;        // TTF_Init succeeded; undone in the destructor
   TTF_Font* font_ = nullptr;  // owned; null without a font

@@ -22,7 +22,6 @@ namespace nibblewick::engine {
 class Camera;
 class Engine;
 class MeshShape;
-class Transform;
 }  // namespace nibblewick::engine
 
 namespace nibblewick::platform {
@@ -61,7 +60,7 @@ class GlWorldRenderer {
   };
 
   const Mesh& MeshFor(int meshKey);
-  int MeshKeyOf(const engine::MeshShape& shape, const engine::Transform& t) const;
+  int MeshKeyOf(const engine::MeshShape& shape, engine::Vector3 position, engine::Vector3 lossyScale) const;
   void CollectMeshes(const engine::Engine& engine);
   void Batch(const engine::MeshShape& shape);
   void DrawMeshes(const Matrix4& viewProjection);
@@ -69,12 +68,13 @@ class GlWorldRenderer {
   void DrawInstances(const Mesh& mesh, std::size_t first, std::size_t count);
   void DrawParticles(const engine::Engine& engine, const engine::Camera& camera, const Matrix4& viewProjection);
 
-  GlProgram meshProgram_;
+  GlProgram roundProgram_;  // spheres, cylinders, capsules: lit per pixel
+  GlProgram flatProgram_;   // boxes: lit per face
   GlProgram shadowProgram_;
   GlProgram particleProgram_;
-  std::map<int, Mesh> meshes_;                        // by mesh key, built on first use
-  std::map<int, std::vector<MeshInstance>> batches_;  // this frame's instances by mesh key
-  std::vector<MeshInstance> shadows_;                 // this frame's soft shadows
+  std::map<int, Mesh> meshes_;                      // by mesh key, built on first use
+  std::vector<std::vector<MeshInstance>> batches_;  // this frame's instances, indexed by mesh key
+  std::vector<MeshInstance> shadows_;               // this frame's soft shadows
   Eye eye_;
   std::vector<MeshInstance> meshStaging_;  // batches_ end to end, as uploaded
   std::vector<std::int32_t> repeatTable_;  // RemoveRepeats' probe table, storage reused
