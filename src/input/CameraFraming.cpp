@@ -15,20 +15,22 @@ float FieldOfViewOf(float halfHeight) { return 2 * std::atan(halfHeight) / engin
 
 }  // namespace
 
-ViewTangents TangentsOf(const engine::Transform& eye, float nearClip, engine::Vector3 centre, engine::Vector3 size) {
+ViewTangents TangentsOf(const engine::Transform& eye, float nearClip, const std::vector<SceneBox>& boxes) {
   const engine::Quaternion toEye = eye.Rotation().Inverse();
   ViewTangents t{1e9f, -1e9f, 1e9f, -1e9f};
-  for (int corner = 0; corner < 8; ++corner) {
-    const engine::Vector3 offset{(corner & 1 ? 0.5f : -0.5f) * size.x, (corner & 2 ? 0.5f : -0.5f) * size.y,
-                                 (corner & 4 ? 0.5f : -0.5f) * size.z};
-    const engine::Vector3 local = toEye * (centre + offset - eye.Position());
-    const float depth = std::max(local.z, nearClip);
-    t.left = std::min(t.left, local.x / depth);
-    t.right = std::max(t.right, local.x / depth);
-    t.bottom = std::min(t.bottom, local.y / depth);
-    t.top = std::max(t.top, local.y / depth);
+  for (const SceneBox& box : boxes) {
+    for (int corner = 0; corner < 8; ++corner) {
+      const engine::Vector3 offset{(corner & 1 ? 0.5f : -0.5f) * box.size.x, (corner & 2 ? 0.5f : -0.5f) * box.size.y,
+                                   (corner & 4 ? 0.5f : -0.5f) * box.size.z};
+      const engine::Vector3 local = toEye * (box.centre + offset - eye.Position());
+      const float depth = std::max(local.z, nearClip);
+      t.left = std::min(t.left, local.x / depth);
+      t.right = std::max(t.right, local.x / depth);
+      t.bottom = std::min(t.bottom, local.y / depth);
+      t.top = std::max(t.top, local.y / depth);
+    }
   }
-  return t;
+  return boxes.empty() ? ViewTangents{} : t;
 }
 
 // A tangent span s shows as s / (2 halfHeight) of the screen's height, and as
@@ -68,7 +70,7 @@ void CameraFraming::Frame() {
 }
 
 void CameraFraming::Measure(engine::Camera& lens, ViewBand band, float aspect) {
-  tangents_ = TangentsOf(lens.transform(), lens.NearClip(), sceneCentre, sceneSize);
+  tangents_ = TangentsOf(lens.transform(), lens.NearClip(), scene);
   const float fitted = FittingHalfHeight(tangents_, band, aspect, margin);
   if (std::abs(fitted / fittedHalfHeight_ - 1) > 1e-5f) Refit(lens, fitted);
   measuredBand_ = band;

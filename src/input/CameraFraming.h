@@ -1,5 +1,7 @@
 // CameraFraming.h: keeps a mini-game's whole scene in view between the HUD and the upgrade tray
-// on any screen shape. The scene is an authored box in the world; the framing widens or narrows
+// on any screen shape. The scene is a few authored boxes in the world (a round plate is better
+// told by a wide flat box and a narrower deep one than by one box round both); the framing
+// widens or narrows
 // the camera's vertical field of view so the box just fits the free band (the screen less the
 // safe-area insets and the UI's covers, see ViewCover) and the full width, and shifts the lens so
 // the box's centre sits at the band's centre. The framing never moves or turns the camera. The
@@ -23,15 +25,21 @@
 
 namespace nibblewick {
 
-// Where a box lies in a camera's view: the extremes of x / z and y / z over its corners in the
+// A box of the scene, in world metres.
+struct SceneBox {
+  engine::Vector3 centre;
+  engine::Vector3 size;
+};
+
+// Where boxes lie in a camera's view: the extremes of x / z and y / z over its corners in the
 // camera's own frame (the tangents of their directions off the optical axis).
 struct ViewTangents {
   float left = 0, right = 0, bottom = 0, top = 0;
 };
 
-// The box (centre and size in world metres) as the camera at eye sees it; corners closer than
-// nearClip count as at nearClip.
-ViewTangents TangentsOf(const engine::Transform& eye, float nearClip, engine::Vector3 centre, engine::Vector3 size);
+// The boxes together as the camera at eye sees them; corners closer than nearClip count as at
+// nearClip.
+ViewTangents TangentsOf(const engine::Transform& eye, float nearClip, const std::vector<SceneBox>& boxes);
 
 // The tangent of half the vertical field of view at which tangents just fit inside band (less
 // margin of its height at each end) and inside the width (less margin of it at each side) of a
@@ -47,9 +55,8 @@ class CameraFraming : public engine::Component {
   CameraFraming() = default;
   CameraFraming(const CameraFraming&) = default;
 
-  engine::Vector3 sceneCentre;         // world metres: what must be seen whole
-  engine::Vector3 sceneSize{1, 1, 1};  // metres
-  float margin = 0.03f;                // of the band's height and of the screen's width, at each side
+  std::vector<SceneBox> scene;  // what must be seen whole: all of these boxes
+  float margin = 0.03f;         // of the band's height and of the screen's width, at each side
   engine::Ref<engine::Camera> camera;
   engine::Ref<PanZoom1> zoom;  // its bounds follow the framing; may be absent
 

@@ -242,7 +242,7 @@ Bedroom BuildBedroom(engine::Scene& scene) {
   camera.transform().SetPosition({0, 3.6f, -1.6f});
   camera.transform().LookAt({0, 0.5f, 0.15f});
   // From the whole mattress with the pillow and the person on it down to a close look at them.
-  AddZoomAndFraming(lens, 20, {{0, 0.6f, 0.15f}, {1.12f, 0.4f, 2.2f}});
+  AddZoomAndFraming(lens, 20, {{{0, 0.6f, 0.15f}, {1.12f, 0.4f, 2.2f}}});
   return {Ref<GameObject>(&room), Ref<Person>(&person)};
 }
 

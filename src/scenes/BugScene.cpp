@@ -57,12 +57,13 @@ void AddPoints(GameObject& points, BugGameLogic& logic) {
   for (std::size_t i = 0; i < in.size(); ++i) {
     logic.BugHitPoints.emplace_back(&AddPointSet(points, ("HitPoints" + std::to_string(i)).c_str(), in[i]));
   }
-  // Out over the right edge of the sheet, down the side of the bed and off along the floor.
+  // Out over the right edge of the sheet, down the side of the bed and off along the floor, far
+  // enough to be out of view when the view widens to keep the whole bed between the bars.
   const std::vector<std::vector<Vector3>> outRight = {
       {{0.53f, 0.55f, -0.45f}, {0.53f, 0.55f, 0.1f}, {0.53f, 0.55f, 0.5f}},
       {{0.61f, 0.3f, -0.5f}, {0.61f, 0.3f, 0.15f}, {0.61f, 0.3f, 0.55f}},
       {{0.75f, 0, -0.6f}, {0.75f, 0, 0.1f}, {0.75f, 0, 0.6f}},
-      {{1.05f, 0, -0.9f}, {1.05f, 0, 0.1f}, {1.05f, 0, 0.8f}},
+      {{1.3f, 0, -0.9f}, {1.3f, 0, 0.1f}, {1.3f, 0, 0.8f}},
   };
   for (std::size_t i = 0; i < outRight.size(); ++i) {
     const std::string n = std::to_string(i);

@@ -1,21 +1,21 @@
 // CameraRig.cpp
 #include "scenes/CameraRig.h"
 
+#include <utility>
+
 #include "engine/scene/GameObject.h"
-#include "input/CameraFraming.h"
 #include "input/PanZoom1.h"
 
 namespace nibblewick::scenes {
 
-void AddZoomAndFraming(engine::Camera& camera, float closestFieldOfView, SceneBox scene) {
+void AddZoomAndFraming(engine::Camera& camera, float closestFieldOfView, std::vector<SceneBox> scene) {
   engine::GameObject& object = camera.gameObject();
   auto& zoom = object.AddComponent<PanZoom1>();
   zoom.zoomOutMin = closestFieldOfView;
   zoom.zoomOutMax = camera.FieldOfView();
   zoom.cam1 = camera;
   auto& framing = object.AddComponent<CameraFraming>();
-  framing.sceneCentre = scene.centre;
-  framing.sceneSize = scene.size;
+  framing.scene = std::move(scene);
   framing.camera = camera;
   framing.zoom = zoom;
 }

@@ -246,8 +246,13 @@ void BuildRoomAndCamera(engine::Scene& scene) {
   lens.SetFieldOfView(45);
   camera.transform().SetPosition({0.01f, 0.42f, -1.3f});
   camera.transform().LookAt({0.01f, 0.19f, 0});
-  // From the cake on its plate and the cook behind it down to a close look at the cake.
-  AddZoomAndFraming(lens, 20, {{0.01f, 0.2f, 0.08f}, {0.58f, 0.4f, 0.52f}});
+  // From the cake on its plate and the cook behind it down to a close look at the cake. The
+  // plate is round: its widest slab, its front middle, the tiers; then the cook.
+  AddZoomAndFraming(lens, 20,
+                    {{{kCakeX, 0.13f, 0}, {0.44f, 0.26f, 0.1f}},
+                     {{kCakeX, 0.04f, -0.13f}, {0.24f, 0.08f, 0.1f}},
+                     {{kCakeX, 0.13f, 0}, {0.32f, 0.26f, 0.28f}},
+                     {{0.18f, 0.2f, 0.3f}, {0.26f, 0.4f, 0.1f}}});
 }
 
 }  // namespace

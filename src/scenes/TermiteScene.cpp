@@ -196,7 +196,7 @@ void BuildFloorAndCamera(engine::Scene& scene) {
   lens.SetFieldOfView(45);
   camera.transform().SetPosition({0, 0.75f, -2.3f});
   camera.transform().LookAt({0, 0.33f, 0});
-  AddZoomAndFraming(lens, 20, {{0, 0.48f, 0}, {1.0f, 0.96f, 0.5f}});
+  AddZoomAndFraming(lens, 20, {{{0, 0.48f, 0}, {1.0f, 0.96f, 0.5f}}});
 }
 
 }  // namespace

@@ -80,8 +80,7 @@ class CameraFramingTest : public ::testing::TestWithParam<Shape> {
     zoom->zoomOutMax = 45;
     zoom->cam1 = *camera;
     auto& framing = object.AddComponent<CameraFraming>();
-    framing.sceneCentre = kBoxCentre;
-    framing.sceneSize = kBoxSize;
+    framing.scene = {{kBoxCentre, kBoxSize}};
     framing.margin = kMargin;
     framing.camera = *camera;
     framing.zoom = *zoom;
@@ -192,8 +191,7 @@ TEST(CameraFraming, AZoomedInViewKeepsItsMagnificationAcrossAShapeChange) {
   zoom.zoomOutMax = 45;
   zoom.cam1 = camera;
   auto& framing = object.AddComponent<CameraFraming>();
-  framing.sceneCentre = kBoxCentre;
-  framing.sceneSize = kBoxSize;
+  framing.scene = {{kBoxCentre, kBoxSize}};
   framing.camera = camera;
   framing.zoom = zoom;
   engine.Step(1.0f / 60);
