@@ -23,6 +23,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/Text.h"
+#include "input/ViewCover.h"
 #include "scenes/IconArt.h"
 #include "scenes/SoundSynth.h"
 #include "ui/DonotDestroy.h"
@@ -200,6 +201,7 @@ void AddBarBackdrop(GameObject& bar, const std::string& name, engine::SafeArea::
 
 void BuildTopBar(GameObject& panel, GameplayScreen& screen) {
   GameObject& bar = Element(panel, "TopBar", kTop, {0, -140}, {1080, 280});
+  bar.AddComponent<ViewCover>().edge = ViewCover::Edge::Top;  // the world's camera frames below it
   AddBarBackdrop(bar, "topbar", engine::SafeArea::Reach::UnderTop);
   const Vector2 left{0, 0.5f};
   GameObject& icon = Element(bar, "CashIcon", left, {80, 40}, {90, 90});
@@ -274,6 +276,7 @@ GameBtn& BuildUpgradeButton(GameObject& row, const UpgradeLook& look) {
 
 void BuildUpgradeRow(GameObject& panel, GameplayScreen& screen) {
   GameObject& row = Element(panel, "BottomBar", kBottom, {0, 200}, {1080, 400});
+  row.AddComponent<ViewCover>().edge = ViewCover::Edge::Bottom;  // and above this
   AddBarBackdrop(row, "bottombar", engine::SafeArea::Reach::UnderBottom);
   GameObject& buttons = Stretched(row, "Buttons");
   buttons.AddComponent<engine::LayoutGroup>().SetSpacing(20);  // centres the buttons a game uses

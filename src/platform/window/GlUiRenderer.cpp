@@ -18,59 +18,65 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
+// A partly filled image is cut at its fill here, so that no fragment past it runs at all.
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec2 aCorner;
 uniform vec4 uRect;
 uniform vec2 uScreen;
+uniform float uFill;
 out vec2 vLocal;
 out vec2 vTexCoord;
 void main() {
-  vLocal = aCorner * uRect.zw;
-  vTexCoord = aCorner;
+  vTexCoord = aCorner * vec2(uFill, 1.0);
+  vLocal = vTexCoord * uRect.zw;
   vec2 pixel = uRect.xy + vLocal;
   gl_Position = vec4(pixel.x / uScreen.x * 2.0 - 1.0, 1.0 - pixel.y / uScreen.y * 2.0, 0.0, 1.0);
 }
 )";
 
-constexpr const char* kFragment = R"(
+// One fragment program per kind of fill rather than one that branches on it: a software
+// rasteriser runs both sides of a branch for every pixel, and the texture fetch of text is by
+// far the dearest part, paid by every pixel of the large plain bars too.
+constexpr const char* kPlainFragment = R"(
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+  fragColor = uColor;
+}
+)";
+
+// Rounded rectangles, and circles (pills when not square) as rectangles rounded by half their
+// shorter side: coverage from the signed distance to the outline, one pixel wide.
+constexpr const char* kRoundedFragment = R"(
 in vec2 vLocal;
-in vec2 vTexCoord;
 uniform vec4 uRect;
 uniform vec4 uColor;
-uniform int uShape;
 uniform float uRadius;
 uniform float uFill;
+out vec4 fragColor;
+void main() {
+  // A filled bar is its shape drawn as wide as the fill, so its end is rounded like the track.
+  vec2 halfSize = vec2(uRect.z * uFill, uRect.w) * 0.5;
+  float radius = min(uRadius, min(halfSize.x, halfSize.y));
+  vec2 q = abs(vLocal - halfSize) - (halfSize - vec2(radius));
+  float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+  float alpha = uColor.a * clamp(0.5 - distance, 0.0, 1.0);
+  if (alpha <= 0.0) discard;
+  fragColor = vec4(uColor.rgb, alpha);
+}
+)";
+
+constexpr const char* kTextureFragment = R"(
+in vec2 vTexCoord;
+uniform vec4 uColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-  if (vLocal.x > uFill * uRect.z) discard;
-  vec4 color = uColor;
-  if (uShape == 3) {  // kShapeTexture
-    color *= texture(uTexture, vTexCoord);
-  } else {
-    // A filled bar is its shape drawn as wide as the fill, so its end is rounded like the track.
-    vec2 halfSize = vec2(uRect.z * uFill, uRect.w) * 0.5;
-    // kShapeCircle (a pill when not square), kShapeRounded, else a plain rectangle.
-    float radius = uShape == 2 || uShape == 1 ? min(halfSize.x, halfSize.y) : 0.0;
-    if (uShape == 1) radius = min(radius, uRadius);
-    vec2 q = abs(vLocal - halfSize) - (halfSize - vec2(radius));
-    float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-    color.a *= clamp(0.5 - distance, 0.0, 1.0);
-  }
+  vec4 color = uColor * texture(uTexture, vTexCoord);
   if (color.a <= 0.0) discard;
   fragColor = color;
 }
 )";
-
-// uShape codes of the fragment shader above: the sprite shapes pass their enum value as is.
-constexpr int kShapePlain = 0;
-constexpr int kShapeRounded = 1;
-constexpr int kShapeCircle = 2;
-constexpr int kShapeTexture = 3;
-using SpriteShape = engine::Sprite::Shape;
-static_assert(static_cast<int>(SpriteShape::Rectangle) == kShapePlain);
-static_assert(static_cast<int>(SpriteShape::RoundedRectangle) == kShapeRounded);
-static_assert(static_cast<int>(SpriteShape::Circle) == kShapeCircle);
 
 constexpr float kCornerRadius = 26;  // canvas units, for rounded rectangles
 
@@ -78,10 +84,17 @@ Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 
 }  // namespace
 
+GlUiRenderer::FillProgram::FillProgram(GlDialect dialect, const char* fragmentBody)
+    : program(dialect, kVertex, fragmentBody),
+      rect(program.Uniform("uRect")),
+      color(program.Uniform("uColor")),
+      radius(program.Uniform("uRadius")),
+      fill(program.Uniform("uFill")),
+      screen(program.Uniform("uScreen")) {}
+
 GlUiRenderer::GlUiRenderer(GlDialect dialect, GlTextCache& texts)
-    : program_(dialect, kVertex, kFragment),
-      uniforms_{program_.Uniform("uRect"), program_.Uniform("uColor"), program_.Uniform("uShape"),
-                program_.Uniform("uRadius"), program_.Uniform("uFill")},
+    : programs_{FillProgram(dialect, kPlainFragment), FillProgram(dialect, kRoundedFragment),
+                FillProgram(dialect, kTextureFragment)},
       texts_(texts) {
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &corners_);
@@ -101,9 +114,13 @@ GlUiRenderer::~GlUiRenderer() {
 
 void GlUiRenderer::Draw(const engine::Engine& engine, Vector2 screenSize) {
   engine::Canvas::ListInDrawOrder(engine, canvases_);
-  program_.Use();
-  glUniform2f(program_.Uniform("uScreen"), screenSize.x, screenSize.y);
-  glUniform1i(program_.Uniform("uTexture"), 0);
+  // GL ignores a uniform the program has not got (location -1).
+  for (const FillProgram& p : programs_) {
+    p.program.Use();
+    glUniform2f(p.screen, screenSize.x, screenSize.y);
+    glUniform1i(p.program.Uniform("uTexture"), 0);
+  }
+  current_ = static_cast<Fill>(programs_.size() - 1);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   for (const engine::Canvas* canvas : canvases_) DrawCanvas(*canvas, screenSize);
@@ -142,10 +159,20 @@ void GlUiRenderer::DrawImage(const engine::Image& image, const PixelRect& rect, 
   quad.rect = rect;
   quad.color = Multiply(image.GetColor(), sprite.color);
   quad.color.a *= alpha;
-  quad.shape = static_cast<int>(sprite.shape);
-  quad.radius = std::min(kCornerRadius * pixelsPerUnit, std::min(rect.width, rect.height) / 2);
-  quad.fill = image.GetType() == engine::Image::Type::Filled ? image.FillAmount() : 1.0f;
-  if (quad.color.a > 0 && quad.fill > 0) DrawQuad(quad);
+  const float shorterHalf = std::min(rect.width, rect.height) / 2;
+  switch (sprite.shape) {
+    case engine::Sprite::Shape::Rectangle: quad.fill = Fill::Plain; break;
+    case engine::Sprite::Shape::RoundedRectangle:
+      quad.fill = Fill::Rounded;
+      quad.radius = std::min(kCornerRadius * pixelsPerUnit, shorterHalf);
+      break;
+    case engine::Sprite::Shape::Circle:
+      quad.fill = Fill::Rounded;
+      quad.radius = shorterHalf;
+      break;
+  }
+  quad.filledPart = image.GetType() == engine::Image::Type::Filled ? image.FillAmount() : 1.0f;
+  if (quad.color.a > 0 && quad.filledPart > 0) DrawQuad(quad);
 }
 
 void GlUiRenderer::DrawText(const engine::Text& text, const PixelRect& rect, float pixelsPerUnit, float alpha) {
@@ -165,17 +192,21 @@ void GlUiRenderer::DrawText(const engine::Text& text, const PixelRect& rect, flo
   quad.rect = {std::round(x), std::round(rect.y + (rect.height - height) / 2), width, height};
   quad.color = text.GetColor();
   quad.color.a *= alpha;
-  quad.shape = kShapeTexture;
+  quad.fill = Fill::Texture;
   quad.texture = texture->id;
   if (quad.color.a > 0) DrawQuad(quad);
 }
 
 void GlUiRenderer::DrawQuad(const Quad& quad) {
-  glUniform4f(uniforms_.rect, quad.rect.x, quad.rect.y, quad.rect.width, quad.rect.height);
-  glUniform4f(uniforms_.color, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
-  glUniform1i(uniforms_.shape, quad.shape);
-  glUniform1f(uniforms_.radius, quad.radius);
-  glUniform1f(uniforms_.fill, quad.fill);
+  const FillProgram& p = Program(quad.fill);
+  if (quad.fill != current_) {
+    p.program.Use();
+    current_ = quad.fill;
+  }
+  glUniform4f(p.rect, quad.rect.x, quad.rect.y, quad.rect.width, quad.rect.height);
+  glUniform4f(p.color, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
+  if (quad.fill == Fill::Rounded) glUniform1f(p.radius, quad.radius);
+  glUniform1f(p.fill, quad.filledPart);
   if (quad.texture != 0) glBindTexture(GL_TEXTURE_2D, quad.texture);
   glDrawArrays(GL_TRIANGLES, 0, 6);
 }

@@ -1,9 +1,11 @@
 // GlUiRenderer.h: draws the engine's canvases over the world, lowest sorting order first, and in
 // each its images and texts in hierarchy order (later siblings on top), each faded by its
-// transparency groups. Shapes come from a signed-distance fragment shader, so rounded
+// transparency groups. Rounded shapes come from a signed-distance fragment shader, so rounded
 // rectangles and circles stay sharp at any size. Owned by GlRenderer; needs its GL context.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -35,13 +37,20 @@ class GlUiRenderer {
   struct PixelRect {
     float x = 0, y = 0, width = 0, height = 0;
   };
+  // What a quad's pixels are coloured by; each has a fragment program of its own.
+  enum class Fill : std::uint8_t { Plain = 0, Rounded = 1, Texture = 2 };
   struct Quad {
     PixelRect rect;
     engine::Color color;
-    int shape = 0;     // a kShape code of GlUiRenderer.cpp
-    float radius = 0;  // pixels, for rounded rectangles
-    float fill = 1;    // part of the width shown, from the left
-    GLuint texture = 0;
+    Fill fill = Fill::Plain;
+    float radius = 0;      // pixels, for Fill::Rounded
+    float filledPart = 1;  // part of the width shown, from the left
+    GLuint texture = 0;    // for Fill::Texture
+  };
+  struct FillProgram {
+    FillProgram(GlDialect dialect, const char* fragmentBody);
+    GlProgram program;
+    GLint rect, color, radius, fill, screen;  // uniform locations, -1 where the program has none
   };
 
   void DrawCanvas(const engine::Canvas& canvas, engine::Vector2 screenSize);
@@ -49,12 +58,10 @@ class GlUiRenderer {
   void DrawText(const engine::Text& text, const PixelRect& rect, float pixelsPerUnit, float alpha);
   void DrawQuad(const Quad& quad);
 
-  struct Uniforms {
-    GLint rect, color, shape, radius, fill;
-  };
+  const FillProgram& Program(Fill fill) const { return programs_[static_cast<std::size_t>(fill)]; }
 
-  GlProgram program_;
-  Uniforms uniforms_;  // locations in program_, set on every quad
+  std::array<FillProgram, 3> programs_;  // by Fill
+  Fill current_ = Fill::Plain;           // the program in use
   GlTextCache& texts_;
   GLuint vao_ = 0, corners_ = 0;
   std::vector<const engine::Canvas*> canvases_;  // this frame's draw order, storage reused

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <span>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/particles/ParticleSystem.h"
@@ -14,6 +15,7 @@
 #include "engine/render/MeshShape.h"
 #include "engine/scene/GameObject.h"
 #include "platform/window/MeshGeometry.h"
+#include "platform/window/MeshOutline.h"
 #include "platform/window/RepeatRemoval.h"
 
 namespace nibblewick::platform {
@@ -22,15 +24,33 @@ namespace {
 using engine::MeshShape;
 using engine::Vector3;
 
-constexpr const char* kMeshVertex = R"(
+// The light on a surface of a colour facing a way: a sun and a sky above.
+constexpr const char* kLighting = R"(
+uniform vec3 uTowardsLight;
+vec4 Lit(vec4 color, vec3 normal) {
+  vec3 n = normalize(normal);
+  float diffuse = max(dot(n, uTowardsLight), 0.0);
+  float sky = 0.5 + 0.5 * n.y;
+  return vec4(color.rgb * (0.38 + 0.14 * sky + 0.55 * diffuse), color.a);
+}
+)";
+
+// The instance attributes every mesh program reads.
+constexpr const char* kMeshInputs = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in mat3 aNormalMatrix;
 layout(location = 9) in vec4 aColor;
 uniform mat4 uViewProjection;
+)";
+
+// Round shapes are lit per pixel from the interpolated normal. Their colour is one per instance,
+// so it is not interpolated ("flat"): that spares a software rasteriser four attributes' set-up
+// per triangle and their interpolation per pixel.
+constexpr const char* kRoundVertex = R"(
 out vec3 vNormal;
-out vec4 vColor;
+flat out vec4 vColor;
 void main() {
   vNormal = aNormalMatrix * aNormal;
   vColor = aColor;
@@ -38,27 +58,38 @@ void main() {
 }
 )";
 
-constexpr const char* kMeshFragment = R"(
+constexpr const char* kRoundFragment = R"(
 in vec3 vNormal;
-in vec4 vColor;
-uniform vec3 uTowardsLight;
+flat in vec4 vColor;
 out vec4 fragColor;
 void main() {
-  vec3 n = normalize(vNormal);
-  float diffuse = max(dot(n, uTowardsLight), 0.0);
-  float sky = 0.5 + 0.5 * n.y;
-  fragColor = vec4(vColor.rgb * (0.38 + 0.14 * sky + 0.55 * diffuse), vColor.a);
+  fragColor = Lit(vColor, vNormal);
 }
 )";
 
-// The mesh program's vertex stage with the quad's own position passed on instead of lighting.
+// A box's faces are flat, one normal to each, so lighting each face once at its vertex gives
+// the very colour lighting each pixel would; the pixels then only take it. The floors and walls
+// that fill most of the screen are boxes.
+constexpr const char* kFlatVertex = R"(
+flat out vec4 vColor;
+void main() {
+  vColor = Lit(aColor, aNormalMatrix * aNormal);
+  gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kFlatFragment = R"(
+flat in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  fragColor = vColor;
+}
+)";
+
+// The mesh programs' vertex stage with the quad's own position passed on instead of lighting.
 constexpr const char* kShadowVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in mat4 aModel;
-layout(location = 9) in vec4 aColor;
-uniform mat4 uViewProjection;
 out vec2 vLocal;
-out vec4 vColor;
+flat out vec4 vColor;
 void main() {
   vLocal = aPosition.xz;
   vColor = aColor;
@@ -70,12 +101,27 @@ void main() {
 // darkest under the object, without the steps of stacked discs.
 constexpr const char* kShadowFragment = R"(
 in vec2 vLocal;
-in vec4 vColor;
+flat in vec4 vColor;
 out vec4 fragColor;
 void main() {
   float f = 1.0 - smoothstep(0.0, 0.5, length(vLocal));
   if (f <= 0.0) discard;
   fragColor = vec4(vColor.rgb, vColor.a * f * f);
+}
+)";
+
+// Outline edges as smooth lines: lit like the face along them, and drawn a hair nearer than that
+// face's own depth so that the depth test keeps the half of the line over the face.
+constexpr const char* kOutlineVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+flat out vec4 vColor;
+void main() {
+  vColor = Lit(aColor, aNormal);
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+  gl_Position.z -= 1e-4 * gl_Position.w;
 }
 )";
 
@@ -87,7 +133,7 @@ uniform mat4 uViewProjection;
 uniform vec3 uCameraRight;
 uniform vec3 uCameraUp;
 out vec2 vCorner;
-out vec4 vColor;
+flat out vec4 vColor;
 void main() {
   vCorner = aCorner;
   vColor = aColor;
@@ -98,7 +144,7 @@ void main() {
 
 constexpr const char* kParticleFragment = R"(
 in vec2 vCorner;
-in vec4 vColor;
+flat in vec4 vColor;
 out vec4 fragColor;
 void main() {
   float edge = 1.0 - smoothstep(0.35, 0.5, length(vCorner));
@@ -110,6 +156,7 @@ void main() {
 // The sun: from above, to the left and in front of the scene (the camera looks along +Z).
 const Vector3 kTowardsLight = Vector3{-0.35f, 0.85f, -0.45f}.Normalized();
 
+constexpr int kBoxKey = 0;
 constexpr int kCapsuleKeyBase = 3;
 constexpr float kCapSteps = 64;  // quantisation of a capsule's cap height
 
@@ -119,6 +166,9 @@ constexpr MeshGeometry::Detail kDetails[] = {MeshGeometry::kFine, MeshGeometry::
 constexpr int kDetailLevels = 3;
 constexpr float kMediumBelowPixels = 64;
 constexpr float kCoarseBelowPixels = 32;
+// Shapes drawn at a finer detail than coarse get smooth outlines where there is no multisampling;
+// below that size the stair steps are a pixel or two.
+constexpr int kFinestUnoutlinedDetail = 1;
 
 int DetailFor(float pixels) {
   if (pixels < kCoarseBelowPixels) return 2;
@@ -142,8 +192,8 @@ int CapsuleKey(Vector3 size) {
 
 // The width of the shape's round cross-section, which the detail level's segments go around, in
 // world units: a long thin capsule needs the cut of its thickness, not of its length.
-float RoundWidth(const MeshShape& shape, const engine::Transform& t) {
-  const Vector3 e = Vector3::Scale(t.LossyScale(), shape.size);
+float RoundWidth(const MeshShape& shape, Vector3 lossyScale) {
+  const Vector3 e = Vector3::Scale(lossyScale, shape.size);
   const Vector3 a{std::abs(e.x), std::abs(e.y), std::abs(e.z)};
   switch (shape.kind) {
     case MeshShape::Kind::Cylinder: return std::max(a.x, a.z);
@@ -157,7 +207,7 @@ float RoundWidth(const MeshShape& shape, const engine::Transform& t) {
 
 int KeyOf(const MeshShape& shape) {
   switch (shape.kind) {
-    case MeshShape::Kind::Box: return 0;
+    case MeshShape::Kind::Box: return kBoxKey;
     case MeshShape::Kind::Sphere: return 1;
     case MeshShape::Kind::Cylinder: return 2;
     case MeshShape::Kind::Capsule: return CapsuleKey(shape.size);
@@ -167,12 +217,32 @@ int KeyOf(const MeshShape& shape) {
 }
 
 constexpr int kShadowMeshKey = -1;
+constexpr int kMeshKeys = (kCapsuleKeyBase + static_cast<int>(kCapSteps) / 2 + 1) * kDetailLevels;
+
+// Where a transform stands in the world, by one walk up its parents: the same sums as the
+// transform's own Position, Rotation and LossyScale, which walk them once each, and this runs
+// for every shape of every frame.
+struct WorldPose {
+  Vector3 position;
+  engine::Quaternion rotation;
+  Vector3 scale;
+};
+
+WorldPose WorldPoseOf(const engine::Transform& t) {
+  WorldPose pose{t.LocalPosition(), t.LocalRotation(), t.LocalScale()};
+  for (const engine::Transform* p = t.Parent(); p != nullptr; p = p->Parent()) {
+    pose.position = p->LocalPosition() + p->LocalRotation() * Vector3::Scale(p->LocalScale(), pose.position);
+    pose.rotation = p->LocalRotation() * pose.rotation;
+    pose.scale = Vector3::Scale(p->LocalScale(), pose.scale);
+  }
+  return pose;
+}
 
 MeshGeometry GeometryFor(int meshKey) {
   if (meshKey == kShadowMeshKey) return MeshGeometry::FlatSquare();
   const int key = meshKey / kDetailLevels;
   const MeshGeometry::Detail detail = kDetails[meshKey % kDetailLevels];
-  if (key == 0) return MeshGeometry::Box();
+  if (key == kBoxKey) return MeshGeometry::Box();  // one at every detail level: flat faces need no finer cut
   if (key == 1) return MeshGeometry::Sphere(detail);
   if (key == 2) return MeshGeometry::Cylinder(detail);
   return MeshGeometry::Capsule(static_cast<float>(key - kCapsuleKeyBase) / kCapSteps, detail);
@@ -190,6 +260,15 @@ Matrix4 CapsuleAxisTurn(Vector3 size) {
   turn.At(axis, 1) = 1;
   turn.At(1, axis) = -1;
   return turn;
+}
+
+std::string Joined(const char* first, const std::string& second) { return first + second; }
+
+// Smooth lines exist in the desktop profile only; a multisampled context has smooth edges already.
+bool SmoothsOutlines(GlDialect dialect) {
+  GLint sampleBuffers = 0;
+  glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+  return dialect == GlDialect::Core33 && sampleBuffers == 0;
 }
 
 void FloatAttribute(GLuint location, GLint count, GLsizei stride, std::size_t offset, bool perInstance) {
@@ -216,9 +295,18 @@ void CopyColor(engine::Color c, float* out) {
 }  // namespace
 
 GlWorldRenderer::GlWorldRenderer(GlDialect dialect)
-    : meshProgram_(dialect, kMeshVertex, kMeshFragment),
-      shadowProgram_(dialect, kShadowVertex, kShadowFragment),
-      particleProgram_(dialect, kParticleVertex, kParticleFragment) {
+    : roundProgram_(dialect, Joined(kMeshInputs, kRoundVertex).c_str(), Joined(kLighting, kRoundFragment).c_str()),
+      flatProgram_(dialect, Joined(kMeshInputs, Joined(kLighting, kFlatVertex)).c_str(), kFlatFragment),
+      shadowProgram_(dialect, Joined(kMeshInputs, kShadowVertex).c_str(), kShadowFragment),
+      outlineProgram_(dialect, Joined(kLighting, kOutlineVertex).c_str(), kFlatFragment),
+      particleProgram_(dialect, kParticleVertex, kParticleFragment),
+      smoothOutlines_(SmoothsOutlines(dialect)) {
+  glGenVertexArrays(1, &outlineVao_);
+  glBindVertexArray(outlineVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, outlineBuffer_.Id());
+  FloatAttribute(0, 3, sizeof(OutlineVertex), offsetof(OutlineVertex, position), false);
+  FloatAttribute(1, 3, sizeof(OutlineVertex), offsetof(OutlineVertex, normal), false);
+  FloatAttribute(2, 4, sizeof(OutlineVertex), offsetof(OutlineVertex, color), false);
   glGenVertexArrays(1, &particleVao_);
   glGenBuffers(1, &particleCorners_);
   glBindVertexArray(particleVao_);
@@ -238,6 +326,7 @@ GlWorldRenderer::~GlWorldRenderer() {
     glDeleteBuffers(1, &mesh.vertices);
     glDeleteBuffers(1, &mesh.indices);
   }
+  glDeleteVertexArrays(1, &outlineVao_);
   glDeleteVertexArrays(1, &particleVao_);
   glDeleteBuffers(1, &particleCorners_);
 }
@@ -268,9 +357,9 @@ void GlWorldRenderer::Draw(const engine::Engine& engine) {
   const engine::Transform& eye = camera->transform();
   eye_ = {eye.Position(), eye.Forward(),
           static_cast<float>(engine.GetScreen().height) / 2 / std::tan(camera->FieldOfView() * engine::kDegToRad / 2)};
-  const Matrix4 viewProjection =
-      Matrix4::Perspective(camera->FieldOfView(), camera->Aspect(), camera->NearClip(), camera->FarClip()) *
-      Matrix4::View(eye.Position(), eye.Rotation());
+  const Matrix4 viewProjection = Matrix4::Perspective(camera->FieldOfView(), camera->Aspect(), camera->NearClip(),
+                                                      camera->FarClip(), camera->LensShift()) *
+                                 Matrix4::View(eye.Position(), eye.Rotation());
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   CollectMeshes(engine);
@@ -286,7 +375,8 @@ void GlWorldRenderer::Draw(const engine::Engine& engine) {
 }
 
 void GlWorldRenderer::CollectMeshes(const engine::Engine& engine) {
-  for (auto& [key, batch] : batches_) batch.clear();
+  batches_.resize(kMeshKeys);
+  for (std::vector<MeshInstance>& batch : batches_) batch.clear();
   shadows_.clear();
   engine.Renderables().meshShapes.ForEach([this](const MeshShape& shape) {
     if (shape.color.a > 0) Batch(shape);
@@ -294,8 +384,8 @@ void GlWorldRenderer::CollectMeshes(const engine::Engine& engine) {
 }
 
 void GlWorldRenderer::Batch(const MeshShape& shape) {
-  const engine::Transform& t = shape.transform();
-  Matrix4 model = Matrix4::Pose(t.Position(), t.Rotation(), Vector3::Scale(t.LossyScale(), shape.size));
+  const WorldPose pose = WorldPoseOf(shape.transform());
+  Matrix4 model = Matrix4::Pose(pose.position, pose.rotation, Vector3::Scale(pose.scale, shape.size));
   if (shape.kind == MeshShape::Kind::Capsule) model = model * CapsuleAxisTurn(shape.size);
   MeshInstance instance{};
   std::copy(model.m.begin(), model.m.end(), instance.model);
@@ -305,21 +395,20 @@ void GlWorldRenderer::Batch(const MeshShape& shape) {
   if (shape.kind == MeshShape::Kind::SoftShadow) {
     shadows_.push_back(instance);
   } else {
-    batches_[MeshKeyOf(shape, t)].push_back(instance);
+    batches_[static_cast<std::size_t>(MeshKeyOf(shape, pose.position, pose.scale))].push_back(instance);
   }
 }
 
-int GlWorldRenderer::MeshKeyOf(const MeshShape& shape, const engine::Transform& t) const {
+int GlWorldRenderer::MeshKeyOf(const MeshShape& shape, Vector3 position, Vector3 lossyScale) const {
   const int key = KeyOf(shape);
-  if (shape.kind == MeshShape::Kind::Box) return key * kDetailLevels;  // flat faces need no finer cut
-  const float depth = std::max(Vector3::Dot(t.Position() - eye_.position, eye_.forward), 1e-3f);
-  return key * kDetailLevels + DetailFor(RoundWidth(shape, t) / depth * eye_.pixelsPerUnitAtUnitDepth);
+  const float depth = std::max(Vector3::Dot(position - eye_.position, eye_.forward), 1e-3f);
+  return key * kDetailLevels + DetailFor(RoundWidth(shape, lossyScale) / depth * eye_.pixelsPerUnitAtUnitDepth);
 }
 
 // One upload for the frame: the batches end to end, then the shadows.
 void GlWorldRenderer::DrawMeshes(const Matrix4& viewProjection) {
   meshStaging_.clear();
-  for (auto& [key, batch] : batches_) {
+  for (std::vector<MeshInstance>& batch : batches_) {
     RemoveRepeats(batch, repeatTable_);
     meshStaging_.insert(meshStaging_.end(), batch.begin(), batch.end());
   }
@@ -327,22 +416,92 @@ void GlWorldRenderer::DrawMeshes(const Matrix4& viewProjection) {
   meshStaging_.insert(meshStaging_.end(), shadows_.begin(), shadows_.end());
   if (meshStaging_.empty()) return;
   meshInstanceBuffer_.Upload(meshStaging_);
-  meshProgram_.Use();
-  glUniformMatrix4fv(meshProgram_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
-  glUniform3f(meshProgram_.Uniform("uTowardsLight"), kTowardsLight.x, kTowardsLight.y, kTowardsLight.z);
+  for (const GlProgram* program : {&flatProgram_, &roundProgram_}) {
+    program->Use();
+    glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
+    glUniform3f(program->Uniform("uTowardsLight"), kTowardsLight.x, kTowardsLight.y, kTowardsLight.z);
+  }
   std::size_t first = 0;
-  for (const auto& [key, batch] : batches_) {
+  const GlProgram* inUse = &roundProgram_;
+  for (int key = 0; key < kMeshKeys; ++key) {
+    const std::vector<MeshInstance>& batch = batches_[static_cast<std::size_t>(key)];
+    if (batch.empty()) continue;
+    const GlProgram* program = key / kDetailLevels == kBoxKey ? &flatProgram_ : &roundProgram_;
+    if (program != inUse) {
+      program->Use();
+      inUse = program;
+    }
     DrawInstances(MeshFor(key), first, batch.size());
     first += batch.size();
   }
+  DrawShadows(viewProjection, firstShadow);
+  if (smoothOutlines_) DrawOutlines(viewProjection);
+}
+
+// Over the floor already drawn, under nothing: the depth test keeps them behind what stands on
+// them, and they write no depth of their own.
+void GlWorldRenderer::DrawShadows(const Matrix4& viewProjection, std::size_t firstShadow) {
   if (shadows_.empty()) return;
-  // Over the floor already drawn, under nothing: the depth test keeps them behind what stands on
-  // them, and they write no depth of their own.
   shadowProgram_.Use();
   glUniformMatrix4fv(shadowProgram_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
   glDepthMask(GL_FALSE);
   DrawInstances(MeshFor(kShadowMeshKey), firstShadow, shadows_.size());
   glDepthMask(GL_TRUE);
+}
+
+MeshOutline& GlWorldRenderer::OutlineFor(int meshKey) {
+  if (auto it = outlines_.find(meshKey); it != outlines_.end()) return it->second;
+  return outlines_.emplace(meshKey, MeshOutline(GeometryFor(meshKey))).first->second;
+}
+
+// The outline of each large instance drawn this frame, as seen from the camera.
+void GlWorldRenderer::CollectOutlines() {
+  outlineStaging_.clear();
+  for (int key = 0; key < kMeshKeys; ++key) {
+    const std::vector<MeshInstance>& batch = batches_[static_cast<std::size_t>(key)];
+    if (batch.empty() || key % kDetailLevels > kFinestUnoutlinedDetail) continue;
+    MeshOutline& outline = OutlineFor(key);
+    for (const MeshInstance& instance : batch) AppendOutline(outline, instance);
+  }
+}
+
+void GlWorldRenderer::AppendOutline(MeshOutline& outline, const MeshInstance& instance) {
+  const float* m = instance.model;
+  const float* n = instance.normal;  // the inverse transpose of m's upper 3x3, column-major
+  const Vector3 d = eye_.position - Vector3{m[12], m[13], m[14]};
+  const Vector3 eye{n[0] * d.x + n[1] * d.y + n[2] * d.z, n[3] * d.x + n[4] * d.y + n[5] * d.z,
+                    n[6] * d.x + n[7] * d.y + n[8] * d.z};
+  const auto world = [m](Vector3 p) {
+    return Vector3{m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+                   m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
+  };
+  outline.ForEachEdge(eye, [&](Vector3 from, Vector3 to, Vector3 faceNormal) {
+    const Vector3 normal{n[0] * faceNormal.x + n[3] * faceNormal.y + n[6] * faceNormal.z,
+                         n[1] * faceNormal.x + n[4] * faceNormal.y + n[7] * faceNormal.z,
+                         n[2] * faceNormal.x + n[5] * faceNormal.y + n[8] * faceNormal.z};
+    for (const Vector3 p : {world(from), world(to)}) {
+      outlineStaging_.push_back({{p.x, p.y, p.z}, {normal.x, normal.y, normal.z}, {}});
+      std::copy(std::begin(instance.color), std::end(instance.color), outlineStaging_.back().color);
+    }
+  });
+}
+
+// A line a pixel wide along each outline edge, its coverage blended: the pixels the edge cuts get
+// part of the shape's colour instead of all or none of it.
+void GlWorldRenderer::DrawOutlines(const Matrix4& viewProjection) {
+  CollectOutlines();
+  if (outlineStaging_.empty()) return;
+  outlineBuffer_.Upload(outlineStaging_);
+  outlineProgram_.Use();
+  glUniformMatrix4fv(outlineProgram_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
+  glUniform3f(outlineProgram_.Uniform("uTowardsLight"), kTowardsLight.x, kTowardsLight.y, kTowardsLight.z);
+  glEnable(GL_LINE_SMOOTH);
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(outlineVao_);
+  glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(outlineStaging_.size()));
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_LINE_SMOOTH);
 }
 
 void GlWorldRenderer::DrawInstances(const Mesh& mesh, std::size_t first, std::size_t count) {

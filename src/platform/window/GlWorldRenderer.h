@@ -17,12 +17,12 @@
 #include "platform/window/GlProgram.h"
 #include "platform/window/GlStreamBuffer.h"
 #include "platform/window/Matrix4.h"
+#include "platform/window/MeshOutline.h"
 
 namespace nibblewick::engine {
 class Camera;
 class Engine;
 class MeshShape;
-class Transform;
 }  // namespace nibblewick::engine
 
 namespace nibblewick::platform {
@@ -48,6 +48,11 @@ class GlWorldRenderer {
     float color[4];
   };
   static_assert(sizeof(MeshInstance) == 29 * sizeof(float), "RemoveRepeats compares instances byte by byte");
+  struct OutlineVertex {
+    float position[3];  // world
+    float normal[3];    // world, of the face along the edge
+    float color[4];
+  };
   struct ParticleInstance {
     float centreAndSize[4];
     float color[4];
@@ -61,26 +66,38 @@ class GlWorldRenderer {
   };
 
   const Mesh& MeshFor(int meshKey);
-  int MeshKeyOf(const engine::MeshShape& shape, const engine::Transform& t) const;
+  int MeshKeyOf(const engine::MeshShape& shape, engine::Vector3 position, engine::Vector3 lossyScale) const;
   void CollectMeshes(const engine::Engine& engine);
   void Batch(const engine::MeshShape& shape);
   void DrawMeshes(const Matrix4& viewProjection);
+  void DrawShadows(const Matrix4& viewProjection, std::size_t firstShadow);
+  MeshOutline& OutlineFor(int meshKey);
+  void CollectOutlines();
+  void AppendOutline(MeshOutline& outline, const MeshInstance& instance);
+  void DrawOutlines(const Matrix4& viewProjection);
   // Instances first .. first + count of the uploaded instance buffer.
   void DrawInstances(const Mesh& mesh, std::size_t first, std::size_t count);
   void DrawParticles(const engine::Engine& engine, const engine::Camera& camera, const Matrix4& viewProjection);
 
-  GlProgram meshProgram_;
+  GlProgram roundProgram_;  // spheres, cylinders, capsules: lit per pixel
+  GlProgram flatProgram_;   // boxes: lit per face
   GlProgram shadowProgram_;
+  GlProgram outlineProgram_;
   GlProgram particleProgram_;
-  std::map<int, Mesh> meshes_;                        // by mesh key, built on first use
-  std::map<int, std::vector<MeshInstance>> batches_;  // this frame's instances by mesh key
-  std::vector<MeshInstance> shadows_;                 // this frame's soft shadows
+  bool smoothOutlines_;                             // where the context has no multisampling
+  std::map<int, Mesh> meshes_;                      // by mesh key, built on first use
+  std::map<int, MeshOutline> outlines_;             // by mesh key, built on first use
+  std::vector<std::vector<MeshInstance>> batches_;  // this frame's instances, indexed by mesh key
+  std::vector<MeshInstance> shadows_;               // this frame's soft shadows
   Eye eye_;
   std::vector<MeshInstance> meshStaging_;  // batches_ end to end, as uploaded
   std::vector<std::int32_t> repeatTable_;  // RemoveRepeats' probe table, storage reused
   std::vector<engine::Particle> particleScratch_;
   std::vector<ParticleInstance> particleStaging_;
   GlStreamBuffer meshInstanceBuffer_;
+  std::vector<OutlineVertex> outlineStaging_;  // this frame's outline lines, two vertices each
+  GlStreamBuffer outlineBuffer_;
+  GLuint outlineVao_ = 0;
   GLuint particleVao_ = 0, particleCorners_ = 0;
   GlStreamBuffer particleInstanceBuffer_;
 };

@@ -16,8 +16,24 @@ std::uint16_t Add(MeshGeometry& g, float px, float py, float pz, float nx, float
   return static_cast<std::uint16_t>(g.vertices.size() - 1);
 }
 
+// A triangle with two corners on one point (at a cap's pole, or across the straight part of a
+// sphere, which has no height) covers no pixel, but a software rasteriser still shades its
+// corners and sets it up before finding that out; such triangles are left out.
+void AddTriangle(MeshGeometry& g, std::uint16_t a, std::uint16_t b, std::uint16_t c) {
+  const float* pa = g.vertices[a].position;
+  const float* pb = g.vertices[b].position;
+  const float* pc = g.vertices[c].position;
+  const float u[3] = {pb[0] - pa[0], pb[1] - pa[1], pb[2] - pa[2]};
+  const float w[3] = {pc[0] - pa[0], pc[1] - pa[1], pc[2] - pa[2]};
+  const float n[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+  constexpr float kNoArea = 1e-10f;  // squared, in the unit cube: far below a pixel at any size drawn
+  if (n[0] * n[0] + n[1] * n[1] + n[2] * n[2] < kNoArea) return;
+  g.indices.insert(g.indices.end(), {a, b, c});
+}
+
 void AddQuad(MeshGeometry& g, std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d) {
-  g.indices.insert(g.indices.end(), {a, b, c, a, c, d});
+  AddTriangle(g, a, b, c);
+  AddTriangle(g, a, c, d);
 }
 
 // Rings of segments + 1 vertices (the seam repeats), joined into a strip band by band.

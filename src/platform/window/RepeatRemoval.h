@@ -15,13 +15,30 @@ namespace nibblewick::platform {
 
 namespace repeat_removal_detail {
 
-// FNV-1a over the item's bytes.
+// The item's bytes eight at a time (a byte at a time was a fifth of the world pass's own time
+// with thousands of instances), then a final mix so that the low bits the table uses depend on
+// all of them.
 template <class T>
 std::uint64_t HashBytes(const T& item) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(&item);
-  std::uint64_t hash = 14695981039346656037ull;
-  for (std::size_t i = 0; i < sizeof(T); ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-  return hash;
+  std::uint64_t hash = 0;
+  const auto add = [&hash](std::uint64_t word) {
+    hash = (((hash << 5) | (hash >> 59)) ^ word) * 0x9e3779b97f4a7c15ull;
+  };
+  std::size_t i = 0;
+  for (; i + 8 <= sizeof(T); i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes + i, 8);
+    add(word);
+  }
+  if (i < sizeof(T)) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes + i, sizeof(T) - i);
+    add(word);
+  }
+  hash ^= hash >> 33;
+  hash *= 0xff51afd7ed558ccdull;
+  return hash ^ (hash >> 33);
 }
 
 }  // namespace repeat_removal_detail

@@ -37,9 +37,9 @@ void SetAttributes(const ContextRequest& request) {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, request.samples);
 }
 
-// A CPU rasterising every sample of a multisampled frame spends about three times as long on it
-// as on one sample per pixel, which puts a swarm far over the frame budget; such drivers get
-// plain edges.
+// A CPU rasterising every sample of a multisampled frame spends about twice as long on it as on
+// one sample per pixel (and llvmpipe offers 4 samples or none), which puts a swarm far over the
+// frame budget; such drivers get the world pass's smooth outline lines instead.
 bool RasterisesOnTheCpu() {
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   if (renderer == nullptr) return false;

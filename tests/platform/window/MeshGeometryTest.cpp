@@ -46,7 +46,8 @@ TEST(MeshGeometry, ShapesFillTheUnitCubeWithOutwardNormals) {
 }
 
 // The window culls back faces: a triangle wound clockwise seen from outside would leave a hole.
-TEST(MeshGeometry, TrianglesWindCounterClockwiseSeenFromOutsideAtEveryDetail) {
+// A triangle of no area (at a pole) would draw nothing and still cost a software rasteriser.
+TEST(MeshGeometry, TrianglesHaveAreaAndWindCounterClockwiseSeenFromOutsideAtEveryDetail) {
   for (const MeshGeometry::Detail detail : {MeshGeometry::kFine, MeshGeometry::kMedium, MeshGeometry::kCoarse}) {
     const Case cases[] = {{"box", MeshGeometry::Box()},
                           {"flat square", MeshGeometry::FlatSquare()},
@@ -64,14 +65,15 @@ TEST(MeshGeometry, TrianglesWindCounterClockwiseSeenFromOutsideAtEveryDetail) {
         const float u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]}, w[3] = {d[0] - a[0], d[1] - a[1], d[2] - a[2]};
         const float n[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
         const float area = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-        if (area < 1e-7f) {
-          ++degenerate;  // a sliver at a pole, drawn as nothing either way
+        if (area < 1e-6f) {
+          ++degenerate;
           continue;
         }
         const float* normal = v[c.geometry.indices[t]].normal;
         if (n[0] * normal[0] + n[1] * normal[1] + n[2] * normal[2] <= 0) ++inwards;
       }
-      EXPECT_EQ(inwards, 0) << "of " << c.geometry.indices.size() / 3 << " (" << degenerate << " degenerate)";
+      EXPECT_EQ(inwards, 0) << "of " << c.geometry.indices.size() / 3;
+      EXPECT_EQ(degenerate, 0) << "of " << c.geometry.indices.size() / 3;
     }
   }
 }
