@@ -26,6 +26,7 @@
 #include "input/ViewCover.h"
 #include "scenes/IconArt.h"
 #include "scenes/SoundSynth.h"
+#include "ui/Bobbing.h"
 #include "ui/DonotDestroy.h"
 #include "ui/FollowRect.h"
 #include "ui/FxManager.h"
@@ -303,6 +304,7 @@ void BuildTutorialHint(GameplayScreen& screen) {
   AddImage(hint, Shape("bubble", Sprite::Shape::RoundedRectangle), kCard, false);
   AddText(hint, "Text", kCentre, {0, 10}, {400, 60}, "Tap to hire more!", {40, kInk});
   AddText(hint, "Pointer", kBottom, {0, -16}, {70, 50}, "\u25BC", {56, kCard});
+  hint.AddComponent<Bobbing>();
   screen.tutorialObject = hint;
 }
 

@@ -302,5 +302,25 @@ TEST_F(GameUiTest, EachLoadShowsTheRunningGamesArtOnTheIcons) {
   }
 }
 
+// The tutorial's hint rises and sinks about its place while it shows, and is back in place when
+// it hides after the first purchase.
+TEST_F(GameUiTest, TheTutorialHintBobsAboutItsPlace) {
+  Bind({.numberValue = 1});
+  auto& hint = static_cast<engine::RectTransform&>(Screen().tutorialObject->transform());
+  float lowest = hint.AnchoredPosition().y, highest = lowest;
+  for (int frame = 0; frame < 90; ++frame) {
+    Frames(1);
+    lowest = std::min(lowest, hint.AnchoredPosition().y);
+    highest = std::max(highest, hint.AnchoredPosition().y);
+  }
+  Screen().tutorialObject->SetActive(false);
+  const float place = hint.AnchoredPosition().y;
+  EXPECT_GT(highest - place, 5);
+  EXPECT_GT(place - lowest, 5);
+  EXPECT_NEAR((highest + lowest) / 2, place, 1) << "about its place, not drifting";
+  Frames(10);
+  EXPECT_FLOAT_EQ(hint.AnchoredPosition().y, place) << "still while hidden";
+}
+
 }  // namespace
 }  // namespace nibblewick::testing
