@@ -4,9 +4,10 @@
 // while, then each measured frame is one Engine::Step of 1/60 s, the renderer's draw and the
 // buffer swap, as the window's main loop does them (without its pacing sleep), until the frame's
 // pixels are done.
-// Usage: window_frames GAME CREATURES FRAMES WIDTHxHEIGHT [SHOT.png], GAME a member of GameType
-// ("Termite_game"), SHOT a screenshot of the first measured frame; the video driver is the one
-// SDL picks (SDL_VIDEODRIVER). Prints one
+// Usage: window_frames GAME CREATURES FRAMES WIDTHxHEIGHT [SHOT.png [TOP,BOTTOM]], GAME a member of
+// GameType ("Termite_game"), SHOT a screenshot of the first measured frame, TOP,BOTTOM the pixels
+// of safe-area insets (as the game's --safe-area); the video driver is the one SDL picks
+// (SDL_VIDEODRIVER). Prints one
 // tab-separated line: game, creatures in play, shapes drawn, median ms, p95 ms, allocations per frame,
 // frames that allocated, and whether a level ended while measuring (it should not).
 #include "BuildInfo.h"
@@ -60,6 +61,7 @@ struct Request {
   int frames = 0;
   int width = 0, height = 0;  // window pixels
   std::string screenshot;     // PNG path; empty for none
+  engine::SafeInsets insets;  // pixels
 };
 
 bool ParseInt(std::string_view text, int& out) {
@@ -67,8 +69,20 @@ bool ParseInt(std::string_view text, int& out) {
   return ec == std::errc() && end == text.data() + text.size() && out > 0;
 }
 
+// "TOP,BOTTOM", both positive.
+bool ParseInsets(std::string_view text, engine::SafeInsets& out) {
+  const auto comma = text.find(',');
+  int top = 0, bottom = 0;
+  if (comma == std::string_view::npos || !ParseInt(text.substr(0, comma), top) ||
+      !ParseInt(text.substr(comma + 1), bottom)) {
+    return false;
+  }
+  out = {static_cast<float>(top), static_cast<float>(bottom)};
+  return true;
+}
+
 std::optional<Request> Parse(int argc, char** argv) {
-  if (argc != 5 && argc != 6) return std::nullopt;
+  if (argc < 5 || argc > 7) return std::nullopt;
   Request r;
   const auto game = ParseGameType(argv[1]);
   const std::string_view size = argv[4];
@@ -78,7 +92,8 @@ std::optional<Request> Parse(int argc, char** argv) {
     return std::nullopt;
   }
   r.game = *game;
-  if (argc == 6) r.screenshot = argv[5];
+  if (argc >= 6) r.screenshot = argv[5];
+  if (argc == 7 && !ParseInsets(argv[6], r.insets)) return std::nullopt;
   return r;
 }
 
@@ -204,6 +219,7 @@ void PrintRow(const Request& request, const engine::Engine& engine, const Measur
 int Play(platform::SdlWindow& window, const Request& request) {
   engine::Engine engine(1);
   window.SyncScreenSize(engine);
+  engine.SetSafeInsets(request.insets);
   platform::GlRenderer renderer(window.Dialect(), platform::GlTextCache::FindDefaultFont());
   scenes::RegisterGameScenes(engine.Scenes(), false);
   engine.Scenes().LoadScene(scenes::kFirstSceneIndex);
@@ -245,8 +261,8 @@ int main(int argc, char** argv) {
   const auto request = nibblewick::Parse(argc, argv);
   if (!request) {
     std::fputs(
-        "usage: window_frames GAME CREATURES FRAMES WIDTHxHEIGHT [SHOT.png] (GAME: Termite_game, Bug_game, "
-        "Mosquito_game or FliesGame)\n",
+        "usage: window_frames GAME CREATURES FRAMES WIDTHxHEIGHT [SHOT.png [TOP,BOTTOM]] (GAME: Termite_game, "
+        "Bug_game, Mosquito_game or FliesGame; TOP,BOTTOM: safe-area insets in pixels)\n",
         stderr);
     return 2;
   }

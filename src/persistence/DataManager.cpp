@@ -12,6 +12,7 @@
 #include "engine/devices/MemoryPreferencesStore.h"
 #include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
+#include "persistence/ParsedCoinAmounts.h"
 
 namespace nibblewick {
 namespace {
@@ -22,6 +23,17 @@ std::unique_ptr<engine::PreferencesStore>& Installed() {
   static std::unique_ptr<engine::PreferencesStore> store = std::make_unique<engine::MemoryPreferencesStore>();
   return store;
 }
+
+// DataManager's own way to the store, which keeps the parsed amounts; Store() hands it out.
+engine::PreferencesStore& Current() { return *Installed(); }
+
+ParsedCoinAmounts& ParsedCoins() {
+  static ParsedCoinAmounts amounts;
+  return amounts;
+}
+
+// Text without the separator reads as the caller's default, which is no amount of the store's.
+bool IsCoinSaveForm(std::string_view text) { return text.find('-') != std::string_view::npos; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -117,32 +129,45 @@ auto ParseStored(std::string_view key, const std::string& text, Parse parse) {
 
 std::unique_ptr<engine::PreferencesStore> DataManager::InstallStore(std::unique_ptr<engine::PreferencesStore> store) {
   if (store == nullptr) store = std::make_unique<engine::MemoryPreferencesStore>();
+  ParsedCoins().ForgetAll();
   Installed().swap(store);
   return store;
 }
 
-engine::PreferencesStore& DataManager::Store() { return *Installed(); }
+// Whoever holds the store may write past DataManager, so no parsed amount is trusted after.
+engine::PreferencesStore& DataManager::Store() {
+  ParsedCoins().ForgetAll();
+  return Current();
+}
 
-int DataManager::GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key, defaultValue); }
+int DataManager::GetInt(std::string_view key, int defaultValue) { return Current().GetInt(key, defaultValue); }
 
-void DataManager::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
+// Every write forgets its key's parsed amount first, so that a write that fails leaves none.
+void DataManager::SetInt(std::string_view key, int value) {
+  ParsedCoins().Forget(key);
+  Current().SetInt(key, value);
+}
 
-float DataManager::GetFloat(std::string_view key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
+float DataManager::GetFloat(std::string_view key, float defaultValue) { return Current().GetFloat(key, defaultValue); }
 
 void DataManager::SetFloat(std::string_view key, float value) {
   if (!std::isfinite(value)) {
     throw engine::FormatError(fmt::format("float for key \"{}\" is not finite ({})", key, FloatText(value)));
   }
-  Store().SetFloat(key, value);
+  ParsedCoins().Forget(key);
+  Current().SetFloat(key, value);
 }
 
 std::string DataManager::GetString(std::string_view key, std::string_view defaultValue) {
-  return Store().GetString(key, defaultValue);
+  return Current().GetString(key, defaultValue);
 }
 
 std::string DataManager::GetString(std::string_view key) { return GetString(key, ""); }
 
-void DataManager::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+void DataManager::SetString(std::string_view key, std::string_view value) {
+  ParsedCoins().Forget(key);
+  Current().SetString(key, value);
+}
 
 bool DataManager::GetBool(std::string_view key, bool defaultValue) { return GetInt(key, defaultValue ? 1 : 0) == 1; }
 
@@ -180,8 +205,12 @@ MyCurrency::IdleCurrency DataManager::GetIdleCurrency(std::string_view key) {
 
 MyCurrency::IdleCurrency DataManager::GetIdleCurrency(std::string_view key,
                                                       const MyCurrency::IdleCurrency& defaultValue) {
-  return ParseStored(key, GetString(key),
-                     [&](const std::string& text) { return MyCurrency::IdleCurrency::FromString(text, defaultValue); });
+  if (const MyCurrency::IdleCurrency* known = ParsedCoins().Find(key)) return *known;
+  const std::string text = GetString(key);
+  const MyCurrency::IdleCurrency amount = ParseStored(
+      key, text, [&](const std::string& saved) { return MyCurrency::IdleCurrency::FromString(saved, defaultValue); });
+  if (IsCoinSaveForm(text)) ParsedCoins().Remember(key, amount);
+  return amount;
 }
 
 void DataManager::SetIdleCurrency(std::string_view key, const MyCurrency::IdleCurrency& value) {
@@ -189,7 +218,10 @@ void DataManager::SetIdleCurrency(std::string_view key, const MyCurrency::IdleCu
     throw engine::FormatError(fmt::format("coin amount for key \"{}\" is not finite ({})", key,
                                           FloatText(static_cast<float>(value.Value()))));
   }
-  SetString(key, MyCurrency::IdleCurrency::GetAsStringToSave(value));
+  const std::string text = MyCurrency::IdleCurrency::GetAsStringToSave(value);
+  SetString(key, text);
+  // As a read of the store would give it back.
+  ParsedCoins().Remember(key, MyCurrency::IdleCurrency::FromString(text, MyCurrency::IdleCurrency::Zero()));
 }
 
 DataManager::DateTime DataManager::GetDate(std::string_view key) { return GetDate(key, LocalNow()); }
@@ -227,13 +259,19 @@ void DataManager::SalvageDamaged(std::string_view key, std::string_view reason) 
   DeleteKey(key);
 }
 
-bool DataManager::HasKey(std::string_view key) { return Store().HasKey(key); }
+bool DataManager::HasKey(std::string_view key) { return Current().HasKey(key); }
 
-void DataManager::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
+void DataManager::DeleteKey(std::string_view key) {
+  ParsedCoins().Forget(key);
+  Current().DeleteKey(key);
+}
 
-void DataManager::DeleteAllData() { Store().DeleteAll(); }
+void DataManager::DeleteAllData() {
+  ParsedCoins().ForgetAll();
+  Current().DeleteAll();
+}
 
-void DataManager::Save() { Store().Save(); }
+void DataManager::Save() { Current().Save(); }
 
 std::string DataManager::DateTimeToString(DateTime dateTime) {
   auto day = chrono::floor<chrono::days>(dateTime);
@@ -274,16 +312,18 @@ int openTransactions = 0;  // Transaction scopes alive now
 }  // namespace
 
 DataManager::Transaction::Transaction() {
-  if (openTransactions == 0) Store().BeginTransaction();
+  if (openTransactions == 0) Current().BeginTransaction();
   ++openTransactions;
 }
 
 // A failed commit is the store's to report (the app's store falls back to memory and logs it);
-// a destructor must not throw.
+// a destructor must not throw. Such a commit leaves the store as before the action, and the
+// app's store says nothing of it here, so no amount parsed or written during it is trusted.
 DataManager::Transaction::~Transaction() {
   if (--openTransactions > 0) return;
+  ParsedCoins().ForgetAll();
   try {
-    Store().CommitTransaction();
+    Current().CommitTransaction();
   } catch (const std::exception& e) {
     engine::Log::Error(fmt::format("the store could not commit a game action: {}", e.what()));
   }

@@ -34,6 +34,8 @@ class DataManager {
   // Makes store the one every call uses from now on and hands back the one used before. Until
   // the app installs one, and after installing null, a fresh in-memory store is used.
   static std::unique_ptr<engine::PreferencesStore> InstallStore(std::unique_ptr<engine::PreferencesStore> store);
+  // Each call drops the parsed coin amounts (see GetIdleCurrency), since the caller may write
+  // past the facade: ask again for each write rather than keep the reference to write later.
   static engine::PreferencesStore& Store();
 
   static int GetInt(std::string_view key, int defaultValue);
@@ -62,7 +64,9 @@ class DataManager {
 
   // Stored as the coin save form "<mantissa>-<exponent>" ("0.5-3"). An absent key or text
   // without "-" gives defaultValue (Zero in the one-argument form); text with "-" that does not
-  // parse raises engine::FormatError naming the key and the text.
+  // parse raises engine::FormatError naming the key and the text. An amount read or written
+  // once is kept parsed until the next write to its key through this facade, the next call of
+  // Store() or InstallStore(), or the end of a transaction (whose commit may have failed).
   static MyCurrency::IdleCurrency GetIdleCurrency(std::string_view key);
   static MyCurrency::IdleCurrency GetIdleCurrency(std::string_view key, const MyCurrency::IdleCurrency& defaultValue);
   // Raises engine::FormatError, storing nothing, for a mantissa that is not finite.

@@ -15,6 +15,7 @@
 #include "games/mosquito/PersonPoseView.h"
 #include "games/mosquito/Pimple.h"
 #include "scenes/CameraRig.h"
+#include "scenes/SceneShapes.h"
 #include "scenes/SoundSynth.h"
 
 namespace nibblewick::scenes {
@@ -41,20 +42,15 @@ constexpr Color kSwelling{0.9f, 0.12f, 0.12f};
 constexpr Color kWindow{0.68f, 0.84f, 0.96f};
 
 constexpr float kMattressTop = 0.54f;  // world y of the sheet
-
-GameObject& AddShape(GameObject& parent, const char* name, MeshShape::Kind kind, Vector3 position, Vector3 size,
-                     Color color) {
-  GameObject& o = parent.CreateChild(name);
-  o.transform().SetLocalPosition(position);
-  o.AddComponent<MeshShape>(kind, size, color);
-  return o;
-}
+constexpr float kInsectLookScale = 1.8f;
+constexpr float kInsectBiteSeconds = 0.5f;
 
 GameObject& BuildRoom(engine::Scene& scene) {
   GameObject& room = scene.CreateObject("Room");
   room.SetActive(false);  // shown by the game when the level loads
-  AddShape(room, "Floor", MeshShape::Kind::Box, {0, -0.05f, 0}, {6, 0.1f, 6}, kFloor).SetTag(Tags::floor);
-  AddShape(room, "BackWall", MeshShape::Kind::Box, {0, 1.5f, 1.4f}, {6, 3, 0.1f}, kWall);
+  // Wide enough that a landscape screen's view ends on the floor and the wall, not beside them.
+  AddShape(room, "Floor", MeshShape::Kind::Box, {0, -0.05f, 0}, {12, 0.1f, 6}, kFloor).SetTag(Tags::floor);
+  AddShape(room, "BackWall", MeshShape::Kind::Box, {0, 1.5f, 1.4f}, {12, 3, 0.1f}, kWall);
   AddShape(room, "Window", MeshShape::Kind::Box, {-0.9f, 1.55f, 1.34f}, {0.7f, 0.6f, 0.02f}, kWindow);
   AddShape(room, "Rug", MeshShape::Kind::Box, {0, 0.005f, -0.9f}, {1.6f, 0.01f, 0.8f}, {0.7f, 0.35f, 0.35f});
   AddShape(room, "BedFrame", MeshShape::Kind::Box, {0, 0.2f, 0.2f}, {1.2f, 0.4f, 2.2f}, kWood);
@@ -193,6 +189,23 @@ std::vector<Ref<engine::AudioSource>> AddReactionSounds(GameObject& game) {
               &AddSound(game, "ReactionSound", Synthesise("sleeper_sigh", {{0, 0.5f, 180, 0.8f}}, 0.45f)))};
 }
 
+InsectTemplate AddInsectTemplate(GameObject& parent, const char* name) {
+  GameObject& root = parent.CreateChild(name);
+  root.SetActive(false);
+  GameObject& body = root.CreateChild("Body");
+  GameObject& look = body.CreateChild("Look");
+  look.transform().SetLocalPosition({0, 0.03f, 0});
+  look.transform().SetLocalScale(Vector3::One() * kInsectLookScale);
+  return {root, body, look};
+}
+
+engine::Animator& AddInsectAnimator(GameObject& root, const char* moving, float moveSeconds) {
+  auto& animator = root.AddComponent<engine::Animator>();
+  animator.AddState(moving, moveSeconds);
+  animator.AddState("Bite", kInsectBiteSeconds);
+  return animator;
+}
+
 Bedroom BuildBedroom(engine::Scene& scene) {
   GameObject& room = BuildRoom(scene);
 
@@ -228,7 +241,8 @@ Bedroom BuildBedroom(engine::Scene& scene) {
   lens.SetFieldOfView(45);
   camera.transform().SetPosition({0, 3.6f, -1.6f});
   camera.transform().LookAt({0, 0.5f, 0.15f});
-  AddZoomAndFraming(lens, 20);  // from the whole room down to a close look at the person
+  // From the whole mattress with the pillow and the person on it down to a close look at them.
+  AddZoomAndFraming(lens, 20, {{{0, 0.6f, 0.15f}, {1.12f, 0.4f, 2.2f}}});
   return {Ref<GameObject>(&room), Ref<Person>(&person)};
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "games/bug/BugGameLogic.h"
 #include "scenes/BedroomScene.h"
+#include "scenes/SceneShapes.h"
 #include "scenes/SoundSynth.h"
 
 namespace nibblewick::scenes {
@@ -24,37 +25,23 @@ using engine::MeshShape;
 using engine::Ref;
 using engine::Vector3;
 
-// Drawn larger than life so that one reads at a glance on a phone.
-constexpr float kLookScale = 1.8f;
 constexpr Color kShell{0.45f, 0.16f, 0.1f};
 constexpr Color kDark{0.12f, 0.08f, 0.06f};
 
 GameObject& BuildBugTemplate(GameObject& parent) {
-  GameObject& root = parent.CreateChild("BugTemplate");
-  root.SetActive(false);
-  auto& bug = root.AddComponent<Bug>();
-  auto& waypoints = root.AddComponent<engine::WaypointsGroup>();
-  GameObject& body = root.CreateChild("Body");
-  auto& traveler = body.AddComponent<engine::WaypointTraveler>();
+  const InsectTemplate parts = AddInsectTemplate(parent, "BugTemplate");
+  auto& bug = parts.root.AddComponent<Bug>();
+  auto& waypoints = parts.root.AddComponent<engine::WaypointsGroup>();
+  auto& traveler = parts.body.AddComponent<engine::WaypointTraveler>();
   traveler.SetWaypoints(&waypoints);
   traveler.SetPlaceOnStart(true);  // a trip begins on its first (off-screen) point
-  GameObject& look = body.CreateChild("Look");
-  look.transform().SetLocalPosition({0, 0.03f, 0});
-  look.transform().SetLocalScale(Vector3::One() * kLookScale);
-  look.CreateChild("Shell").AddComponent<MeshShape>(MeshShape::Kind::Sphere, Vector3{0.06f, 0.035f, 0.08f}, kShell);
-  GameObject& head = look.CreateChild("Head");
-  head.transform().SetLocalPosition({0, -0.003f, 0.047f});
-  head.AddComponent<MeshShape>(MeshShape::Kind::Sphere, Vector3{0.03f, 0.025f, 0.028f}, kDark);
-  GameObject& stripe = look.CreateChild("Stripe");
-  stripe.transform().SetLocalPosition({0, 0.016f, 0});
-  stripe.AddComponent<MeshShape>(MeshShape::Kind::Box, Vector3{0.004f, 0.006f, 0.07f}, kDark);
-  auto& animator = root.AddComponent<engine::Animator>();
-  animator.AddState("Walk", 0.4f);
-  animator.AddState("Bite", 0.5f);
+  AddShape(parts.look, "Shell", MeshShape::Kind::Sphere, {}, {0.06f, 0.035f, 0.08f}, kShell);
+  AddShape(parts.look, "Head", MeshShape::Kind::Sphere, {0, -0.003f, 0.047f}, {0.03f, 0.025f, 0.028f}, kDark);
+  AddShape(parts.look, "Stripe", MeshShape::Kind::Box, {0, 0.016f, 0}, {0.004f, 0.006f, 0.07f}, kDark);
   bug.traveler = Ref<engine::WaypointTraveler>(&traveler);
   bug.waypointsGroup = Ref<engine::WaypointsGroup>(&waypoints);
-  bug.animationInstancing = Ref<engine::Animator>(&animator);
-  return root;
+  bug.animationInstancing = Ref<engine::Animator>(&AddInsectAnimator(parts.root, "Walk", 0.4f));
+  return parts.root;
 }
 
 void AddPoints(GameObject& points, BugGameLogic& logic) {
@@ -70,12 +57,13 @@ void AddPoints(GameObject& points, BugGameLogic& logic) {
   for (std::size_t i = 0; i < in.size(); ++i) {
     logic.BugHitPoints.emplace_back(&AddPointSet(points, ("HitPoints" + std::to_string(i)).c_str(), in[i]));
   }
-  // Out over the right edge of the sheet, down the side of the bed and off along the floor.
+  // Out over the right edge of the sheet, down the side of the bed and off along the floor, far
+  // enough to be out of view when the view widens to keep the whole bed between the bars.
   const std::vector<std::vector<Vector3>> outRight = {
       {{0.53f, 0.55f, -0.45f}, {0.53f, 0.55f, 0.1f}, {0.53f, 0.55f, 0.5f}},
       {{0.61f, 0.3f, -0.5f}, {0.61f, 0.3f, 0.15f}, {0.61f, 0.3f, 0.55f}},
       {{0.75f, 0, -0.6f}, {0.75f, 0, 0.1f}, {0.75f, 0, 0.6f}},
-      {{1.05f, 0, -0.9f}, {1.05f, 0, 0.1f}, {1.05f, 0, 0.8f}},
+      {{1.3f, 0, -0.9f}, {1.3f, 0, 0.1f}, {1.3f, 0, 0.8f}},
   };
   for (std::size_t i = 0; i < outRight.size(); ++i) {
     const std::string n = std::to_string(i);
@@ -87,17 +75,12 @@ void AddPoints(GameObject& points, BugGameLogic& logic) {
 }  // namespace
 
 void BuildBugScene(engine::Scene& scene) {
-  const Bedroom bedroom = BuildBedroom(scene);
-  GameObject& game = scene.CreateObject("BugGame");
-  auto& logic = game.AddComponent<BugGameLogic>();
-  logic.person = bedroom.person;
-  logic.Room = bedroom.room;
+  auto& logic = BuildBedroomGame<BugGameLogic>(scene, "BugGame");
+  GameObject& game = logic.gameObject();
   logic.speedMultiplier = 7;  // 1.4 m/s at the first speed level: in within 2 s, out within 1 s
   AddPoints(game.CreateChild("Points"), logic);
   logic.bugTemplate = Ref<Bug>(BuildBugTemplate(game.CreateChild("Bugs")).GetComponent<Bug>());
-  for (std::uint64_t seed : {41u, 42u}) {
-    logic.biteSounds.emplace_back(&AddSound(game, "BiteSound", SynthesiseNoise("bug_bite", 0.15f, 0.55f, seed)));
-  }
+  logic.biteSounds = AddNoises(game, "BiteSound", "bug_bite", 0.15f, 0.55f, {41, 42});
   logic.reactionSounds = AddReactionSounds(game);
 }
 

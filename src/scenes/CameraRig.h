@@ -1,13 +1,17 @@
-// CameraRig.h: the zoom and framing every mini-game camera carries: a pinch or the wheel zooms
-// from the authored view (the whole scene on a 9:16 screen) down to a closer one, and the view
-// widens on taller screens so the scene keeps its width.
+// CameraRig.h: the zoom and framing every mini-game camera carries: the view shows the scene's
+// boxes whole between the HUD and the upgrade tray on any screen shape, and a pinch or the wheel
+// zooms from there down to a closer view, centred on them.
 #pragma once
 
+#include <vector>
+
 #include "engine/render/Camera.h"
+#include "input/CameraFraming.h"
 
 namespace nibblewick::scenes {
 
-// Call once the camera's field of view shows the whole scene; closestFieldOfView in degrees.
-void AddZoomAndFraming(engine::Camera& camera, float closestFieldOfView);
+// Call with the camera posed and its field of view authored as the fully zoomed-out one;
+// closestFieldOfView (degrees) sets how much closer the zoom goes, as a ratio to it.
+void AddZoomAndFraming(engine::Camera& camera, float closestFieldOfView, std::vector<SceneBox> scene);
 
 }  // namespace nibblewick::scenes

@@ -23,6 +23,7 @@
 #include "games/flies/FlyWingsView.h"
 #include "input/WorldUIButton.h"
 #include "scenes/CameraRig.h"
+#include "scenes/SceneShapes.h"
 #include "scenes/SoundSynth.h"
 
 namespace nibblewick::scenes {
@@ -37,14 +38,6 @@ using Layer = CakePartView::CakeLayer;
 using Stack = CakePartView::CakeStack;
 
 constexpr float kCakeX = -0.06f;  // the cake stands left of centre, the cook behind on the right
-
-GameObject& AddMesh(GameObject& parent, const std::string& name, MeshShape::Kind kind, Vector3 position, Vector3 size,
-                    Color color) {
-  GameObject& o = parent.CreateChild(name);
-  o.transform().SetLocalPosition(position);
-  o.AddComponent<MeshShape>(kind, size, color);
-  return o;
-}
 
 struct Tier {
   Layer layer{};
@@ -73,8 +66,8 @@ void AddTier(GameObject& cake, const Tier& tier) {
     const float x = -width / 2 + tier.sliceSize.x * (static_cast<float>(i) + 0.5f);
     const Vector3 top{x, tier.bottom + tier.sliceSize.y, 0};
     CakePartView& part = AddPiece(cake, "Slice", top, CakePartView::PartType::Cake, tier.layer, tier.stack);
-    AddMesh(part.gameObject(), "Sponge", MeshShape::Kind::Box, {0, -tier.sliceSize.y / 2, 0}, tier.sliceSize,
-            i % 2 == 0 ? tier.color : tier.stripe);
+    AddShape(part.gameObject(), "Sponge", MeshShape::Kind::Box, {0, -tier.sliceSize.y / 2, 0}, tier.sliceSize,
+             i % 2 == 0 ? tier.color : tier.stripe);
   }
 }
 
@@ -83,14 +76,14 @@ GameObject& BuildCake(engine::Scene& scene) {
   cake.transform().SetPosition({kCakeX, 0, 0});
   auto& view = cake.AddComponent<CakeGameLevelView>();
   view.levelId = "cake";
-  AddMesh(cake, "Plate", MeshShape::Kind::Cylinder, {0, 0.0075f, 0}, {0.44f, 0.015f, 0.36f}, {0.95f, 0.95f, 0.97f});
+  AddShape(cake, "Plate", MeshShape::Kind::Cylinder, {0, 0.0075f, 0}, {0.44f, 0.015f, 0.36f}, {0.95f, 0.95f, 0.97f});
 
   // Eaten in hierarchy order: the stars, then the tiers from the top down.
   for (float x : {-0.04f, 0.04f}) {
     CakePartView& star =
         AddPiece(cake, "Star", {x, 0.235f, -0.02f}, CakePartView::PartType::Star, Layer::White, Stack::Top);
-    GameObject& shape = AddMesh(star.gameObject(), "Shape", MeshShape::Kind::Box, {0, -0.012f, 0},
-                                {0.024f, 0.024f, 0.024f}, {1.0f, 0.83f, 0.2f});
+    GameObject& shape = AddShape(star.gameObject(), "Shape", MeshShape::Kind::Box, {0, -0.012f, 0},
+                                 {0.024f, 0.024f, 0.024f}, {1.0f, 0.83f, 0.2f});
     shape.transform().SetLocalEulerAngles({0, 45, 45});
   }
   AddTier(cake,
@@ -107,7 +100,7 @@ GameObject& BuildCake(engine::Scene& scene) {
     const float x = -0.18f + 0.36f * static_cast<float>(i) / 7;
     CakePartView& sweet =
         AddPiece(cake, "Sweet", {x, 0.03f, -0.165f}, CakePartView::PartType::circle, Layer::Orange, Stack::Bottom);
-    AddMesh(sweet.gameObject(), "Ball", MeshShape::Kind::Sphere, {0, -0.01f, 0}, {0.02f, 0.02f, 0.02f}, sweets[i % 3]);
+    AddShape(sweet.gameObject(), "Ball", MeshShape::Kind::Sphere, {0, -0.01f, 0}, {0.02f, 0.02f, 0.02f}, sweets[i % 3]);
   }
   view.SetIds();
   return cake;
@@ -163,12 +156,12 @@ GameObject& BuildFlyTemplate(engine::Scene& scene) {
   tapTarget.SetIsTrigger(true);
   behaviour.worldUIButton = Ref<WorldUI::WorldUIButton>(&follower.AddComponent<WorldUI::WorldUIButton>());
 
-  GameObject& body = AddMesh(follower, "Body", MeshShape::Kind::Capsule, {0, 0.012f, 0}, {0.022f, 0.018f, 0.032f},
-                             {0.16f, 0.18f, 0.22f});
-  AddMesh(body, "Head", MeshShape::Kind::Sphere, {0, 0.002f, 0.018f}, {0.016f, 0.015f, 0.014f}, {0.12f, 0.12f, 0.14f});
+  GameObject& body = AddShape(follower, "Body", MeshShape::Kind::Capsule, {0, 0.012f, 0}, {0.022f, 0.018f, 0.032f},
+                              {0.16f, 0.18f, 0.22f});
+  AddShape(body, "Head", MeshShape::Kind::Sphere, {0, 0.002f, 0.018f}, {0.016f, 0.015f, 0.014f}, {0.12f, 0.12f, 0.14f});
   for (float side : {-1.0f, 1.0f}) {
-    AddMesh(body, "Eye", MeshShape::Kind::Sphere, {side * 0.006f, 0.005f, 0.023f}, {0.008f, 0.008f, 0.008f},
-            {0.75f, 0.1f, 0.1f});
+    AddShape(body, "Eye", MeshShape::Kind::Sphere, {side * 0.006f, 0.005f, 0.023f}, {0.008f, 0.008f, 0.008f},
+             {0.75f, 0.1f, 0.1f});
   }
   auto& wings = fly.AddComponent<FlyWingsView>();
   wings.animator = Ref<engine::Animator>(&animator);
@@ -176,8 +169,8 @@ GameObject& BuildFlyTemplate(engine::Scene& scene) {
   for (float side : {-1.0f, 1.0f}) {
     GameObject& hinge = body.CreateChild(side < 0 ? "LeftWing" : "RightWing");
     hinge.transform().SetLocalPosition({side * 0.006f, 0.009f, -0.002f});
-    AddMesh(hinge, "Wing", MeshShape::Kind::Box, {side * 0.014f, 0, -0.004f}, {0.026f, 0.002f, 0.016f},
-            {0.85f, 0.92f, 1.0f, 0.7f});
+    AddShape(hinge, "Wing", MeshShape::Kind::Box, {side * 0.014f, 0, -0.004f}, {0.026f, 0.002f, 0.016f},
+             {0.85f, 0.92f, 1.0f, 0.7f});
     (side < 0 ? wings.leftWing : wings.rightWing) = Ref<engine::Transform>(&hinge.transform());
   }
   return fly;
@@ -206,34 +199,34 @@ GameObject& BuildCook(engine::Scene& scene) {
   pose.calmFace = {0.96f, 0.8f, 0.66f};
   pose.crossFace = {0.95f, 0.55f, 0.48f};
 
-  AddMesh(cook, "Apron", MeshShape::Kind::Box, {0, 0.17f, 0}, {0.15f, 0.3f, 0.08f}, {0.96f, 0.96f, 0.96f});
-  AddMesh(cook, "Shirt", MeshShape::Kind::Box, {0, 0.2f, 0.01f}, {0.17f, 0.3f, 0.08f}, {0.3f, 0.55f, 0.85f});
+  AddShape(cook, "Apron", MeshShape::Kind::Box, {0, 0.17f, 0}, {0.15f, 0.3f, 0.08f}, {0.96f, 0.96f, 0.96f});
+  AddShape(cook, "Shirt", MeshShape::Kind::Box, {0, 0.2f, 0.01f}, {0.17f, 0.3f, 0.08f}, {0.3f, 0.55f, 0.85f});
   GameObject& head =
-      AddMesh(cook, "Head", MeshShape::Kind::Sphere, {0, 0.385f, 0}, {0.11f, 0.11f, 0.1f}, pose.calmFace);
+      AddShape(cook, "Head", MeshShape::Kind::Sphere, {0, 0.385f, 0}, {0.11f, 0.11f, 0.1f}, pose.calmFace);
   pose.face = Ref<MeshShape>(head.GetComponent<MeshShape>());
-  AddMesh(head, "Hat", MeshShape::Kind::Cylinder, {0, 0.075f, 0}, {0.1f, 0.07f, 0.09f}, {1, 1, 1});
+  AddShape(head, "Hat", MeshShape::Kind::Cylinder, {0, 0.075f, 0}, {0.1f, 0.07f, 0.09f}, {1, 1, 1});
   for (float side : {-1.0f, 1.0f}) {
-    AddMesh(head, "Eye", MeshShape::Kind::Sphere, {side * 0.022f, 0.012f, -0.045f}, {0.014f, 0.014f, 0.01f},
-            {0.1f, 0.1f, 0.12f});
+    AddShape(head, "Eye", MeshShape::Kind::Sphere, {side * 0.022f, 0.012f, -0.045f}, {0.014f, 0.014f, 0.01f},
+             {0.1f, 0.1f, 0.12f});
   }
-  GameObject& smile = AddMesh(head, "Smile", MeshShape::Kind::Capsule, {0, -0.025f, -0.046f}, {0.045f, 0.012f, 0.01f},
-                              {0.8f, 0.25f, 0.3f});
+  GameObject& smile = AddShape(head, "Smile", MeshShape::Kind::Capsule, {0, -0.025f, -0.046f}, {0.045f, 0.012f, 0.01f},
+                               {0.8f, 0.25f, 0.3f});
   pose.smile = Ref<GameObject>(&smile);
-  GameObject& frown = AddMesh(head, "Frown", MeshShape::Kind::Box, {0, -0.028f, -0.047f}, {0.035f, 0.007f, 0.008f},
-                              {0.35f, 0.1f, 0.1f});
+  GameObject& frown = AddShape(head, "Frown", MeshShape::Kind::Box, {0, -0.028f, -0.047f}, {0.035f, 0.007f, 0.008f},
+                               {0.35f, 0.1f, 0.1f});
   pose.frown = Ref<GameObject>(&frown);
   GameObject& brows = head.CreateChild("Brows");
   pose.brows = Ref<GameObject>(&brows);
   for (float side : {-1.0f, 1.0f}) {
-    GameObject& brow = AddMesh(brows, "Brow", MeshShape::Kind::Box, {side * 0.022f, 0.03f, -0.047f},
-                               {0.026f, 0.006f, 0.006f}, {0.2f, 0.12f, 0.08f});
+    GameObject& brow = AddShape(brows, "Brow", MeshShape::Kind::Box, {side * 0.022f, 0.03f, -0.047f},
+                                {0.026f, 0.006f, 0.006f}, {0.2f, 0.12f, 0.08f});
     brow.transform().SetLocalEulerAngles({0, 0, side * -20});
   }
   for (float side : {-1.0f, 1.0f}) {
     GameObject& shoulder = cook.CreateChild(side < 0 ? "LeftShoulder" : "RightShoulder");
     shoulder.transform().SetLocalPosition({side * 0.1f, 0.32f, 0});
-    AddMesh(shoulder, "Arm", MeshShape::Kind::Capsule, {0, -0.075f, 0}, {0.035f, 0.15f, 0.035f}, {0.3f, 0.55f, 0.85f});
-    AddMesh(shoulder, "Hand", MeshShape::Kind::Sphere, {0, -0.155f, 0}, {0.035f, 0.035f, 0.035f}, pose.calmFace);
+    AddShape(shoulder, "Arm", MeshShape::Kind::Capsule, {0, -0.075f, 0}, {0.035f, 0.15f, 0.035f}, {0.3f, 0.55f, 0.85f});
+    AddShape(shoulder, "Hand", MeshShape::Kind::Sphere, {0, -0.155f, 0}, {0.035f, 0.035f, 0.035f}, pose.calmFace);
     // Seen from the front (-z) the character's right arm is on screen left.
     (side < 0 ? pose.rightArm : pose.leftArm) = Ref<engine::Transform>(&shoulder.transform());
   }
@@ -243,9 +236,9 @@ GameObject& BuildCook(engine::Scene& scene) {
 void BuildRoomAndCamera(engine::Scene& scene) {
   GameObject& table = scene.CreateObject("Table");
   // Reaches close to the camera, so a tall screen's wider view still ends on the table.
-  AddMesh(table, "Top", MeshShape::Kind::Box, {0, -0.02f, -0.3f}, {2.4f, 0.04f, 1.7f}, {0.86f, 0.7f, 0.52f});
-  AddMesh(table, "Cloth", MeshShape::Kind::Box, {kCakeX, 0.001f, 0}, {0.6f, 0.002f, 0.5f}, {0.78f, 0.88f, 0.8f});
-  AddMesh(table, "Wall", MeshShape::Kind::Box, {0, 0.5f, 0.7f}, {3, 1.6f, 0.05f}, {0.98f, 0.9f, 0.78f});
+  AddShape(table, "Top", MeshShape::Kind::Box, {0, -0.02f, -0.3f}, {2.4f, 0.04f, 1.7f}, {0.86f, 0.7f, 0.52f});
+  AddShape(table, "Cloth", MeshShape::Kind::Box, {kCakeX, 0.001f, 0}, {0.6f, 0.002f, 0.5f}, {0.78f, 0.88f, 0.8f});
+  AddShape(table, "Wall", MeshShape::Kind::Box, {0, 0.5f, 0.7f}, {3, 1.6f, 0.05f}, {0.98f, 0.9f, 0.78f});
 
   GameObject& camera = scene.CreateObject("Main Camera");
   camera.SetTag(Tags::MainCamera);
@@ -253,15 +246,13 @@ void BuildRoomAndCamera(engine::Scene& scene) {
   lens.SetFieldOfView(45);
   camera.transform().SetPosition({0.01f, 0.42f, -1.3f});
   camera.transform().LookAt({0.01f, 0.19f, 0});
-  AddZoomAndFraming(lens, 20);  // from the whole cake down to a close look at its top
-}
-
-std::vector<Ref<engine::AudioSource>> AddNoises(GameObject& game, const char* name, float seconds, float volume,
-                                                std::initializer_list<std::uint64_t> seeds) {
-  std::vector<Ref<engine::AudioSource>> sources;
-  for (std::uint64_t seed : seeds)
-    sources.emplace_back(&AddSound(game, name, SynthesiseNoise(name, seconds, volume, seed)));
-  return sources;
+  // From the cake on its plate and the cook behind it down to a close look at the cake. The
+  // plate is round: its widest slab, its front middle, the tiers; then the cook.
+  AddZoomAndFraming(lens, 20,
+                    {{{kCakeX, 0.13f, 0}, {0.44f, 0.26f, 0.1f}},
+                     {{kCakeX, 0.04f, -0.13f}, {0.24f, 0.08f, 0.1f}},
+                     {{kCakeX, 0.13f, 0}, {0.32f, 0.26f, 0.28f}},
+                     {{0.18f, 0.2f, 0.3f}, {0.26f, 0.4f, 0.1f}}});
 }
 
 }  // namespace
@@ -286,7 +277,7 @@ void BuildFliesScene(engine::Scene& scene) {
   }
   logic.flyingSound =
       Ref<engine::AudioSource>(&AddSound(game, "FlyingSound", Synthesise("fly_buzz", buzz, 0.12f), true));
-  logic.biteSounds = AddNoises(game, "BiteSound", 0.15f, 0.5f, {31, 32, 33});
+  logic.biteSounds = AddNoises(game, "BiteSound", "BiteSound", 0.15f, 0.5f, {31, 32, 33});
   logic.reactionSounds = {
       Ref<engine::AudioSource>(
           &AddSound(game, "ShooSound", Synthesise("shoo", {{0, 0.12f, 520}, {0.12f, 0.2f, 390}}, 0.4f))),

@@ -23,6 +23,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/Text.h"
+#include "input/ViewCover.h"
 #include "scenes/IconArt.h"
 #include "scenes/SoundSynth.h"
 #include "ui/DonotDestroy.h"
@@ -30,6 +31,7 @@
 #include "ui/FxManager.h"
 #include "ui/GameBtn.h"
 #include "ui/GameplayScreen.h"
+#include "ui/IconVariants.h"
 #include "ui/LevelCompleteSummary.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MyPopUP.h"
@@ -62,13 +64,17 @@ constexpr Color kDisabled{0.30f, 0.32f, 0.35f};        // unaffordable upgrade
 constexpr Color kPricePale{1.0f, 0.76f, 0.76f};        // price that cannot be paid
 constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};          // behind modal panels
 constexpr Color kCard{0.97f, 0.95f, 0.90f};            // modal panels
-constexpr Color kAlert{0.90f, 0.30f, 0.28f};           // no-cash pop-up
+constexpr Color kAlert{0.75f, 0.18f, 0.16f};           // no-cash pop-up, under light text
 constexpr Color kLoadingBack{0.16f, 0.12f, 0.28f};     // loading overlay
 constexpr Color kToggleOn{0.13f, 0.50f, 0.20f};        // switch faces, under light text
 constexpr Color kToggleOff{0.40f, 0.42f, 0.45f};
-constexpr Color kGear{0.62f, 0.62f, 0.66f};    // the settings button, under dark text
-constexpr Color kAnswer{0.10f, 0.45f, 0.22f};  // popup buttons, under light text
-constexpr Color kDanger{0.70f, 0.16f, 0.16f};  // buttons that lose something, under light text
+constexpr Color kGear{0.62f, 0.62f, 0.66f};          // the settings button, under dark text
+constexpr Color kAnswer{0.10f, 0.45f, 0.22f};        // popup buttons, under light text
+constexpr Color kDanger{0.70f, 0.16f, 0.16f};        // buttons that lose something, under light text
+constexpr Color kBadge{0.76f, 0.82f, 0.88f};         // behind insect art, so dark insects show on dark bars
+constexpr Color kPriceTag{0.0f, 0.0f, 0.0f, 0.22f};  // darkens a button's face under its price
+constexpr Color kSign{0.10f, 0.45f, 0.22f};          // the upgrade sign, under light text
+constexpr Color kStatRow{0.91f, 0.88f, 0.80f};       // rows of the level-complete card, under dark text
 
 Sprite Shape(std::string name, Sprite::Shape shape, Color color = Color::White()) {
   return Sprite{std::move(name), shape, color};
@@ -116,7 +122,16 @@ struct TextStyle {
   float size = 48;
   Color color = kPaper;
   Text::Alignment alignment = Text::Alignment::Center;
+  // Labels and numbers stay on one line; only messages break into lines.
+  Text::Overflow overflow = Text::Overflow::Shrink;
+  Text::Weight weight = Text::Weight::Regular;
 };
+
+// Titles, figures and button captions: what the eye should find first.
+TextStyle Bold(TextStyle style) {
+  style.weight = Text::Weight::Bold;
+  return style;
+}
 
 Text& AddText(GameObject& parent, std::string name, Vector2 anchor, Vector2 position, Vector2 box, std::string content,
               TextStyle style = {}) {
@@ -126,6 +141,8 @@ Text& AddText(GameObject& parent, std::string name, Vector2 anchor, Vector2 posi
   text.SetFontSize(style.size);
   text.SetColor(style.color);
   text.SetAlignment(style.alignment);
+  text.SetOverflow(style.overflow);
+  text.SetWeight(style.weight);
   return text;
 }
 
@@ -140,6 +157,33 @@ GameObject& ModalCard(GameObject& panel, Vector2 size) {
   GameObject& card = Element(panel, "Card", {0.5f, 0.5f}, {0, 0}, size);
   AddImage(card, Shape("card", Sprite::Shape::RoundedRectangle), kCard);
   return card;
+}
+
+// The running game's art over an icon's own picture, one variant per game; the screen switches it.
+using DrawArt = void (*)(GameObject&);
+IconVariants& AddGameArt(GameObject& box, std::initializer_list<std::pair<GameType, DrawArt>> art) {
+  auto& variants = box.AddComponent<IconVariants>();
+  for (const auto& [game, draw] : art) {
+    GameObject& variant = Stretched(box, std::string(GameTypeName(game)));
+    draw(variant);
+    variant.SetActive(false);
+    variants.variants.emplace_back(game, engine::Ref<GameObject>(variant));
+  }
+  return variants;
+}
+
+// The insect of the running game on a light disc of badgeSize, the insect's own picture inside.
+Image& AddInsectBadge(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, float badgeSize,
+                      GameplayScreen& screen) {
+  GameObject& badge = Element(parent, name + "Badge", anchor, position, {badgeSize, badgeSize});
+  AddImage(badge, Shape("badge", Sprite::Shape::Circle), kBadge, false);
+  GameObject& insect = Element(badge, name, {0.5f, 0.5f}, {0, 0}, {badgeSize * 0.62f, badgeSize * 0.62f});
+  Image& body = AddImage(insect, Sprite{}, Color::White(), false);
+  screen.gameIcons.emplace_back(AddGameArt(insect, {{GameType::Termite_game, DrawTermiteIcon},
+                                                    {GameType::Bug_game, DrawBugIcon},
+                                                    {GameType::Mosquito_game, DrawMosquitoIcon},
+                                                    {GameType::FliesGame, DrawFlyIcon}}));
+  return body;
 }
 
 // [SECTION] Gameplay screen
@@ -157,26 +201,25 @@ void AddBarBackdrop(GameObject& bar, const std::string& name, engine::SafeArea::
 
 void BuildTopBar(GameObject& panel, GameplayScreen& screen) {
   GameObject& bar = Element(panel, "TopBar", kTop, {0, -140}, {1080, 280});
+  bar.AddComponent<ViewCover>().edge = ViewCover::Edge::Top;  // the world's camera frames below it
   AddBarBackdrop(bar, "topbar", engine::SafeArea::Reach::UnderTop);
   const Vector2 left{0, 0.5f};
   GameObject& icon = Element(bar, "CashIcon", left, {80, 40}, {90, 90});
   AddImage(icon, Shape("coin", Sprite::Shape::Circle, kGold), Color::White(), false);
   DrawCoinIcon(icon);
   screen.cashIcon = Rt(icon);
-  screen.cashText = AddText(bar, "CashText", left, {290, 40}, {300, 90}, "0", {64, kGold, Text::Alignment::Left});
+  screen.cashText = AddText(bar, "CashText", left, {290, 40}, {300, 90}, "0", Bold({64, kGold, Text::Alignment::Left}));
 
-  GameObject& insect = Element(bar, "InsectIcon", kCentre, {-40, 40}, {80, 80});
-  screen.bugImageAtTopBar = AddImage(insect, Sprite{}, Color::White(), false);
-  DrawInsectIcon(insect);
+  screen.bugImageAtTopBar = AddInsectBadge(bar, "InsectIcon", kCentre, {-40, 40}, 96, screen);
   screen.numberOfBugs =
-      AddText(bar, "InsectCount", kCentre, {130, 40}, {240, 80}, "0", {56, kPaper, Text::Alignment::Left});
+      AddText(bar, "InsectCount", kCentre, {90, 40}, {136, 80}, "0", Bold({56, kPaper, Text::Alignment::Left}));
 
   GameObject& settings = Element(bar, "SettingsButton", {1, 0.5f}, {-70, 40}, {100, 100});
   screen.settingBtn = AddButton(settings, Shape("gear", Sprite::Shape::Circle), kGear);
-  AddText(settings, "Glyph", kCentre, {0, 0}, {100, 100}, "=", {60, kInk});
+  DrawSettingsIcon(settings);
 
-  screen.levelNumberText =
-      AddText(bar, "LevelText", {1, 0.5f}, {-260, 40}, {240, 80}, "Level 1", {52, kPaper, Text::Alignment::Right});
+  screen.levelNumberText = AddText(bar, "LevelText", {1, 0.5f}, {-260, 40}, {240, 80}, "Level 1",
+                                   Bold({52, kPaper, Text::Alignment::Right}));
   screen.levelProgressImage = AddFilledBar(bar, "LevelProgress", kCentre, {-60, -75}, {820, 44}, kProgress);
   screen.levelProgressText = AddText(bar, "LevelProgressText", kCentre, {420, -75}, {140, 60}, "0%", {44});
 }
@@ -185,7 +228,7 @@ struct UpgradeLook {
   const char* name = nullptr;
   const char* title = nullptr;
   Color color;
-  void (*drawIcon)(GameObject&) = nullptr;  // over the icon's picture; null for a picture alone
+  DrawArt drawIcon = nullptr;  // over the icon's picture; null for a picture alone
 };
 
 // A named look of an upgrade button: the colours of its face and of its price.
@@ -207,12 +250,19 @@ GameBtn& BuildUpgradeButton(GameObject& row, const UpgradeLook& look) {
   GameObject& icon = Element(object, "Icon", kTop, {0, -75}, {100, 100});
   btn.gameImage = AddImage(icon, Sprite{}, Color::White(), false);
   if (look.drawIcon != nullptr) look.drawIcon(icon);
-  btn.titleText = AddText(object, "Title", kCentre, {0, 10}, {236, 60}, look.title, {36, kPaper});
-  btn.subtitleText = AddText(object, "Subtitle", kCentre, {0, -45}, {230, 50}, "Level 0", {36, kPaper});
-  Text& cost = AddText(object, "Cost", kBottom, {0, 45}, {230, 60}, "0", {44, kPaper});
+  btn.titleText = AddText(object, "Title", kCentre, {0, 10}, {212, 60}, look.title, Bold({36, kPaper}));
+  btn.subtitleText = AddText(object, "Subtitle", kCentre, {0, -45}, {212, 50}, "Level 0", {36, kPaper});
+  // The price on a darker tag, after a coin: what a purchase costs reads as money at a glance.
+  GameObject& tag = Element(object, "PriceTag", kBottom, {0, 45}, {220, 66});
+  AddImage(tag, Shape("price_tag", Sprite::Shape::RoundedRectangle), kPriceTag, false);
+  GameObject& coin = Element(tag, "Coin", {0, 0.5f}, {30, 0}, {42, 42});
+  AddImage(coin, Shape("coin", Sprite::Shape::Circle, kGold), Color::White(), false);
+  DrawCoinIcon(coin);
+  Text& cost = AddText(tag, "Cost", {0, 0.5f}, {60 + 78, 0}, {156, 60}, "0", Bold({42, kPaper, Text::Alignment::Left}));
   btn.costText = cost;
-  GameObject& sign = Element(object, "UpgradeSign", {1, 1}, {-25, -25}, {50, 50});
-  AddImage(sign, Shape("upgrade_sign", Sprite::Shape::Circle, kProgress), Color::White(), false);
+  GameObject& sign = Element(object, "UpgradeSign", {1, 1}, {-22, -22}, {52, 52});
+  AddImage(sign, Shape("upgrade_sign", Sprite::Shape::Circle, kSign), Color::White(), false);
+  AddText(sign, "Arrow", kCentre, {0, 2}, {40, 40}, "\u25B2", {28, kPaper});
   btn.upgradeSignRT = Rt(sign);
   btn.cashParticleEffect = Rt(Element(object, "ParticleSpot", kCentre, {0, 0}, {10, 10}));
 
@@ -226,6 +276,7 @@ GameBtn& BuildUpgradeButton(GameObject& row, const UpgradeLook& look) {
 
 void BuildUpgradeRow(GameObject& panel, GameplayScreen& screen) {
   GameObject& row = Element(panel, "BottomBar", kBottom, {0, 200}, {1080, 400});
+  row.AddComponent<ViewCover>().edge = ViewCover::Edge::Bottom;  // and above this
   AddBarBackdrop(row, "bottombar", engine::SafeArea::Reach::UnderBottom);
   GameObject& buttons = Stretched(row, "Buttons");
   buttons.AddComponent<engine::LayoutGroup>().SetSpacing(20);  // centres the buttons a game uses
@@ -233,10 +284,17 @@ void BuildUpgradeRow(GameObject& panel, GameplayScreen& screen) {
   screen.speedBtn = BuildUpgradeButton(buttons, {"SpeedButton", "Run faster", {0.10f, 0.40f, 0.80f}, DrawSpeedIcon});
   screen.hungerBtn =
       BuildUpgradeButton(buttons, {"HungerButton", "Bite faster", {0.72f, 0.30f, 0.04f}, DrawHungerIcon});
-  screen.numberBtn = BuildUpgradeButton(buttons, {"NumberButton", "Hire more", {0.13f, 0.50f, 0.20f}, DrawInsectIcon});
-  screen.manBtn = BuildUpgradeButton(buttons, {"ExtraButton", "Extra", {0.45f, 0.25f, 0.75f}, DrawPersonIcon});
-  screen.bugImageAtButton = screen.numberBtn->gameImage;
-  screen.manProgress = AddFilledBar(screen.manBtn->gameObject(), "ExtraProgress", kTop, {0, -12}, {200, 14}, kGold);
+  screen.numberBtn = BuildUpgradeButton(buttons, {"NumberButton", "Hire more", {0.13f, 0.50f, 0.20f}});
+  screen.manBtn = BuildUpgradeButton(buttons, {"ExtraButton", "Extra", {0.45f, 0.25f, 0.75f}});
+  // The number button's insect sits on a badge like the top bar's; its own picture stays empty.
+  screen.bugImageAtButton =
+      AddInsectBadge(screen.numberBtn->gameImage->gameObject(), "Insect", kCentre, {0, 0}, 104, screen);
+  screen.gameIcons.emplace_back(
+      AddGameArt(screen.manBtn->gameImage->gameObject(), {{GameType::Bug_game, DrawSleeperIcon},
+                                                          {GameType::Mosquito_game, DrawSleeperIcon},
+                                                          {GameType::FliesGame, DrawCookIcon}}));
+  // Left of the upgrade sign in the button's top right corner.
+  screen.manProgress = AddFilledBar(screen.manBtn->gameObject(), "ExtraProgress", kTop, {-26, -14}, {150, 14}, kGold);
 }
 
 // On the number button, so it points at it wherever the row's layout puts the button.
@@ -244,15 +302,14 @@ void BuildTutorialHint(GameplayScreen& screen) {
   GameObject& hint = Element(screen.numberBtn->gameObject(), "TutorialHint", kTop, {0, 95}, {420, 110});
   AddImage(hint, Shape("bubble", Sprite::Shape::RoundedRectangle), kCard, false);
   AddText(hint, "Text", kCentre, {0, 10}, {400, 60}, "Tap to hire more!", {40, kInk});
-  AddImage(Element(hint, "Pointer", kBottom, {0, -20}, {50, 50}), Shape("pointer", Sprite::Shape::Circle), kCard,
-           false);
+  AddText(hint, "Pointer", kBottom, {0, -16}, {70, 50}, "\u25BC", {56, kCard});
   screen.tutorialObject = hint;
 }
 
 void BuildNoCashPopup(GameObject& panel, GameplayScreen& screen) {
   GameObject& popup = Element(panel, "NoCashPopup", kBottom, {0, 470}, {520, 100});
   AddImage(popup, Shape("popup", Sprite::Shape::RoundedRectangle), kAlert, false);
-  AddText(popup, "Text", kCentre, {0, 0}, {500, 80}, "Not enough coins!", {44, kPaper});
+  AddText(popup, "Text", kCentre, {0, 0}, {500, 80}, "Not enough coins!", Bold({44, kPaper}));
   popup.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
   popup.SetActive(false);
   screen.notEnfCashTemplate = Rt(popup);
@@ -278,16 +335,30 @@ void BuildPurchaseParticles(GameObject& panel, GameplayScreen& screen) {
   screen.particleEffectTemplate = particles;
 }
 
+// One line of the level's results on a light row: an icon, what it is, and the figure at the right.
+Text& AddStatRow(GameObject& card, const std::string& name, float y, const char* label, DrawArt drawIcon,
+                 Sprite iconPicture) {
+  GameObject& row = Element(card, name, kCentre, {0, y}, {640, 110});
+  AddImage(row, Shape("stat_row", Sprite::Shape::RoundedRectangle), kStatRow, false);
+  GameObject& icon = Element(row, "Icon", {0, 0.5f}, {60, 0}, {70, 70});
+  AddImage(icon, std::move(iconPicture), Color::White(), false);
+  drawIcon(icon);
+  AddText(row, "Label", {0, 0.5f}, {110 + 130, 0}, {260, 70}, label, {44, kInk, Text::Alignment::Left});
+  return AddText(row, "Value", {1, 0.5f}, {-30 - 120, 0}, {240, 80}, "", Bold({52, kInk, Text::Alignment::Right}));
+}
+
 void BuildLevelCompletePanel(GameObject& root, GameplayScreen& screen) {
   GameObject& panel = Stretched(root, "LevelCompletePanel");
-  GameObject& card = ModalCard(panel, {760, 780});
-  AddText(card, "Title", kTop, {0, -110}, {700, 100}, "Level complete!", {72, kInk});
-  screen.levelTextOnLevelFinish = AddText(card, "LevelText", kCentre, {0, 130}, {700, 90}, "Level 1", {60, kInk});
-  Text& coins = AddText(card, "CoinsEarned", kCentre, {0, 30}, {700, 70}, "", {48, kInk});
-  Text& time = AddText(card, "TimePlayed", kCentre, {0, -50}, {700, 70}, "", {48, kInk});
+  GameObject& card = ModalCard(panel, {760, 820});
+  AddText(card, "Title", kTop, {0, -100}, {700, 100}, "Level complete!", Bold({72, kInk}));
+  screen.levelTextOnLevelFinish = AddText(card, "LevelText", kCentre, {0, 170}, {700, 80}, "Level 1", {56, kInk});
+  Text& coins =
+      AddStatRow(card, "CoinsEarned", 50, "Coins earned", DrawCoinIcon, Shape("coin", Sprite::Shape::Circle, kGold));
+  Text& time =
+      AddStatRow(card, "TimePlayed", -80, "Time played", DrawHungerIcon, Shape("clock", Sprite::Shape::Circle, kInk));
   GameObject& next = Element(card, "NextLevelButton", kBottom, {0, 120}, {460, 140});
   screen.nextLevelBtn = AddButton(next, Shape("button", Sprite::Shape::RoundedRectangle), kAnswer);
-  AddText(next, "Text", kCentre, {0, 0}, {440, 120}, "Next level", {56, kPaper});
+  AddText(next, "Text", kCentre, {0, 0}, {440, 120}, "Next level", Bold({56, kPaper}));
   panel.SetActive(false);
   // Added while hidden: it celebrates each time the panel opens, not now.
   auto& summary = panel.AddComponent<LevelCompleteSummary>();
@@ -328,7 +399,10 @@ engine::Ref<RectTransform> BuildCoinLayer(GameObject& canvas, GameplayScreen& sc
   GameObject& coin = Element(layer, "Coin", kCentre, {0, 0}, {80, 80});
   AddImage(coin, Shape("coin", Sprite::Shape::Circle, kGold), Color::White(), false);
   DrawCoinIcon(coin);
-  AddText(coin, "Amount", kCentre, {0, 70}, {300, 60}, "+0", {44, kGold});
+  // On a dark tag: the amount flies over whatever the scene shows there.
+  GameObject& tag = Element(coin, "AmountTag", kCentre, {0, 72}, {200, 62});
+  AddImage(tag, Shape("amount_tag", Sprite::Shape::RoundedRectangle), kBarBack, false);
+  AddText(tag, "Amount", kCentre, {0, 0}, {184, 56}, "+0", Bold({44, kGold}));
   coin.SetActive(false);
   return Rt(coin);
 }
@@ -336,18 +410,19 @@ engine::Ref<RectTransform> BuildCoinLayer(GameObject& canvas, GameplayScreen& sc
 // [SECTION] Settings and loading
 
 // A switch: a coloured track with a white knob on the side of its state and ON or OFF on the other.
-SettingView::Data BuildToggleRow(GameObject& card, const char* label, float y) {
-  AddText(card, std::string(label) + "Label", kCentre, {-110, y}, {360, 90}, label, {56, kInk, Text::Alignment::Left});
+SettingView::Data BuildToggleRow(GameObject& card, const char* label, float y, DrawArt drawIcon) {
+  drawIcon(Element(card, std::string(label) + "Icon", kCentre, {-290, y}, {64, 64}));
+  AddText(card, std::string(label) + "Label", kCentre, {-80, y}, {320, 90}, label, {56, kInk, Text::Alignment::Left});
   GameObject& toggle = Element(card, std::string(label) + "Toggle", kCentre, {190, y}, {180, 90});
   SettingView::Data data;
-  data.onSprite = Shape("toggle_on", Sprite::Shape::RoundedRectangle, kToggleOn);
-  data.offSprite = Shape("toggle_off", Sprite::Shape::RoundedRectangle, kToggleOff);
+  data.onSprite = Shape("toggle_on", Sprite::Shape::Circle, kToggleOn);  // a pill: the track of a switch
+  data.offSprite = Shape("toggle_off", Sprite::Shape::Circle, kToggleOff);
   data.button = AddButton(toggle, data.onSprite, Color::White());
   data.image = *toggle.GetComponent<Image>();
   GameObject& knob = Element(toggle, "Knob", kCentre, {0, 0}, {70, 70});
   AddImage(knob, Shape("knob", Sprite::Shape::Circle), kPaper, false);
   data.knob = Rt(knob);
-  data.stateText = AddText(toggle, "State", kCentre, {0, 0}, {90, 60}, "", {34, kPaper});
+  data.stateText = AddText(toggle, "State", kCentre, {0, 0}, {78, 60}, "", Bold({38, kPaper}));
   return data;
 }
 
@@ -355,16 +430,16 @@ SettingView& BuildSettingView(GameObject& canvas) {
   GameObject& panel = Stretched(canvas, "SettingView");
   auto& view = panel.AddComponent<SettingView>();
   GameObject& card = ModalCard(panel, {760, 900});
-  AddText(card, "Title", kTop, {0, -90}, {700, 100}, "Settings", {72, kInk});
-  view.soundData = BuildToggleRow(card, "Sound", 220);
-  view.musicData = BuildToggleRow(card, "Music", 100);
-  view.hapticData = BuildToggleRow(card, "Vibration", -20);
+  AddText(card, "Title", kTop, {0, -90}, {700, 100}, "Settings", Bold({72, kInk}));
+  view.soundData = BuildToggleRow(card, "Sound", 220, DrawSoundIcon);
+  view.musicData = BuildToggleRow(card, "Music", 100, DrawMusicIcon);
+  view.hapticData = BuildToggleRow(card, "Vibration", -20, DrawVibrationIcon);
   GameObject& reset = Element(card, "ResetButton", kCentre, {0, -150}, {460, 100});
   view.resetBtn = AddButton(reset, Shape("button", Sprite::Shape::RoundedRectangle), kDanger);
-  AddText(reset, "Text", kCentre, {0, 0}, {440, 90}, "Reset progress", {48, kPaper});
+  AddText(reset, "Text", kCentre, {0, 0}, {440, 90}, "Reset progress", Bold({48, kPaper}));
   GameObject& close = Element(card, "CloseButton", kBottom, {0, 100}, {360, 120});
   engine::Button& closeButton = AddButton(close, Shape("button", Sprite::Shape::RoundedRectangle), kAnswer);
-  AddText(close, "Text", kCentre, {0, 0}, {340, 100}, "Close", {52, kPaper});
+  AddText(close, "Text", kCentre, {0, 0}, {340, 100}, "Close", Bold({52, kPaper}));
   const engine::Ref<SettingView> self(view);
   closeButton.onClick.Add([self] {
     if (self) self->OnClose();
@@ -377,7 +452,7 @@ LoadingScreen& BuildLoadingScreen(GameObject& canvas) {
   GameObject& panel = Stretched(canvas, "LoadingScreen");
   AddImage(panel, Shape("loading_back", Sprite::Shape::Rectangle), kLoadingBack);
   auto& loading = panel.AddComponent<LoadingScreen>();
-  AddText(panel, "Title", kCentre, {0, 220}, {900, 160}, "Nibblewick", {110, kGold});
+  AddText(panel, "Title", kCentre, {0, 220}, {900, 160}, "Nibblewick", Bold({110, kGold}));
   AddText(panel, "Caption", kCentre, {0, -60}, {900, 80}, "Loading...", {52, kPaper});
   loading.progressImage = AddFilledBar(panel, "LoadingBar", kCentre, {0, -160}, {760, 50}, kGold);
   return loading;
@@ -393,14 +468,15 @@ MyPopupUtility::MyPopUP& BuildGeneralPopup(GameObject& holder) {
   GameObject& panel = Element(root, "Panel", kCentre, {0, 0}, {800, 560});
   AddImage(panel, Shape("card", Sprite::Shape::RoundedRectangle), kCard);
   popup.target = Rt(panel);
-  popup.mesagText = AddText(panel, "Message", kCentre, {0, 90}, {700, 280}, "", {54, kInk});
+  popup.mesagText = AddText(panel, "Message", kCentre, {0, 90}, {700, 280}, "",
+                            {54, kInk, Text::Alignment::Center, Text::Overflow::Wrap});
   GameObject& row = Element(panel, "Buttons", kBottom, {0, 110}, {720, 130});
   row.AddComponent<engine::LayoutGroup>().SetSpacing(40);
   popup.buttonsParent = Rt(row);
   GameObject& button = Element(row, "ButtonTemplate", kCentre, {0, 0}, {300, 120});
   auto& buttonTemplate = button.AddComponent<MyPopupButtonExtend>();
   buttonTemplate.button = AddButton(button, Shape("button", Sprite::Shape::RoundedRectangle), kAnswer);
-  buttonTemplate.text = AddText(button, "Text", kCentre, {0, 0}, {280, 100}, "", {52, kPaper});
+  buttonTemplate.text = AddText(button, "Text", kCentre, {0, 0}, {280, 100}, "", Bold({52, kPaper}));
   button.SetActive(false);
   popup.buttonTemplate = buttonTemplate;
   root.SetActive(false);

@@ -14,10 +14,26 @@ void DrawCoinIcon(engine::GameObject& box);
 void DrawSpeedIcon(engine::GameObject& box);
 // A stopwatch: shorter bites.
 void DrawHungerIcon(engine::GameObject& box);
-// Head, eyes and legs over the box's own picture, which is the insect's body.
-void DrawInsectIcon(engine::GameObject& box);
-// Hair, closed eyes and a mouth over the box's own picture, which is the person's face, and a
-// little clock at its side: the extra track sets how often the person acts.
-void DrawPersonIcon(engine::GameObject& box);
+// Three sliders with their knobs: the settings.
+void DrawSettingsIcon(engine::GameObject& box);
+// The settings' switches, in ink for a light card: a speaker with its sound, a pair of notes, a
+// phone between shaking lines.
+void DrawSoundIcon(engine::GameObject& box);
+void DrawMusicIcon(engine::GameObject& box);
+void DrawVibrationIcon(engine::GameObject& box);
+
+// The insects, each over the box's own picture, which is the insect's body: stripes, a head and
+// eyes for the termite; a split shell, head, antennae and legs for the bug; wings and big red
+// eyes for the fly; wings, long legs and a sting for the mosquito.
+void DrawTermiteIcon(engine::GameObject& box);
+void DrawBugIcon(engine::GameObject& box);
+void DrawFlyIcon(engine::GameObject& box);
+void DrawMosquitoIcon(engine::GameObject& box);
+
+// The people of the extra track, over the box's own picture, which is the person's face, with a
+// little clock at its side (the track sets how often the person acts): the sleeper with hair and
+// closed eyes, the cook with a white hat and open eyes.
+void DrawSleeperIcon(engine::GameObject& box);
+void DrawCookIcon(engine::GameObject& box);
 
 }  // namespace nibblewick::scenes

@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "games/mosquito/MosquitoGameLogic.h"
 #include "scenes/BedroomScene.h"
+#include "scenes/SceneShapes.h"
 #include "scenes/SoundSynth.h"
 
 namespace nibblewick::scenes {
@@ -26,59 +27,44 @@ using engine::MeshShape;
 using engine::Ref;
 using engine::Vector3;
 
-// Drawn larger than life so that one reads at a glance on a phone.
-constexpr float kLookScale = 1.8f;
 constexpr float kSpeedMultiplier = 1.5f;              // m/s per speed-track unit: a trip in takes about 2 s
 constexpr float kFirstLevelSpeed = kSpeedMultiplier;  // the speed track starts at 1
 constexpr Color kMosquito{0.18f, 0.17f, 0.2f};
 constexpr Color kWing{0.85f, 0.9f, 0.95f, 0.7f};
 
 GameObject& BuildMosquitoTemplate(GameObject& parent) {
-  GameObject& root = parent.CreateChild("MosquitoTemplate");
-  root.SetActive(false);
-  auto& mosquito = root.AddComponent<Mosquito>();
-  GameObject& body = root.CreateChild("Body");
-  auto& follower = body.AddComponent<engine::SplinePathFollower>();
-  auto& path = root.AddComponent<engine::PathContainer>();
+  const InsectTemplate parts = AddInsectTemplate(parent, "MosquitoTemplate");
+  auto& mosquito = parts.root.AddComponent<Mosquito>();
+  auto& follower = parts.body.AddComponent<engine::SplinePathFollower>();
+  auto& path = parts.root.AddComponent<engine::PathContainer>();
   follower.SetPath(&path);
   // A restored mosquito starts its first path before the game sets its speed: the first level's.
   follower.SetSpeedSetting(kFirstLevelSpeed);
-  // The look hovers a little above the body's point, so a biting mosquito sits on the skin.
-  GameObject& look = body.CreateChild("Look");
-  look.transform().SetLocalPosition({0, 0.03f, 0});
-  look.transform().SetLocalScale(Vector3::One() * kLookScale);
+  GameObject& look = parts.look;
   auto& bob = look.AddComponent<WaveFunction>();
   bob.speed = {9, 13};
   bob.offset = {0.006f, 0.01f};
   bob.randomInStart = true;
   mosquito.hover = Ref<WaveFunction>(&bob);
-  look.CreateChild("Abdomen").AddComponent<MeshShape>(MeshShape::Kind::Capsule, Vector3{0.03f, 0.03f, 0.09f},
-                                                      kMosquito);
-  GameObject& head = look.CreateChild("Head");
-  head.transform().SetLocalPosition({0, 0.005f, 0.055f});
-  head.AddComponent<MeshShape>(MeshShape::Kind::Sphere, Vector3{0.028f, 0.028f, 0.028f}, kMosquito);
-  GameObject& proboscis = head.CreateChild("Proboscis");
-  proboscis.transform().SetLocalPosition({0, -0.005f, 0.03f});
-  proboscis.AddComponent<MeshShape>(MeshShape::Kind::Box, Vector3{0.004f, 0.004f, 0.04f}, kMosquito);
+  AddShape(look, "Abdomen", MeshShape::Kind::Capsule, {}, {0.03f, 0.03f, 0.09f}, kMosquito);
+  GameObject& head =
+      AddShape(look, "Head", MeshShape::Kind::Sphere, {0, 0.005f, 0.055f}, {0.028f, 0.028f, 0.028f}, kMosquito);
+  AddShape(head, "Proboscis", MeshShape::Kind::Box, {0, -0.005f, 0.03f}, {0.004f, 0.004f, 0.04f}, kMosquito);
   for (float side : {-1.0f, 1.0f}) {
-    GameObject& wing = look.CreateChild(side < 0 ? "WingLeft" : "WingRight");
-    wing.transform().SetLocalPosition({side * 0.04f, 0.02f, 0.01f});
-    wing.AddComponent<MeshShape>(MeshShape::Kind::Box, Vector3{0.07f, 0.004f, 0.035f}, kWing);
+    GameObject& wing = AddShape(look, side < 0 ? "WingLeft" : "WingRight", MeshShape::Kind::Box,
+                                {side * 0.04f, 0.02f, 0.01f}, {0.07f, 0.004f, 0.035f}, kWing);
     auto& flap = wing.AddComponent<PumpingEffect>();
     flap.speed = 12;
     flap.scaleMin = {0.4f, 1, 1};
     flap.scaleMax = {1, 1, 1};
   }
   for (int i = 0; i < Mosquito::kWayPoints; ++i) {
-    mosquito.wayPoints.emplace_back(&root.CreateChild("WayPoint" + std::to_string(i)).transform());
+    mosquito.wayPoints.emplace_back(&parts.root.CreateChild("WayPoint" + std::to_string(i)).transform());
   }
-  auto& animator = root.AddComponent<engine::Animator>();
-  animator.AddState("Fly", 0.2f);
-  animator.AddState("Bite", 0.5f);
   mosquito.mosquito = Ref<engine::SplinePathFollower>(&follower);
   mosquito.pathManager = Ref<engine::PathContainer>(&path);
-  mosquito.animator = Ref<engine::Animator>(&animator);
-  return root;
+  mosquito.animator = Ref<engine::Animator>(&AddInsectAnimator(parts.root, "Fly", 0.2f));
+  return parts.root;
 }
 
 void AddPoints(GameObject& points, MosquitoGameLogic& logic) {
@@ -114,20 +100,15 @@ std::vector<Note> Buzz() {
 }  // namespace
 
 void BuildMosquitoScene(engine::Scene& scene) {
-  const Bedroom bedroom = BuildBedroom(scene);
-  GameObject& game = scene.CreateObject("MosquitoGame");
-  auto& logic = game.AddComponent<MosquitoGameLogic>();
-  logic.person = bedroom.person;
-  logic.Room = bedroom.room;
+  auto& logic = BuildBedroomGame<MosquitoGameLogic>(scene, "MosquitoGame");
+  GameObject& game = logic.gameObject();
   logic.speedMultiplier = kSpeedMultiplier;
   AddPoints(game.CreateChild("Points"), logic);
   logic.mosquitoTemplate =
       Ref<Mosquito>(BuildMosquitoTemplate(game.CreateChild("Mosquitoes")).GetComponent<Mosquito>());
   logic.flyingSound =
       Ref<engine::AudioSource>(&AddSound(game, "FlyingSound", Synthesise("mosquito_buzz", Buzz(), 0.12f), true));
-  for (std::uint64_t seed : {31u, 32u}) {
-    logic.biteSounds.emplace_back(&AddSound(game, "BiteSound", SynthesiseNoise("mosquito_bite", 0.12f, 0.5f, seed)));
-  }
+  logic.biteSounds = AddNoises(game, "BiteSound", "mosquito_bite", 0.12f, 0.5f, {31, 32});
   logic.reactionSounds = AddReactionSounds(game);
 }
 

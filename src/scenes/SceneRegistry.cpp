@@ -16,7 +16,8 @@ namespace nibblewick::scenes {
 
 namespace {
 
-// One mini-game as the manager's cycle sees it; the scene name is the game's name.
+// One mini-game as the manager's cycle sees it; the scene name is the game's name. The extra
+// title says, with the button's "N sec" under it, what the extra track times.
 GameInfo Game(std::string name, GameType type, int sceneIndex, engine::Sprite insect, engine::Sprite extraIcon,
               std::string extraTitle) {
   GameInfo game;
@@ -40,10 +41,11 @@ std::vector<GameInfo> PlayableGames() {
            {"termite", Shape::RoundedRectangle, {0.93f, 0.86f, 0.7f}}, {"queen", Shape::Circle, {0.9f, 0.7f, 0.3f}},
            "Queen"),
       Game("Flies", GameType::FliesGame, kFliesSceneIndex, {"fly", Shape::Circle, {0.25f, 0.27f, 0.32f}},
-           {"cook", Shape::Circle, {0.96f, 0.8f, 0.66f}}, "Cook"),
-      Game("Bug", GameType::Bug_game, kBugSceneIndex, {"bug", Shape::Circle, {0.45f, 0.16f, 0.1f}}, sleeper, "Sleeper"),
+           {"cook", Shape::Circle, {0.96f, 0.8f, 0.66f}}, "Cook shoos"),
+      Game("Bug", GameType::Bug_game, kBugSceneIndex, {"bug", Shape::Circle, {0.45f, 0.16f, 0.1f}}, sleeper,
+           "Turns over"),
       Game("Mosquito", GameType::Mosquito_game, kMosquitoSceneIndex, {"mosquito", Shape::Circle, {0.18f, 0.17f, 0.2f}},
-           sleeper, "Sleeper"),
+           sleeper, "Turns over"),
   };
 }
 

@@ -57,6 +57,16 @@ engine::AudioSource& AddSound(engine::GameObject& root, std::string name, std::s
   return source;
 }
 
+std::vector<engine::Ref<engine::AudioSource>> AddNoises(engine::GameObject& root, const std::string& name,
+                                                        const std::string& clipName, float seconds, float volume,
+                                                        std::initializer_list<std::uint64_t> seeds) {
+  std::vector<engine::Ref<engine::AudioSource>> sources;
+  for (std::uint64_t seed : seeds) {
+    sources.emplace_back(&AddSound(root, name, SynthesiseNoise(clipName, seconds, volume, seed)));
+  }
+  return sources;
+}
+
 // Eight seconds of a pentatonic tune over a soft bass, silent at both ends so it loops cleanly.
 std::shared_ptr<const engine::AudioClip> MusicLoop() {
   constexpr float kMelody[16] = {523.3f, 659.3f, 784.0f,  659.3f, 587.3f, 784.0f, 880.0f, 784.0f,

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Ref.h"
 
 namespace nibblewick::engine {
 class GameObject;
@@ -32,5 +34,9 @@ std::shared_ptr<const engine::AudioClip> MusicLoop();
 // A child of root named name with an audio source playing clip.
 engine::AudioSource& AddSound(engine::GameObject& root, std::string name, std::shared_ptr<const engine::AudioClip> clip,
                               bool loop = false);
+// One child of root named name per seed, each playing its own burst of SynthesiseNoise.
+std::vector<engine::Ref<engine::AudioSource>> AddNoises(engine::GameObject& root, const std::string& name,
+                                                        const std::string& clipName, float seconds, float volume,
+                                                        std::initializer_list<std::uint64_t> seeds);
 
 }  // namespace nibblewick::scenes

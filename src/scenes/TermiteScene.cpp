@@ -21,6 +21,7 @@
 #include "games/termite/TermiteGameLogic.h"
 #include "games/termite/TermiteView.h"
 #include "scenes/CameraRig.h"
+#include "scenes/SceneShapes.h"
 #include "scenes/SoundSynth.h"
 
 namespace nibblewick::scenes {
@@ -45,9 +46,7 @@ struct Piece {
 
 // A solid box with a collider and a look.
 GameObject& AddBox(GameObject& parent, const Piece& piece) {
-  GameObject& o = parent.CreateChild(piece.name);
-  o.transform().SetLocalPosition(piece.position);
-  o.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Box, piece.size, piece.color);
+  GameObject& o = AddShape(parent, piece.name, engine::MeshShape::Kind::Box, piece.position, piece.size, piece.color);
   o.AddComponent<engine::BoxCollider>().SetSize(piece.size);
   return o;
 }
@@ -136,9 +135,8 @@ GameObject& BuildTermiteTemplate(engine::Scene& scene) {
   auto& view = termite.AddComponent<TermiteView>();
   GameObject& body = termite.CreateChild("Body");
   body.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Capsule, Vector3{0.035f, 0.02f, 0.08f}, kTermite);
-  GameObject& head = body.CreateChild("Head");
-  head.transform().SetLocalPosition({0, 0.005f, 0.047f});
-  head.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Sphere, Vector3{0.027f, 0.022f, 0.027f}, kDarkWood);
+  GameObject& head =
+      AddShape(body, "Head", engine::MeshShape::Kind::Sphere, {0, 0.005f, 0.047f}, {0.027f, 0.022f, 0.027f}, kDarkWood);
   view.headRaycastPos = Ref<engine::Transform>(&head.transform());
 
   auto& animator = termite.AddComponent<engine::Animator>();
@@ -183,20 +181,22 @@ void BuildFloorAndCamera(engine::Scene& scene) {
   GameObject& floor = scene.CreateObject("Floor");
   floor.SetTag(Tags::floor);
   floor.transform().SetPosition({0, -0.05f, 0});
-  floor.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Box, Vector3{6, 0.1f, 6}, kFloor);
-  floor.AddComponent<engine::BoxCollider>().SetSize({6, 0.1f, 6});
+  // Wide enough that a landscape screen's view ends on the floor, not beside it.
+  const Vector3 floorSize{16, 0.1f, 6};
+  floor.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Box, floorSize, kFloor);
+  floor.AddComponent<engine::BoxCollider>().SetSize(floorSize);
 
   AddContactShadow(scene);
 
   GameObject& camera = scene.CreateObject("Main Camera");
   camera.SetTag(Tags::MainCamera);
-  // 45 degrees of vertical view show the whole chair and the hiding spots on a 9:16 screen; the
-  // zoom goes down to a close look at one leg.
+  // The framing keeps the chair and the toy block beside it whole in view; the zoom goes down to
+  // a close look at one leg.
   auto& lens = camera.AddComponent<engine::Camera>();
   lens.SetFieldOfView(45);
   camera.transform().SetPosition({0, 0.75f, -2.3f});
   camera.transform().LookAt({0, 0.33f, 0});
-  AddZoomAndFraming(lens, 20);
+  AddZoomAndFraming(lens, 20, {{{0, 0.48f, 0}, {1.0f, 0.96f, 0.5f}}});
 }
 
 }  // namespace

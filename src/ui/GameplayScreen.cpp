@@ -123,6 +123,9 @@ void GameplayScreen::StartGame(const GameInfo& gameInfo) {
   for (auto* picture : {bugImageAtTopBar.Get(), bugImageAtButton.Get()}) {
     if (picture != nullptr) picture->SetSprite(gameInfo.sprite);
   }
+  for (const auto& icon : gameIcons) {
+    if (auto* variants = icon.Get()) variants->Show(gameInfo.gameType);
+  }
 
   BindPurchaseHandlers();
   for (auto* button : {speedBtn.Get(), hungerBtn.Get(), numberBtn.Get()}) {

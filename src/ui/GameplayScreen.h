@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "ui/BaseScreenUI.h"
 #include "ui/GameBtn.h"
+#include "ui/IconVariants.h"
 #include "ui/LevelCompleteSummary.h"
 
 namespace nibblewick {
@@ -48,7 +49,8 @@ class GameplayScreen : public BaseScreenUI {
   engine::Ref<engine::GameObject> levelCompletedScreen;  // the level-complete panel
   engine::Ref<engine::Text> levelTextOnLevelFinish;
   engine::Ref<engine::Button> nextLevelBtn;
-  engine::Ref<LevelCompleteSummary> levelSummary;  // on the level-complete panel; may be absent
+  engine::Ref<LevelCompleteSummary> levelSummary;    // on the level-complete panel; may be absent
+  std::vector<engine::Ref<IconVariants>> gameIcons;  // the insect and extra-track art, shown per game
 
   // Called by the GameManager at every mini-game load: shows the game's buttons and pictures,
   // binds the buttons to the UI handler's tracks, starts the tutorial on a fresh game and the

@@ -14,9 +14,9 @@
 namespace nibblewick {
 namespace {
 
-constexpr int kConfettiPieces = 16;
-constexpr float kConfettiSeconds = 0.9f;  // real time: the game may be paused under the panel
-constexpr float kConfettiReach = 420;     // canvas units from the card's centre
+constexpr int kConfettiPieces = 28;
+constexpr float kConfettiSeconds = 1.1f;  // real time: the game may be paused under the panel
+constexpr float kConfettiReach = 560;     // canvas units from the card's centre
 constexpr engine::Color kConfettiColours[] = {
     {1.0f, 0.78f, 0.20f}, {0.93f, 0.36f, 0.42f}, {0.30f, 0.70f, 0.95f}, {0.45f, 0.85f, 0.40f}};
 
@@ -43,8 +43,8 @@ std::string LevelCompleteSummary::PlayTimeText(double seconds) {
 }
 
 void LevelCompleteSummary::OnEnable() {
-  if (auto* text = coinsText.Get()) text->SetText("Coins earned: " + earned_.ToStringInCurrency());
-  if (auto* text = timeText.Get()) text->SetText("Time played: " + PlayTimeText(PlaySeconds()));
+  if (auto* text = coinsText.Get()) text->SetText(earned_.ToStringInCurrency());
+  if (auto* text = timeText.Get()) text->SetText(PlayTimeText(PlaySeconds()));
   Celebrate();
 }
 
@@ -57,10 +57,13 @@ void LevelCompleteSummary::Celebrate() {
   for (int i = 0; i < kConfettiPieces; ++i) {
     engine::GameObject& piece = gameObject().CreateChild("Confetti");
     auto& rt = static_cast<engine::RectTransform&>(piece.transform());
-    rt.SetSizeDelta({28, 28});
+    // Strips and dots, so the burst reads as paper confetti rather than bubbles.
+    const bool strip = i % 2 == 0;
+    rt.SetSizeDelta(strip ? engine::Vector2{44, 22} : engine::Vector2{30, 30});
     rt.SetAnchoredPosition(panel->AnchoredPosition());
     auto& image = piece.AddComponent<engine::Image>();
-    image.SetSprite({"confetti", engine::Sprite::Shape::Circle, kConfettiColours[i % 4]});
+    image.SetSprite({"confetti", strip ? engine::Sprite::Shape::RoundedRectangle : engine::Sprite::Shape::Circle,
+                     kConfettiColours[i % 4]});
     image.SetRaycastTarget(false);
     const float angle = engine::kPi * 2 * (static_cast<float>(i) + random.Value()) / kConfettiPieces;
     const engine::Vector2 to = panel->AnchoredPosition() + engine::Vector2{std::cos(angle), std::sin(angle)} *

@@ -19,8 +19,8 @@ class LevelCompleteSummary : public engine::Component {
   LevelCompleteSummary() = default;
   LevelCompleteSummary(const LevelCompleteSummary&) = default;
 
-  engine::Ref<engine::Text> coinsText;
-  engine::Ref<engine::Text> timeText;
+  engine::Ref<engine::Text> coinsText;      // the coins earned, in the currency's text form
+  engine::Ref<engine::Text> timeText;       // the time played, as PlayTimeText writes it
   engine::Ref<engine::RectTransform> card;  // pops in; the confetti flies from its centre
 
   // Called when a mini-game starts: the clock and the earnings start from zero.

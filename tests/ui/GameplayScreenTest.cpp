@@ -281,5 +281,26 @@ TEST_F(GameUiTest, SettingsButtonOpensTheSettingsWithAClick) {
   EXPECT_TRUE(ui.fxManager->buttonSound->IsPlaying());
 }
 
+// Each game-specific icon (the insect on the top bar and on the number button, the extra track's
+// person) shows the running game's art alone, at every load; a game without art shows none.
+TEST_F(GameUiTest, EachLoadShowsTheRunningGamesArtOnTheIcons) {
+  Bind({.type = GameType::Bug_game});
+  ASSERT_EQ(Screen().gameIcons.size(), 3u);
+  for (GameType game : {GameType::Bug_game, GameType::FliesGame, GameType::Termite_game}) {
+    info.gameType = game;
+    Screen().StartGame(info);
+    for (const auto& icon : Screen().gameIcons) {
+      int shown = 0;
+      for (const auto& [type, art] : icon->variants) {
+        EXPECT_EQ(art->ActiveSelf(), type == game) << icon->gameObject().Name() << " " << GameTypeName(type);
+        shown += art->ActiveSelf() ? 1 : 0;
+      }
+      const bool hasArt = std::any_of(icon->variants.begin(), icon->variants.end(),
+                                      [game](const auto& variant) { return variant.first == game; });
+      EXPECT_EQ(shown, hasArt ? 1 : 0) << icon->gameObject().Name();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace nibblewick::testing

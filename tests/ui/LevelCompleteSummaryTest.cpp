@@ -25,8 +25,8 @@ TEST_F(GameUiTest, LevelCompletePanelShowsTheLevelsEarningsAndPlayTimeAndCelebra
   Seconds(65.2);
   Screen().OnGameFinished(info);
   LevelCompleteSummary& summary = *Screen().levelSummary;
-  EXPECT_EQ(summary.coinsText->GetText(), "Coins earned: " + IdleCurrency(350.0).ToStringInCurrency());
-  EXPECT_EQ(summary.timeText->GetText(), "Time played: 1:05");
+  EXPECT_EQ(summary.coinsText->GetText(), IdleCurrency(350.0).ToStringInCurrency());
+  EXPECT_EQ(summary.timeText->GetText(), "1:05");
   EXPECT_GT(ConfettiPieces(summary.gameObject()), 0);
   Seconds(1.5);
   EXPECT_EQ(ConfettiPieces(summary.gameObject()), 0) << "the burst clears itself";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "GameUiFixture.h"
 #include "engine/scene/GameObject.h"
@@ -69,6 +70,36 @@ TEST_P(ScreenShapeTest, FlyingCoinsHeadForTheCashIcon) {
   const engine::Rect icon = RectOf(*Screen().cashIcon);
   EXPECT_NEAR(target.Center().x, icon.Center().x, 1e-2);
   EXPECT_NEAR(target.Center().y, icon.Center().y, 1e-2);
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  constexpr float kTouch = 1e-3f;  // canvas units; boxes that only share an edge are apart
+  return a.x + a.width > b.x + kTouch && b.x + b.width > a.x + kTouch && a.y + a.height > b.y + kTouch &&
+         b.y + b.height > a.y + kTouch;
+}
+
+// No two parts of the top bar share room (a long level line would run into the insect count), nor
+// do the lines of an upgrade button.
+TEST_P(ScreenShapeTest, TheHudsPartsAndEachButtonsLinesKeepApart) {
+  const engine::GameObject* topBar = Screen().cashIcon->gameObject().Parent();
+  ASSERT_NE(topBar, nullptr);
+  const engine::GameObject& bar = *topBar;
+  std::vector<std::vector<const engine::GameObject*>> groups(1);
+  for (int i = 0; i < bar.ChildCount(); ++i) {
+    if (bar.Child(i).Name() != "Backdrop") groups.back().push_back(&bar.Child(i));
+  }
+  for (const engine::Ref<GameBtn>& btn : {Screen().speedBtn, Screen().hungerBtn, Screen().numberBtn, Screen().manBtn}) {
+    groups.push_back(
+        {&btn->titleText->gameObject(), &btn->subtitleText->gameObject(), btn->costText->gameObject().Parent()});
+  }
+  for (const auto& group : groups) {
+    for (std::size_t i = 0; i < group.size(); ++i) {
+      for (std::size_t j = i + 1; j < group.size(); ++j) {
+        EXPECT_FALSE(Overlap(RectOf(group[i]->transform()), RectOf(group[j]->transform())))
+            << group[i]->Name() << " and " << group[j]->Name();
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,

@@ -15,13 +15,13 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
   const float depth = local.z == 0 ? 1e-6f : local.z;
   const float x = local.x / (depth * halfHeight * Aspect());
   const float y = local.y / (depth * halfHeight);
-  return {(x + 1) / 2, (y + 1) / 2, local.z};
+  return {(x + 1) / 2 + lensShift_.x, (y + 1) / 2 + lensShift_.y, local.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
   const float halfHeight = std::tan(fieldOfView_ * kDegToRad / 2);
-  const Vector3 local{(viewport.x * 2 - 1) * viewport.z * halfHeight * Aspect(),
-                      (viewport.y * 2 - 1) * viewport.z * halfHeight, viewport.z};
+  const Vector3 local{((viewport.x - lensShift_.x) * 2 - 1) * viewport.z * halfHeight * Aspect(),
+                      ((viewport.y - lensShift_.y) * 2 - 1) * viewport.z * halfHeight, viewport.z};
   return transform().Position() + transform().Rotation() * local;
 }
 

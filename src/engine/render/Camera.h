@@ -1,5 +1,8 @@
 // Camera.h: a perspective camera looking along its transform's forward (+Z). Viewport points
 // run from (0, 0) at the lower-left to (1, 1) at the upper-right, with z the distance in front.
+// The lens may be shifted: the optical axis then meets the screen off its centre, which frames
+// a scene in one part of the screen without turning the camera, and a field-of-view zoom stays
+// centred on that point.
 #pragma once
 
 #include "engine/numbers/Math.h"
@@ -20,6 +23,9 @@ class Camera : public PassiveComponent {
     nearClip_ = nearClip;
     farClip_ = farClip;
   }
+  // The viewport point the optical axis passes through, less (0.5, 0.5); zero by default.
+  Vector2 LensShift() const { return lensShift_; }
+  void SetLensShift(Vector2 shift) { lensShift_ = shift; }
   // Width over height of the engine's screen.
   float Aspect() const;
 
@@ -41,6 +47,7 @@ class Camera : public PassiveComponent {
   float fieldOfView_ = 60;
   float nearClip_ = 0.1f;
   float farClip_ = 1000;
+  Vector2 lensShift_;  // viewport units
   ListSlot listSlot_;
 };
 

@@ -12,9 +12,12 @@
 namespace nibblewick::platform {
 namespace {
 
-constexpr std::uint64_t kKeepFrames = 60;  // unused this many frames: freed
-constexpr int kMaxPixelSize = 400;         // beyond this a text is drawn from a scaled-up texture
-constexpr int kFontOpenSize = 48;          // any size; Render sets the one it needs
+constexpr std::uint64_t kKeepFrames = 60;                 // unused this many frames: freed
+constexpr int kMaxPixelSize = 400;                        // beyond this a text is drawn from a scaled-up texture
+constexpr int kFontOpenSize = 48;                         // any size; Render sets the one it needs
+constexpr int kSmallestFit = 6;                           // pixels; a shrinking text gets no smaller
+constexpr int kFitTries = 4;                              // sizes tried when shrinking a text into its box
+constexpr const char* kBoldFace = "DejaVuSans-Bold.ttf";  // beside the regular face
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -54,22 +57,32 @@ GlTextCache::GlTextCache(const std::string& fontPath) {
   font_ = TTF_OpenFont(fontPath.c_str(), kFontOpenSize);
   if (font_ == nullptr) {
     engine::Log::Error(fmt::format("cannot open font {}: {}; texts are not drawn", fontPath, TTF_GetError()));
+    return;
   }
+  const std::filesystem::path bold = std::filesystem::path(fontPath).replace_filename(kBoldFace);
+  boldFont_ = TTF_OpenFont(bold.string().c_str(), kFontOpenSize);
+  if (boldFont_ == nullptr)
+    engine::Log::Warning(fmt::format("no {} beside {}: bold texts are drawn regular", kBoldFace, fontPath));
 }
 
 GlTextCache::~GlTextCache() {
   for (auto& [key, entry] : entries_) glDeleteTextures(1, &entry.texture.id);
+  if (boldFont_ != nullptr) TTF_CloseFont(boldFont_);
   if (font_ != nullptr) TTF_CloseFont(font_);
   if (ttfUp_) TTF_Quit();
 }
 
-const GlTextCache::Texture* GlTextCache::Get(const std::string& text, int pixelSize, int boxWidth,
-                                             engine::Text::Alignment alignment) {
-  if (font_ == nullptr || text.empty() || pixelSize <= 0) return nullptr;
-  const KeyView view{text, std::min(pixelSize, kMaxPixelSize), std::max(boxWidth, 1), alignment};
+const GlTextCache::Texture* GlTextCache::Get(const std::string& text, const Layout& layout) {
+  if (font_ == nullptr || text.empty() || layout.pixelSize <= 0) return nullptr;
+  const KeyView view{text,
+                     std::min(layout.pixelSize, kMaxPixelSize),
+                     std::max(layout.boxWidth, 1),
+                     layout.alignment,
+                     layout.overflow,
+                     layout.weight};
   auto it = entries_.find(view);
   if (it == entries_.end()) {
-    Key key{text, view.pixelSize, view.boxWidth, alignment};
+    Key key{text, view.pixelSize, view.boxWidth, layout.alignment, layout.overflow, layout.weight};
     const Texture texture = Render(key);
     if (texture.id == 0) return nullptr;
     it = entries_.emplace(std::move(key), Entry{texture, frame_}).first;
@@ -87,16 +100,37 @@ void GlTextCache::EndFrame() {
   });
 }
 
+TTF_Font* GlTextCache::FontFor(engine::Text::Weight weight) const {
+  return weight == engine::Text::Weight::Bold && boldFont_ != nullptr ? boldFont_ : font_;
+}
+
+int GlTextCache::FittingSize(TTF_Font* font, const Key& key) {
+  int size = key.pixelSize;
+  for (int tries = 0; tries < kFitTries && size > kSmallestFit; ++tries) {
+    TTF_SetFontSize(font, size);
+    int width = 0, height = 0;
+    TTF_SizeUTF8(font, key.text.c_str(), &width, &height);
+    if (width <= key.boxWidth) break;
+    // Glyphs grow about in proportion to the size, hinting aside; the next try checks.
+    size = std::max(kSmallestFit, std::min(size - 1, size * key.boxWidth / width));
+  }
+  return size;
+}
+
 GlTextCache::Texture GlTextCache::Render(const Key& key) {
-  TTF_SetFontSize(font_, key.pixelSize);
-  TTF_SetFontWrappedAlign(font_, WrappedAlign(key.alignment));
+  // Text with its own line breaks is wrapped whatever it asks: one line cannot hold it.
+  const bool breaks = key.text.find('\n') != std::string::npos;
+  const bool shrink = key.overflow == engine::Text::Overflow::Shrink && !breaks;
+  TTF_Font* font = FontFor(key.weight);
+  TTF_SetFontSize(font, shrink ? FittingSize(font, key) : key.pixelSize);
+  TTF_SetFontWrappedAlign(font, WrappedAlign(key.alignment));
   int width = 0, height = 0;
-  TTF_SizeUTF8(font_, key.text.c_str(), &width, &height);
-  const bool wrap = width > key.boxWidth || key.text.find('\n') != std::string::npos;
+  TTF_SizeUTF8(font, key.text.c_str(), &width, &height);
+  const bool wrap = breaks || (!shrink && width > key.boxWidth);
   const SDL_Color white{255, 255, 255, 255};
   SurfacePtr rendered(
-      wrap ? TTF_RenderUTF8_Blended_Wrapped(font_, key.text.c_str(), white, static_cast<Uint32>(key.boxWidth))
-           : TTF_RenderUTF8_Blended(font_, key.text.c_str(), white),
+      wrap ? TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), white, static_cast<Uint32>(key.boxWidth))
+           : TTF_RenderUTF8_Blended(font, key.text.c_str(), white),
       &SDL_FreeSurface);
   if (!rendered) return {};
   // SDL2_ttf hands out ARGB8888; ABGR8888 is R, G, B, A in memory order, which GL_RGBA reads.

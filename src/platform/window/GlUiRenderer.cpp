@@ -52,11 +52,14 @@ in vec2 vLocal;
 uniform vec4 uRect;
 uniform vec4 uColor;
 uniform float uRadius;
+uniform float uFill;
 out vec4 fragColor;
 void main() {
-  vec2 halfSize = uRect.zw * 0.5;
-  vec2 q = abs(vLocal - halfSize) - (halfSize - vec2(uRadius));
-  float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uRadius;
+  // A filled bar is its shape drawn as wide as the fill, so its end is rounded like the track.
+  vec2 halfSize = vec2(uRect.z * uFill, uRect.w) * 0.5;
+  float radius = min(uRadius, min(halfSize.x, halfSize.y));
+  vec2 q = abs(vLocal - halfSize) - (halfSize - vec2(radius));
+  float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
   float alpha = uColor.a * clamp(0.5 - distance, 0.0, 1.0);
   if (alpha <= 0.0) discard;
   fragColor = vec4(uColor.rgb, alpha);
@@ -175,7 +178,8 @@ void GlUiRenderer::DrawImage(const engine::Image& image, const PixelRect& rect, 
 void GlUiRenderer::DrawText(const engine::Text& text, const PixelRect& rect, float pixelsPerUnit, float alpha) {
   const int pixelSize = static_cast<int>(std::lround(text.FontSize() * pixelsPerUnit));
   const int boxWidth = static_cast<int>(std::lround(rect.width));
-  const GlTextCache::Texture* texture = texts_.Get(text.GetText(), pixelSize, boxWidth, text.GetAlignment());
+  const GlTextCache::Texture* texture =
+      texts_.Get(text.GetText(), {pixelSize, boxWidth, text.GetAlignment(), text.GetOverflow(), text.GetWeight()});
   if (texture == nullptr) return;
   // A texture capped below the asked size is stretched up to it.
   const float scale = static_cast<float>(pixelSize) / static_cast<float>(texture->pixelSize);

@@ -359,9 +359,9 @@ void GlWorldRenderer::Draw(const engine::Engine& engine) {
   const engine::Transform& eye = camera->transform();
   eye_ = {eye.Position(), eye.Forward(),
           static_cast<float>(engine.GetScreen().height) / 2 / std::tan(camera->FieldOfView() * engine::kDegToRad / 2)};
-  const Matrix4 viewProjection =
-      Matrix4::Perspective(camera->FieldOfView(), camera->Aspect(), camera->NearClip(), camera->FarClip()) *
-      Matrix4::View(eye.Position(), eye.Rotation());
+  const Matrix4 viewProjection = Matrix4::Perspective(camera->FieldOfView(), camera->Aspect(), camera->NearClip(),
+                                                      camera->FarClip(), camera->LensShift()) *
+                                 Matrix4::View(eye.Position(), eye.Rotation());
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   CollectMeshes(engine);

@@ -56,11 +56,15 @@ Matrix4 Matrix4::View(Vector3 position, Quaternion rotation) {
   return r;
 }
 
-Matrix4 Matrix4::Perspective(float verticalFovDegrees, float aspect, float nearClip, float farClip) {
+Matrix4 Matrix4::Perspective(float verticalFovDegrees, float aspect, float nearClip, float farClip,
+                             engine::Vector2 lensShift) {
   const float f = 1.0f / std::tan(verticalFovDegrees * engine::kDegToRad / 2);
   Matrix4 r;
   r.At(0, 0) = f / aspect;
   r.At(1, 1) = f;
+  // Added to x / w and y / w: twice the shift, as clip space spans two units per screen.
+  r.At(0, 2) = 2 * lensShift.x;
+  r.At(1, 2) = 2 * lensShift.y;
   r.At(2, 2) = (farClip + nearClip) / (farClip - nearClip);
   r.At(2, 3) = -2 * farClip * nearClip / (farClip - nearClip);
   r.At(3, 2) = 1;  // w is the distance in front of the camera

@@ -17,8 +17,11 @@ struct Matrix4 {
   static Matrix4 Pose(engine::Vector3 position, engine::Quaternion rotation, engine::Vector3 scale);
   // World to eye space of a camera at position with the given rotation (the inverse of its pose).
   static Matrix4 View(engine::Vector3 position, engine::Quaternion rotation);
-  // Eye space (looking along +Z) to clip space; the depth range near..far maps to -1..1.
-  static Matrix4 Perspective(float verticalFovDegrees, float aspect, float nearClip, float farClip);
+  // Eye space (looking along +Z) to clip space; the depth range near..far maps to -1..1. The
+  // lens shift (viewport units, as engine::Camera::LensShift) moves the optical axis off the
+  // screen's centre.
+  static Matrix4 Perspective(float verticalFovDegrees, float aspect, float nearClip, float farClip,
+                             engine::Vector2 lensShift = {});
 
   float At(int row, int column) const {
     return m[static_cast<std::size_t>(column) * 4 + static_cast<std::size_t>(row)];

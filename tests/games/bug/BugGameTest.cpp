@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "../mosquito/PersonGameFixture.h"
+#include "../PersonGameFixture.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/flow/Tween.h"
 #include "persistence/DataManager.h"
@@ -23,14 +23,7 @@ class BugGameTest : public PersonGameTest<BugGameLogic> {
 };
 
 TEST_F(BugGameTest, TenSpotsCompleteAtTheEleventhBiteAndTheRecordGoes) {
-  Start(3, 3, 10);
-  ASSERT_TRUE(RunUntil([&] { return logic->isGameOver; }, 60 * 60 * 20)) << payments;
-  EXPECT_EQ(completions, 1);
-  EXPECT_EQ(payments, 11);
-  ASSERT_GE(progress.size(), 2u);
-  EXPECT_FLOAT_EQ(progress[progress.size() - 2], 1.0f);
-  EXPECT_FLOAT_EQ(progress.back(), 1.0f);  // the completing bite leaves the bar full
-  EXPECT_FALSE(DataManager::HasKey("progress_bugGame"));
+  ASSERT_NO_FATAL_FAILURE(ExpectTenSpotsToCompleteAtTheEleventhBite("progress_bugGame"));
   // Bites that end after the level pay nothing more; bugs back at rest raise completion again.
   ASSERT_TRUE(RunUntil([&] { return completions > 1; }, 60 * 60));
   EXPECT_EQ(payments, 11);
@@ -74,12 +67,8 @@ TEST_F(BugGameTest, ATurnSendsApproachingAndBitingBugsOutAndLeavesTheOthers) {
   const Bug::State before[] = {Bug::State::moving_towords_target, Bug::State::biting, Bug::State::movint_towords_rest,
                                Bug::State::idle_no_target};
   std::vector<int> counts;
-  for (std::size_t i = 0; i < 4; ++i) {
-    logic->bugs[i]->state = before[i];
-    counts.push_back(logic->bugs[i]->waypointsGroup->Count());
-  }
-  logic->bugs[1]->Invoke("BiteFinish", 0.1f, [&] { ADD_FAILURE() << "a cancelled bite finished"; });
-  logic->DoFlyAwayMosquitos(logic->person->animationHandler->animationHandler.states.front());
+  for (const auto& bug : logic->bugs) counts.push_back(bug->waypointsGroup->Count());
+  TurnThePersonWithInsectsIn(before);
   EXPECT_EQ(logic->bugs[0]->state, Bug::State::movint_towords_rest);
   EXPECT_EQ(logic->bugs[1]->state, Bug::State::movint_towords_rest);
   EXPECT_FALSE(logic->bugs[0]->isGoingTowardsPlayer);
@@ -161,15 +150,7 @@ TEST_F(BugGameTest, LeavingTheLevelEndsThePoseTimerChain) {
 
 TEST_F(BugGameTest, TheLevelEndsUnderEverySeedWhileThePersonTurnsAsOftenAsItCan) { ExpectTheLevelToEndUnderSeeds(8); }
 
-TEST_F(BugGameTest, EveryPaidBiteIsStoredAtOnce) {
-  Start(2, 3, -1, true);
-  for (int bites = 1; bites <= 3; ++bites) {
-    ASSERT_TRUE(RunUntil([&] { return payments >= bites; }, 60 * 60)) << bites;
-    const auto stored = DataManager::GetObject<BugGameProgressData>("progress_bugGame");
-    ASSERT_TRUE(stored.has_value()) << bites;
-    EXPECT_EQ(stored->totalBite, payments) << bites;
-  }
-}
+TEST_F(BugGameTest, EveryPaidBiteIsStoredAtOnce) { ExpectEveryPaidBiteToBeStoredAtOnce("progress_bugGame"); }
 
 }  // namespace
 }  // namespace nibblewick::testing

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "PersonGameFixture.h"
+#include "../PersonGameFixture.h"
 #include "games/bug/BugGameLogic.h"
 #include "games/mosquito/MosquitoGameLogic.h"
 #include "scenes/BugScene.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../../persistence/CommitLogStore.h"
-#include "PersonGameFixture.h"
+#include "../PersonGameFixture.h"
 #include "persistence/DataManager.h"
 #include "scenes/MosquitoScene.h"
 
@@ -24,14 +24,7 @@ class MosquitoGameTest : public PersonGameTest<MosquitoGameLogic> {
 };
 
 TEST_F(MosquitoGameTest, TenSpotsCompleteAtTheEleventhBiteAndRestRaisesItAgain) {
-  Start(3, 3, 10);
-  ASSERT_TRUE(RunUntil([&] { return logic->isGameOver; }, 60 * 60 * 20)) << payments;
-  EXPECT_EQ(completions, 1);
-  EXPECT_EQ(payments, 11);
-  ASSERT_GE(progress.size(), 2u);
-  EXPECT_FLOAT_EQ(progress[progress.size() - 2], 1.0f);
-  EXPECT_FLOAT_EQ(progress.back(), 1.0f);  // the completing bite leaves the bar full
-  EXPECT_FALSE(DataManager::HasKey("progress_mosquitoGame"));
+  ASSERT_NO_FATAL_FAILURE(ExpectTenSpotsToCompleteAtTheEleventhBite("progress_mosquitoGame"));
 
   Mosquito& m = First();
   m.state = Mosquito::State::movint_towords_rest;
@@ -79,12 +72,8 @@ TEST_F(MosquitoGameTest, ATurnSendsApproachingAndBitingMosquitoesOutAndLeavesThe
   const Mosquito::State before[] = {Mosquito::State::moving_towords_target, Mosquito::State::biting,
                                     Mosquito::State::movint_towords_rest, Mosquito::State::idle_no_target};
   std::vector<engine::Vector3> lastPoints;
-  for (std::size_t i = 0; i < 4; ++i) {
-    logic->bugs[i]->state = before[i];
-    lastPoints.push_back(logic->bugs[i]->wayPoints.back()->Position());
-  }
-  logic->bugs[1]->Invoke("BiteFinish", 0.1f, [&] { ADD_FAILURE() << "a cancelled bite finished"; });
-  logic->DoFlyAwayMosquitos(logic->person->animationHandler->animationHandler.states.front());
+  for (const auto& mosquito : logic->bugs) lastPoints.push_back(mosquito->wayPoints.back()->Position());
+  TurnThePersonWithInsectsIn(before);
   for (std::size_t i = 0; i < 2; ++i) {
     EXPECT_EQ(logic->bugs[i]->state, Mosquito::State::movint_towords_rest) << i;
     EXPECT_FALSE(logic->bugs[i]->isGoingTowardsPlayer) << i;
@@ -170,15 +159,7 @@ TEST_F(MosquitoGameTest, TheLevelEndsUnderEverySeedWhileThePersonTurnsAsOftenAsI
   ExpectTheLevelToEndUnderSeeds(8);
 }
 
-TEST_F(MosquitoGameTest, EveryPaidBiteIsStoredAtOnce) {
-  Start(2, 3, -1, true);
-  for (int bites = 1; bites <= 3; ++bites) {
-    ASSERT_TRUE(RunUntil([&] { return payments >= bites; }, 60 * 60)) << bites;
-    const auto stored = DataManager::GetObject<BugGameProgressData>("progress_mosquitoGame");
-    ASSERT_TRUE(stored.has_value()) << bites;
-    EXPECT_EQ(stored->totalBite, payments) << bites;
-  }
-}
+TEST_F(MosquitoGameTest, EveryPaidBiteIsStoredAtOnce) { ExpectEveryPaidBiteToBeStoredAtOnce("progress_mosquitoGame"); }
 
 }  // namespace
 }  // namespace nibblewick::testing

@@ -21,17 +21,21 @@ TEST(Matrix4, ProjectsLikeTheEngineCamera) {
   camera.SetFieldOfView(45);
   object.transform().SetPosition({0, 0.62f, -1.95f});
   object.transform().LookAt({0, 0.4f, 0});
-  const Matrix4 viewProjection =
-      Matrix4::Perspective(camera.FieldOfView(), camera.Aspect(), camera.NearClip(), camera.FarClip()) *
-      Matrix4::View(object.transform().Position(), object.transform().Rotation());
-  for (Vector3 world :
-       {Vector3{0, 0.4f, 0}, Vector3{-0.2f, 0.93f, 0.2f}, Vector3{1.5f, 0, -0.3f}, Vector3{0.3f, -1, 4}}) {
-    SCOPED_TRACE(::testing::Message() << world.x << " " << world.y << " " << world.z);
-    const auto clip = viewProjection.Apply(world);
-    const Vector3 expected = camera.WorldToViewportPoint(world);
-    EXPECT_NEAR((clip[0] / clip[3] + 1) / 2, expected.x, 1e-4);
-    EXPECT_NEAR((clip[1] / clip[3] + 1) / 2, expected.y, 1e-4);
-    EXPECT_NEAR(clip[3], expected.z, 1e-4);
+  // Centred, and shifted as a framing between a top and a bottom bar shifts it.
+  for (engine::Vector2 shift : {engine::Vector2{0, 0}, engine::Vector2{0.02f, -0.07f}}) {
+    camera.SetLensShift(shift);
+    const Matrix4 viewProjection =
+        Matrix4::Perspective(camera.FieldOfView(), camera.Aspect(), camera.NearClip(), camera.FarClip(), shift) *
+        Matrix4::View(object.transform().Position(), object.transform().Rotation());
+    for (Vector3 world :
+         {Vector3{0, 0.4f, 0}, Vector3{-0.2f, 0.93f, 0.2f}, Vector3{1.5f, 0, -0.3f}, Vector3{0.3f, -1, 4}}) {
+      SCOPED_TRACE(::testing::Message() << shift.y << ": " << world.x << " " << world.y << " " << world.z);
+      const auto clip = viewProjection.Apply(world);
+      const Vector3 expected = camera.WorldToViewportPoint(world);
+      EXPECT_NEAR((clip[0] / clip[3] + 1) / 2, expected.x, 1e-4);
+      EXPECT_NEAR((clip[1] / clip[3] + 1) / 2, expected.y, 1e-4);
+      EXPECT_NEAR(clip[3], expected.z, 1e-4);
+    }
   }
 }
 

@@ -1,8 +1,6 @@
 // WindowInputTest.cpp: presses sent as SDL events to a real window (SDL's offscreen driver, no X
 // server needed) reach the game's UI: during the tutorial a press on the number button buys the
 // upgrade, and the quit question's Yes and No do what they say.
-#include <dlfcn.h>
-#include <glob.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include <string>
 
 #include "../../ui/GameUiFixture.h"
+#include "GlDrivers.h"
 #include "platform/window/SdlWindow.h"
 #include "ui/MyPopUP.h"
 #include "ui/QuitPrompt.h"
@@ -22,22 +21,6 @@ namespace nibblewick::testing {
 namespace {
 
 constexpr int kWindowWidth = 540, kWindowHeight = 1170;  // a 9:19.5 phone
-
-// The GL driver leaks a little at its first use and is unloaded when the context goes, after
-// which the leak check cannot name it for the suppression file. Kept loaded, it can.
-void KeepGlDriversLoaded() {
-  static const bool kept = [] {
-    for (const char* pattern : {"/usr/lib/*/dri/swrast_dri.so", "/usr/lib/*/dri/kms_swrast_dri.so"}) {
-      glob_t found{};
-      if (glob(pattern, 0, nullptr, &found) == 0) {
-        for (std::size_t i = 0; i < found.gl_pathc; ++i) dlopen(found.gl_pathv[i], RTLD_NOW | RTLD_NODELETE);
-      }
-      globfree(&found);
-    }
-    return true;
-  }();
-  (void)kept;
-}
 
 class WindowInputTest : public GameUiTest {
  protected:

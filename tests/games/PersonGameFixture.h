@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "../MiniGameScene.h"
+#include "MiniGameScene.h"
 #include "engine/Engine.h"
 #include "engine/devices/MemoryPreferencesStore.h"
 #include "engine/flow/FixedStepDriver.h"
 #include "engine/scene/Scene.h"
+#include "games/mosquito/BugGameProgressData.h"
 #include "games/mosquito/Person.h"
 #include "persistence/DataManager.h"
 
@@ -60,6 +61,36 @@ class PersonGameTest : public ::testing::Test {
       logic->LoadGame();
       logic->LoadLevelData();
       EXPECT_TRUE(RunUntil([&] { return logic->isGameOver; }, 60 * 60 * 15)) << "seed " << seed;
+    }
+  }
+  // Ten spots and three insects: the eleventh bite completes the level, the bar is full from the
+  // tenth, and the completion deletes the progress record under progressKey.
+  void ExpectTenSpotsToCompleteAtTheEleventhBite(const std::string& progressKey) {
+    Start(3, 3, 10);
+    ASSERT_TRUE(RunUntil([&] { return logic->isGameOver; }, 60 * 60 * 20)) << payments;
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(payments, 11);
+    ASSERT_GE(progress.size(), 2u);
+    EXPECT_FLOAT_EQ(progress[progress.size() - 2], 1.0f);
+    EXPECT_FLOAT_EQ(progress.back(), 1.0f);  // the completing bite leaves the bar full
+    EXPECT_FALSE(DataManager::HasKey(progressKey));
+  }
+  // Sets the first four insects to states, with a bite of the second pending, and turns the
+  // person. The pending bite must not finish.
+  template <class State>
+  void TurnThePersonWithInsectsIn(const State (&states)[4]) {
+    for (std::size_t i = 0; i < 4; ++i) logic->bugs[i]->state = states[i];
+    logic->bugs[1]->Invoke("BiteFinish", 0.1f, [] { ADD_FAILURE() << "a cancelled bite finished"; });
+    logic->DoFlyAwayMosquitos(logic->person->animationHandler->animationHandler.states.front());
+  }
+  // With two calm insects, the record under progressKey counts every paid bite as it is paid.
+  void ExpectEveryPaidBiteToBeStoredAtOnce(const std::string& progressKey) {
+    Start(2, 3, -1, true);
+    for (int bites = 1; bites <= 3; ++bites) {
+      ASSERT_TRUE(RunUntil([&] { return payments >= bites; }, 60 * 60)) << bites;
+      const auto stored = DataManager::GetObject<BugGameProgressData>(progressKey);
+      ASSERT_TRUE(stored.has_value()) << bites;
+      EXPECT_EQ(stored->totalBite, payments) << bites;
     }
   }
   engine::FixedStepDriver Driver() { return engine::FixedStepDriver(*engine_); }

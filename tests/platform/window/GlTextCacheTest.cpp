@@ -1,0 +1,83 @@
+// GlTextCacheTest.cpp: texts on a real GL context (SDL's offscreen driver): a line too wide for
+// its box wraps, or, when it asks to shrink, stays one line with glyphs small enough to fit;
+// a line that fits is drawn at its own size either way; bold texts come from the bold face.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "GlDrivers.h"
+#include "platform/window/GlTextCache.h"
+#include "platform/window/SdlWindow.h"
+
+namespace nibblewick::platform {
+namespace {
+
+using engine::Text;
+
+class GlTextCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::KeepGlDriversLoaded();
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string error;
+    window = SdlWindow::Open("text test", 64, 64, error);
+    if (!window) GTEST_SKIP() << "no offscreen window: " << error;
+    texts = std::make_unique<GlTextCache>(GlTextCache::FindDefaultFont());
+  }
+  void TearDown() override {
+    texts.reset();
+    window.reset();
+    unsetenv("SDL_VIDEODRIVER");
+  }
+
+  GlTextCache::Texture Get(const std::string& text, int boxWidth, Text::Overflow overflow,
+                           Text::Weight weight = Text::Weight::Regular) {
+    const GlTextCache::Texture* texture =
+        texts->Get(text, {kSize, boxWidth, Text::Alignment::Center, overflow, weight});
+    EXPECT_NE(texture, nullptr) << text;
+    return texture != nullptr ? *texture : GlTextCache::Texture{};
+  }
+
+  static constexpr int kSize = 52;  // pixels
+  std::unique_ptr<SdlWindow> window;
+  std::unique_ptr<GlTextCache> texts;
+};
+
+TEST_F(GlTextCacheTest, ATooWideLineWrapsOrShrinksAsItAsks) {
+  if (GlTextCache::FindDefaultFont().empty()) GTEST_SKIP() << "no DejaVuSans.ttf";
+  const GlTextCache::Texture roomy = Get("Level 1000", 1000, Text::Overflow::Wrap);
+  ASSERT_GT(roomy.width, 200);
+  const int oneLine = roomy.height;
+
+  const GlTextCache::Texture wrapped = Get("Level 1000", 200, Text::Overflow::Wrap);
+  EXPECT_GT(wrapped.height, oneLine * 3 / 2) << "two lines";
+
+  const GlTextCache::Texture shrunk = Get("Level 1000", 200, Text::Overflow::Shrink);
+  EXPECT_LE(shrunk.width, 200);
+  EXPECT_GT(shrunk.width, 160) << "no smaller than it needs";
+  EXPECT_LT(shrunk.height, oneLine);
+  EXPECT_EQ(shrunk.pixelSize, kSize) << "drawn as it is, not scaled back up";
+}
+
+TEST_F(GlTextCacheTest, ALineThatFitsKeepsItsSizeAndBreaksAlwaysWrap) {
+  if (GlTextCache::FindDefaultFont().empty()) GTEST_SKIP() << "no DejaVuSans.ttf";
+  const GlTextCache::Texture wrapped = Get("Level 1", 1000, Text::Overflow::Wrap);
+  const GlTextCache::Texture shrunk = Get("Level 1", 1000, Text::Overflow::Shrink);
+  EXPECT_EQ(shrunk.width, wrapped.width);
+  EXPECT_EQ(shrunk.height, wrapped.height);
+
+  const GlTextCache::Texture twoLines = Get("Reset?\nSure?", 1000, Text::Overflow::Shrink);
+  EXPECT_GT(twoLines.height, wrapped.height * 3 / 2);
+}
+
+TEST_F(GlTextCacheTest, BoldTextsAreDrawnInTheBoldFace) {
+  if (GlTextCache::FindDefaultFont().empty()) GTEST_SKIP() << "no DejaVuSans.ttf";
+  const GlTextCache::Texture regular = Get("Level 1", 1000, Text::Overflow::Shrink);
+  const GlTextCache::Texture bold = Get("Level 1", 1000, Text::Overflow::Shrink, Text::Weight::Bold);
+  EXPECT_GT(bold.width, regular.width) << "heavier strokes take more room";
+}
+
+}  // namespace
+}  // namespace nibblewick::platform
