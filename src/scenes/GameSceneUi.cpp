@@ -259,6 +259,7 @@ GameBtn& BuildUpgradeButton(GameObject& row, const UpgradeLook& look) {
   GameObject& coin = Element(tag, "Coin", {0, 0.5f}, {30, 0}, {42, 42});
   AddImage(coin, Shape("coin", Sprite::Shape::Circle, kGold), Color::White(), false);
   DrawCoinIcon(coin);
+  btn.costIcon = coin;
   Text& cost = AddText(tag, "Cost", {0, 0.5f}, {60 + 78, 0}, {156, 60}, "0", Bold({42, kPaper, Text::Alignment::Left}));
   btn.costText = cost;
   GameObject& sign = Element(object, "UpgradeSign", {1, 1}, {-22, -22}, {52, 52});
