@@ -55,19 +55,19 @@ using engine::Vector2;
 
 // [SECTION] Palette
 
-constexpr Color kInk{0.10f, 0.13f, 0.20f};             // dark text
-constexpr Color kPaper{1.0f, 1.0f, 1.0f};              // light text
-constexpr Color kBarBack{0.09f, 0.16f, 0.22f, 0.88f};  // top and bottom bars
-constexpr Color kTrack{0.20f, 0.27f, 0.33f};           // empty part of progress bars
-constexpr Color kProgress{0.45f, 0.85f, 0.40f};        // level progress
-constexpr Color kGold{1.0f, 0.78f, 0.20f};             // coins
-constexpr Color kDisabled{0.30f, 0.32f, 0.35f};        // unaffordable upgrade
-constexpr Color kPricePale{1.0f, 0.76f, 0.76f};        // price that cannot be paid
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};          // behind modal panels
-constexpr Color kCard{0.97f, 0.95f, 0.90f};            // modal panels
-constexpr Color kAlert{0.75f, 0.18f, 0.16f};           // no-cash pop-up, under light text
-constexpr Color kLoadingBack{0.16f, 0.12f, 0.28f};     // loading overlay
-constexpr Color kToggleOn{0.13f, 0.50f, 0.20f};        // switch faces, under light text
+constexpr Color kInk{0.10f, 0.13f, 0.20f};          // dark text
+constexpr Color kPaper{1.0f, 1.0f, 1.0f};           // light text
+constexpr Color kBarBack{0.09f, 0.16f, 0.22f};      // top and bottom bars: opaque, so no scene edge runs through a text
+constexpr Color kTrack{0.20f, 0.27f, 0.33f};        // empty part of progress bars
+constexpr Color kProgress{0.45f, 0.85f, 0.40f};     // level progress
+constexpr Color kGold{1.0f, 0.78f, 0.20f};          // coins
+constexpr Color kDisabled{0.30f, 0.32f, 0.35f};     // unaffordable upgrade
+constexpr Color kPricePale{1.0f, 0.76f, 0.76f};     // price that cannot be paid
+constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};       // behind modal panels
+constexpr Color kCard{0.97f, 0.95f, 0.90f};         // modal panels
+constexpr Color kAlert{0.75f, 0.18f, 0.16f};        // no-cash pop-up, under light text
+constexpr Color kLoadingBack{0.16f, 0.12f, 0.28f};  // loading overlay
+constexpr Color kToggleOn{0.13f, 0.50f, 0.20f};     // switch faces, under light text
 constexpr Color kToggleOff{0.40f, 0.42f, 0.45f};
 constexpr Color kGear{0.62f, 0.62f, 0.66f};          // the settings button, under dark text
 constexpr Color kAnswer{0.10f, 0.45f, 0.22f};        // popup buttons, under light text
@@ -259,6 +259,7 @@ GameBtn& BuildUpgradeButton(GameObject& row, const UpgradeLook& look) {
   GameObject& coin = Element(tag, "Coin", {0, 0.5f}, {30, 0}, {42, 42});
   AddImage(coin, Shape("coin", Sprite::Shape::Circle, kGold), Color::White(), false);
   DrawCoinIcon(coin);
+  btn.costIcon = coin;
   Text& cost = AddText(tag, "Cost", {0, 0.5f}, {60 + 78, 0}, {156, 60}, "0", Bold({42, kPaper, Text::Alignment::Left}));
   btn.costText = cost;
   GameObject& sign = Element(object, "UpgradeSign", {1, 1}, {-22, -22}, {52, 52});

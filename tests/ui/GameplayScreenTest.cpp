@@ -192,10 +192,13 @@ TEST_F(GameUiTest, HungerAtItsLastRowIsMaxedAndStaysShut) {
   Bind({.hungerLevel = 1, .coins = 100000});
   GameBtn& hunger = *Screen().hungerBtn;
   EXPECT_NE(hunger.costText->GetText(), "MAXED");
+  ASSERT_TRUE(hunger.costIcon);
+  EXPECT_TRUE(hunger.costIcon->ActiveSelf()) << "a coin before the price";
   Tap(*hunger.button);  // buys the last row
   EXPECT_EQ(Data().hungerData.level, 2);
   EXPECT_EQ(DataManager::GetInt("test_hunger_level", 0), 2);
   EXPECT_EQ(hunger.costText->GetText(), "MAXED");
+  EXPECT_FALSE(hunger.costIcon->ActiveSelf()) << "no coin before MAXED";
   EXPECT_EQ(hunger.subtitleText->GetText(), "Level 2");
   EXPECT_FALSE(Data().hungerData.isButtonEnable);
   Seconds(1);  // several refreshes
