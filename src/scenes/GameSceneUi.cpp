@@ -37,6 +37,7 @@
 #include "ui/LoadingScreen.h"
 #include "ui/MyPopUP.h"
 #include "ui/MyPopupButtonExtend.h"
+#include "ui/PopIn.h"
 #include "ui/PopupExtensions.h"
 #include "ui/PopupLayer.h"
 #include "ui/SettingView.h"
@@ -433,6 +434,7 @@ SettingView& BuildSettingView(GameObject& canvas) {
   GameObject& panel = Stretched(canvas, "SettingView");
   auto& view = panel.AddComponent<SettingView>();
   GameObject& card = ModalCard(panel, {760, 900});
+  card.AddComponent<PopIn>();
   AddText(card, "Title", kTop, {0, -90}, {700, 100}, "Settings", Bold({72, kInk}));
   view.soundData = BuildToggleRow(card, "Sound", 220, DrawSoundIcon);
   view.musicData = BuildToggleRow(card, "Music", 100, DrawMusicIcon);
