@@ -14,8 +14,6 @@ Component::Component(const Component& other)
 
 Component::~Component() = default;
 
-Engine& Component::engine() const { return gameObject_->GetEngine(); }
-
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
@@ -36,6 +34,7 @@ std::shared_ptr<Component> Component::Clone() const {
 void Component::Adopted(LifecycleKey, GameObject& owner, Cloner cloner) {
   gameObject_ = &owner;
   transform_ = &owner.transform();
+  engine_ = &owner.GetEngine();
   if (cloner) cloner_ = std::move(cloner);
 }
 

@@ -32,7 +32,7 @@ class Component : public Object {
 
   GameObject& gameObject() const { return *gameObject_; }
   Transform& transform() const { return *transform_; }
-  Engine& engine() const;
+  Engine& engine() const { return *engine_; }
 
   bool Enabled() const { return enabled_; }
   // Disabling calls OnDisable (and stops this component's routines); enabling calls OnEnable.
@@ -111,11 +111,14 @@ class Component : public Object {
 
  private:
   GameObject* gameObject_ = nullptr;  // the owner; set when the component is added
-  Transform* transform_ = nullptr;    // the owner's, kept here so that a renderer need not visit the owner
-  bool enabled_ = true;               // authored enabled flag
-  bool hasFrameHooks_ = true;         // false for a PassiveComponent
-  LifecycleState state_;              // a copy starts afresh
-  Cloner cloner_;                     // empty for non-copyable types
+  // The owner's transform and engine (one engine holds every scene an object can move to), kept
+  // here so that per-frame code need not visit the owner.
+  Transform* transform_ = nullptr;
+  Engine* engine_ = nullptr;
+  bool enabled_ = true;        // authored enabled flag
+  bool hasFrameHooks_ = true;  // false for a PassiveComponent
+  LifecycleState state_;       // a copy starts afresh
+  Cloner cloner_;              // empty for non-copyable types
 };
 
 // Base of the components that never run in the frame phases (shapes, colliders, UI widgets,
