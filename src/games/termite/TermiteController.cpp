@@ -6,19 +6,39 @@
 #include "games/termite/PartModel.h"
 #include "games/termite/TermiteGameLogic.h"
 #include "games/termite/TermiteView.h"
+#include "games/termite/WalkableSurfaces.h"
 
 namespace nibblewick {
+namespace {
+
+float SquaredDistance(engine::Vector3 a, engine::Vector3 b) { return engine::Vector3::Dot(a - b, a - b); }
+
+}  // namespace
 
 TermiteView* TermiteController::view() const { return view_.Get(); }
 
 void TermiteController::SetView(TermiteView& view) { view_ = engine::Ref<TermiteView>(&view); }
 
 void TermiteController::Tick() {
-  if (myUpdate != nullptr && view_) (this->*myUpdate)();
+  if (myUpdate == nullptr || !view_ || Falls()) return;
+  (this->*myUpdate)();
+}
+
+// A termite keeps to the floor and the chair; once the piece under it is eaten or drops, it
+// falls, and decides and walks on where it lands. One that found no way over the surfaces
+// walks straight and is not pulled down on the way.
+bool TermiteController::Falls() {
+  const WalkableSurfaces* ground = Ground();
+  if (ground == nullptr || (planned_ && !routed_) || ground->Supports(view_->myTransform->Position())) return false;
+  engine::Transform& t = *view_->myTransform;
+  t.SetPosition(ground->Dropped(t.Position(), fallingSpeed * view_->engine().Time().deltaTime));
+  planned_ = false;
+  return true;
 }
 
 void TermiteController::SwitchState(TermiteState termiteState) {
   maggorState = termiteState;
+  planned_ = false;
   switch (termiteState) {
     case TermiteState::Idle_No_Target: myUpdate = &TermiteController::HasNoTarget; break;
     case TermiteState::Moving_Towards_Target: myUpdate = &TermiteController::MoveToTarget; break;
@@ -51,9 +71,46 @@ bool TermiteController::StepTowards(engine::Vector3 goal) {
   return false;
 }
 
+const WalkableSurfaces* TermiteController::Ground() const {
+  return gameLogic != nullptr ? &gameLogic->walkableSurfaces() : nullptr;
+}
+
+bool TermiteController::WalkTowards(engine::Vector3 goal) {
+  const WalkableSurfaces* ground = Ground();
+  if (ground == nullptr || ground->Empty()) return StepTowards(goal);
+  engine::Transform& t = *view_->myTransform;
+  if (RouteIsStale(*ground, goal)) Plan(*ground, goal);
+  while (nextCorner_ < route_.size() && SquaredDistance(route_[nextCorner_], t.Position()) <= minSquaredDistance) {
+    ++nextCorner_;
+  }
+  if (nextCorner_ == route_.size()) return StepTowards(goal);
+  StepTowards(route_[nextCorner_]);
+  return false;
+}
+
+// A goal that no chain of surfaces leads to (a piece still falling, one hanging out of reach)
+// is walked to over the surfaces as far as the spot under it at the termite's height or below,
+// and straight from there.
+void TermiteController::Plan(const WalkableSurfaces& ground, engine::Vector3 goal) {
+  const engine::Vector3 from = view_->myTransform->Position();
+  routed_ = ground.Route(from, goal, route_);
+  if (!routed_) {
+    const engine::Vector3 under = ground.Dropped({goal.x, from.y, goal.z}, from.y + 1);
+    if (ground.Route(from, under, route_)) route_.push_back(under);
+  }
+  nextCorner_ = 0;
+  routeGoal_ = goal;
+  planned_ = true;
+}
+
+bool TermiteController::RouteIsStale(const WalkableSurfaces& ground, engine::Vector3 goal) const {
+  return !planned_ || SquaredDistance(goal, routeGoal_) > WalkableSurfaces::kReach * WalkableSurfaces::kReach ||
+         (nextCorner_ < route_.size() && !ground.Supports(route_[nextCorner_]));
+}
+
 void TermiteController::MoveToTarget() {
   if (targetPart == nullptr || !targetPart->transform) return;
-  if (StepTowards(targetPart->transform->Position())) SwitchState(TermiteState::Eating_Target);
+  if (WalkTowards(targetPart->transform->Position())) SwitchState(TermiteState::Eating_Target);
 }
 
 void TermiteController::EatToTarget() {
@@ -75,7 +132,7 @@ void TermiteController::ReadyForNextTarget() { gameLogic->OnReadyForNextPart(*th
 
 void TermiteController::MovingToRestPoint() {
   if (!idlePointOutSideOfCamera) return;
-  if (StepTowards(idlePointOutSideOfCamera->Position())) gameLogic->OnIdlePointReached(*this);
+  if (WalkTowards(idlePointOutSideOfCamera->Position())) gameLogic->OnIdlePointReached(*this);
 }
 
 }  // namespace nibblewick

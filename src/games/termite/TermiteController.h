@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
@@ -14,6 +15,7 @@ namespace nibblewick {
 class PartModel;
 class TermiteGameLogic;
 class TermiteView;
+class WalkableSurfaces;
 
 class TermiteController {
  public:
@@ -21,6 +23,7 @@ class TermiteController {
   static constexpr float Y_HEIGHT_FOR_PART = 0.6f;      // highest part eaten, world units
   static constexpr float movingSpeed = 0.0008f;         // units per frame at full alignment, scale 1
   static constexpr float animationSpeed = 0.2f;         // animation rate per unit of walking speed
+  static constexpr float fallingSpeed = 1.5f;           // metres per second down, once its footing went
 
   explicit TermiteController(int maggotId) : maggotId_(maggotId) {}
 
@@ -52,10 +55,25 @@ class TermiteController {
   void IdleTarmiteBehaviout() {}
   // One frame's step towards goal; true when already arrived (nothing moved).
   bool StepTowards(engine::Vector3 goal);
+  // One frame's step along the route over the level's surfaces to goal; true when already at
+  // goal.
+  bool WalkTowards(engine::Vector3 goal);
+  const WalkableSurfaces* Ground() const;  // null without a game
+  void Plan(const WalkableSurfaces& ground, engine::Vector3 goal);
+  bool RouteIsStale(const WalkableSurfaces& ground, engine::Vector3 goal) const;
+  // One frame's drop when nothing holds the termite up; false when it stands.
+  bool Falls();
 
   int maggotId_;
   engine::Ref<TermiteView> view_;
   void (TermiteController::*myUpdate)() = nullptr;
+  // The corners on the way to routeGoal_, planned when a walk starts and again when the goal
+  // moves or the surface of the next corner goes; kept to be refilled without allocating.
+  std::vector<engine::Vector3> route_;
+  std::size_t nextCorner_ = 0;  // the first corner of route_ not yet reached
+  engine::Vector3 routeGoal_;
+  bool planned_ = false;
+  bool routed_ = false;  // a way over surfaces was found; without one the termite walks straight
 };
 
 }  // namespace nibblewick

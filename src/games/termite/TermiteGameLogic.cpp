@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/GameManager.h"
+#include "core/Tags.h"
 #include "engine/Engine.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -33,6 +34,31 @@ void TermiteGameLogic::LoadGame() {
   UpdateSortingList();
   levelModel->hasNewTarget = true;
   UpdateGameProgress();
+  if (GameObject* floor = engine().FindWithTag(Tags::floor)) {
+    floor_ = engine::Ref<engine::BoxCollider>(floor->GetComponent<engine::BoxCollider>());
+  }
+}
+
+void TermiteGameLogic::Tick() {
+  UpdateWalkableSurfaces();
+  myUpdate.Raise();
+}
+
+// Read again every frame: eaten parts go, and loose ones move while they fall and settle.
+void TermiteGameLogic::UpdateWalkableSurfaces() {
+  walkable_.Clear();
+  if (!levelModel) return;
+  auto add = [this](const engine::BoxCollider* box) {
+    if (box == nullptr) return;
+    const engine::ColliderShape shape = box->WorldShape();
+    walkable_.Add({shape.center, shape.rotation, shape.halfExtents});
+  };
+  add(floor_.Get());
+  for (const auto& part : levelModel->partList) {
+    const GameObject* object = part->viewObject.Get();
+    if (part->isCompleted || object == nullptr || !object->ActiveInHierarchy()) continue;
+    add(object->GetComponent<engine::BoxCollider>());
+  }
 }
 
 void TermiteGameLogic::LoadLevelData() {

@@ -12,9 +12,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/flow/Event.h"
 #include "engine/flow/Routine.h"
+#include "engine/physics/BoxCollider.h"
 #include "games/termite/LevelModel.h"
 #include "games/termite/TermiteController.h"
 #include "games/termite/TermiteView.h"
+#include "games/termite/WalkableSurfaces.h"
 
 namespace nibblewick {
 
@@ -36,7 +38,7 @@ class TermiteGameLogic : public BaseGameLogic {
   engine::Event<TermiteController&> onPartFinishEvent;
 
   GameType LogicGameType() const override { return GameType::Termite_game; }
-  void Tick() override { myUpdate.Raise(); }
+  void Tick() override;
   void LoadGame() override;
   void LoadLevelData() override;
   void OnNumberDataUpdated() override;
@@ -57,6 +59,8 @@ class TermiteGameLogic : public BaseGameLogic {
   void UpdateTermiteEatSpeed(float biteTime);
   // "progress_" followed by the level's id.
   std::string ProgressKey() const;
+  // The floor and the standing parts as they are this frame.
+  const WalkableSurfaces& walkableSurfaces() const { return walkable_; }
 
  private:
   void UpdateSortingList();
@@ -67,6 +71,7 @@ class TermiteGameLogic : public BaseGameLogic {
   // Called when the last termite gave the part up.
   void LowerOutOfReach(PartModel& part);
   void CheckPhysics();
+  void UpdateWalkableSurfaces();
   void UpdateGameProgress();
   void StoreLevelData();
   engine::Routine SpawnTermites(engine::Ref<TermiteGameLogic> self);
@@ -78,6 +83,8 @@ class TermiteGameLogic : public BaseGameLogic {
   std::vector<engine::ListenerToken> tickTokens_;  // by maggotId
   bool partOrderStale_ = false;                    // a part left by a termite waits at the end of nearrestPart
   std::uint64_t stepsAtLastSort_ = 0;              // PhysicsWorld::SimulatedSteps() when nearrestPart was sorted
+  engine::Ref<engine::BoxCollider> floor_;         // the scene's floor, when it has one
+  WalkableSurfaces walkable_;
 };
 
 }  // namespace nibblewick
