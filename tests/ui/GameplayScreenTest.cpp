@@ -325,5 +325,20 @@ TEST_F(GameUiTest, TheTutorialHintBobsAboutItsPlace) {
   EXPECT_FLOAT_EQ(hint.AnchoredPosition().y, place) << "still while hidden";
 }
 
+// The settings card pops in each time the panel opens, also with the game paused under it.
+TEST_F(GameUiTest, TheSettingsCardPopsInEachTimeItOpens) {
+  Bind();
+  engine::Transform& card = *Settings().soundData.button->gameObject().transform().Parent();
+  engine.SetTimeScale(0);
+  for (int opening = 0; opening < 2; ++opening) {
+    Settings().Display();
+    Frames(1);
+    EXPECT_LT(card.LocalScale().x, 1) << "opening " << opening;
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(card.LocalScale().x, 1) << "opening " << opening;
+    Settings().Hide();
+  }
+}
+
 }  // namespace
 }  // namespace nibblewick::testing
