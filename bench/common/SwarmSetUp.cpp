@@ -3,8 +3,12 @@
 
 #include "BuildInfo.h"
 
+#include <cmath>
+#include <vector>
+
 #include "engine/devices/MemoryPreferencesStore.h"
 #include "engine/diagnostics/Log.h"
+#include "engine/scene/GameObject.h"
 #include "persistence/DataManager.h"
 
 namespace nibblewick::bench {
@@ -19,6 +23,21 @@ void SetSwarmSize(GamePredefineData& numberTrack, int creatures) {
   while (numberTrack.value < static_cast<float>(creatures) && numberTrack.level < GamePredefineData::kHighestLevel)
     numberTrack.IncrementCost();
   numberTrack.value = static_cast<float>(creatures);
+}
+
+void GrowIntoSquareGrid(engine::Engine& engine, engine::GameObject& original, engine::GameObject* madeUnder, int count,
+                        float spacing) {
+  const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
+  std::vector<engine::GameObject*> copies;
+  for (int i = 1; i < count; ++i) copies.push_back(&engine.Instantiate(original, madeUnder));
+  // Moved under the original only now, so that no copy copies an earlier copy.
+  for (std::size_t i = 0; i < copies.size(); ++i) {
+    const int cell = static_cast<int>(i) + 1;  // cell 0 is the original's
+    const int column = cell % side, row = cell / side;
+    copies[i]->SetParent(&original, false);
+    copies[i]->transform().SetLocalPosition(
+        {spacing * static_cast<float>(column), 0, spacing * static_cast<float>(row)});
+  }
 }
 
 QuietMemoryStore::QuietMemoryStore() {

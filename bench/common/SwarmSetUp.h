@@ -23,6 +23,12 @@ std::string AuthoredDataFolder();
 // level and price of those upgrades, and that many creatures as its value.
 void SetSwarmSize(GamePredefineData& numberTrack, int creatures);
 
+// Copies original beside itself until there are `count` of them on a square grid, row by row,
+// spacing metres apart, each copy a child of the original. A copy is made under madeUnder (null:
+// as a root), as the game would make it, and moved under the original only once all are made.
+void GrowIntoSquareGrid(engine::Engine& engine, engine::GameObject& original, engine::GameObject* madeUnder, int count,
+                        float spacing);
+
 // Errors only in the log, and a fresh in-memory store for the life of this object.
 class QuietMemoryStore {
  public:

@@ -2,9 +2,7 @@
 // worth of pieces per ten flies), reported as time per frame and per fly.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <memory>
-#include <vector>
 
 #include "SwarmSetUp.h"
 #include "engine/Engine.h"
@@ -15,21 +13,6 @@
 namespace nibblewick {
 namespace {
 
-// Copies the cake beside itself until it holds `cakes` cakes in a row of rows.
-void GrowCake(engine::Engine& engine, CakeGameLevelView& view, int cakes) {
-  engine::GameObject& cake = view.gameObject();
-  const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(cakes))));
-  std::vector<engine::GameObject*> copies;
-  for (int i = 1; i < cakes; ++i) copies.push_back(&engine.Instantiate(cake));
-  // Moved under the original only now, so that no copy copies an earlier copy.
-  for (std::size_t i = 0; i < copies.size(); ++i) {
-    const int cell = static_cast<int>(i) + 1;
-    const int column = cell % side, row = cell / side;  // the copies fill a square grid, row by row
-    copies[i]->SetParent(&cake, false);
-    copies[i]->transform().SetLocalPosition({0.5f * static_cast<float>(column), 0, 0.5f * static_cast<float>(row)});
-  }
-}
-
 void BM_FliesFrame(benchmark::State& state) {
   const int flies = static_cast<int>(state.range(0));
   const bench::QuietMemoryStore store;
@@ -37,7 +20,7 @@ void BM_FliesFrame(benchmark::State& state) {
   data->numberData.value = 0;  // spawned below, all at once
   engine::Engine engine(1);
   auto& logic = testing::LoadBoundScene<FliesGameLogic>(engine, scenes::BuildFliesScene, data);
-  GrowCake(engine, *logic.cakeGameLevelView, std::max(1, flies / 10));
+  bench::GrowIntoSquareGrid(engine, logic.cakeGameLevelView->gameObject(), nullptr, std::max(1, flies / 10), 0.5f);
   logic.LoadGame();
   logic.LoadLevelData();
   for (int i = 0; i < flies; ++i) logic.GenerateFly();

@@ -2,9 +2,7 @@
 // chair's worth of parts per ten termites), reported as time per frame and per termite.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <memory>
-#include <vector>
 
 #include "SwarmSetUp.h"
 #include "engine/Engine.h"
@@ -16,21 +14,6 @@
 namespace nibblewick {
 namespace {
 
-// Copies the chair beside itself until the level holds `chairs` chairs in a square grid.
-void GrowChair(engine::Engine& engine, TargetObjectView& view, int chairs) {
-  engine::GameObject& chair = view.targetObject->gameObject();
-  const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(chairs))));
-  std::vector<engine::GameObject*> copies;
-  for (int i = 1; i < chairs; ++i) copies.push_back(&engine.Instantiate(chair, &view.gameObject()));
-  // Moved under the original only now, so that no copy copies an earlier copy.
-  for (std::size_t i = 0; i < copies.size(); ++i) {
-    const int cell = static_cast<int>(i) + 1;
-    const int column = cell % side, row = cell / side;
-    copies[i]->SetParent(&chair, false);
-    copies[i]->transform().SetLocalPosition({0.7f * static_cast<float>(column), 0, 0.7f * static_cast<float>(row)});
-  }
-}
-
 void BM_TermiteFrame(benchmark::State& state) {
   const int termites = static_cast<int>(state.range(0));
   const bench::QuietMemoryStore store;
@@ -38,7 +21,9 @@ void BM_TermiteFrame(benchmark::State& state) {
   data->numberData.value = 0;  // spawned below, all at once
   engine::Engine engine(1);
   auto& logic = testing::LoadBoundScene<TermiteGameLogic>(engine, scenes::BuildTermiteScene, data);
-  GrowChair(engine, *logic.levelViewTemplate.front(), std::max(1, termites / 10));
+  TargetObjectView& level = *logic.levelViewTemplate.front();
+  bench::GrowIntoSquareGrid(engine, level.targetObject->gameObject(), &level.gameObject(), std::max(1, termites / 10),
+                            0.7f);
   logic.LoadGame();
   logic.LoadLevelData();
   for (int i = 0; i < termites; ++i) logic.AddTermite();

@@ -2,7 +2,8 @@
 // of one mini-game with a given number of creatures. The game scene is loaded on an in-memory
 // store, the wanted mini-game is reached through the manager's own level cycle, played for a
 // while, then each measured frame is one Engine::Step of 1/60 s, the renderer's draw and the
-// buffer swap, as the window's main loop does them (without its pacing sleep).
+// buffer swap, as the window's main loop does them (without its pacing sleep), until the frame's
+// pixels are done.
 // Usage: window_frames GAME CREATURES FRAMES WIDTHxHEIGHT [SHOT.png [TOP,BOTTOM]], GAME a member of
 // GameType ("Termite_game"), SHOT a screenshot of the first measured frame, TOP,BOTTOM the pixels
 // of safe-area insets (as the game's --safe-area); the video driver is the one SDL picks
@@ -22,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include <epoxy/gl.h>
 #include <fmt/format.h>
 
 #include "HeapCounter.h"
@@ -175,10 +177,14 @@ struct Measurement {
 Measurement Measure(engine::Engine& engine, platform::GlRenderer& renderer, platform::SdlWindow& window,
                     const Request& request) {
   const engine::Screen& screen = engine.GetScreen();
+  // A frame counts until its pixels are done: a software rasteriser draws them on its own threads
+  // after the calls return, and a swap to SDL's offscreen surface does not wait for them (under
+  // Xvfb the swap does, so there the wait adds nothing).
   const auto frame = [&] {
     engine.Step(engine::FixedStepDriver::kDefaultStep);
     renderer.Draw(engine, screen.width, screen.height);
     window.Present();
+    glFinish();
   };
   for (int i = 0; i < kWarmUpDraws; ++i) frame();
   if (!request.screenshot.empty()) {

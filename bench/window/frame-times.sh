@@ -2,9 +2,10 @@
 # frame-times.sh: frame time and heap allocations of the real game window in steady play of every
 # mini-game with 10, 100 and 1,000 creatures, drawn by Mesa's llvmpipe under Xvfb and through
 # SDL's offscreen driver (no X server), at each window size asked for.
-# Usage: bench/window/frame-times.sh [path/to/window_frames] [frames] [WxH ...]
+# Usage: [DRIVERS="xvfb offscreen"] [LP_NUM_THREADS=2] bench/window/frame-times.sh [path/to/window_frames] [frames] [WxH ...]
 #   defaults: build/bench/bench/window/window_frames (`cmake --preset bench` and build the
 #   window_frames target), 600 frames, 540x960 (the default window) and 1080x1920.
+# LP_NUM_THREADS=2 gives llvmpipe the two rasteriser threads of a 2-core phone-class machine.
 # Prints one table: median and 95th-percentile milliseconds of work per frame (step + draw +
 # swap), operator new calls per frame, how many measured frames allocated at all, and whether a
 # level ended while measuring.
@@ -35,5 +36,10 @@ rows() {  # driver, then the command that starts a program under it
 sizes="$*"
 export SDL_AUDIODRIVER=dummy
 printf 'driver\tsize\tgame\tcreatures\tshapes\tmedian_ms\tp95_ms\tallocs/frame\tallocating\tlevel_ended\n'
-rows xvfb xvfb-run -a -s "-screen 0 1200x2500x24"
-rows offscreen env -u DISPLAY SDL_VIDEODRIVER=offscreen
+for driver in ${DRIVERS:-xvfb offscreen}; do
+  case $driver in
+    xvfb) rows xvfb xvfb-run -a -s "-screen 0 1200x2500x24" ;;
+    offscreen) rows offscreen env -u DISPLAY SDL_VIDEODRIVER=offscreen ;;
+    *) echo "frame-times.sh: unknown driver $driver (xvfb, offscreen)" >&2; exit 2 ;;
+  esac
+done

@@ -53,32 +53,33 @@ void Engine::Step(float unscaledDt) {
   tweens_->Update();
   RunLateUpdatePhase();
   FlushDestroyed();
-  behaviours_.Compact();
+  behaviours_.starting.Compact();
+  behaviours_.updating.Compact();
+  behaviours_.lateUpdating.Compact();
   renderLists_.Compact();
 }
 
 // Nothing is freed during a phase (destruction waits for the end of the frame), so listed
-// pointers stay valid; a hook that disables a component empties its slot. Components enabled
-// during a walk join behind the walked range and wait for the next one.
+// pointers stay valid; a hook that disables or destroys a component empties its slots.
+// Components enabled during a walk join behind the walked range and wait for the next one;
+// those enabled during the start walk are in the range of the update walks but not started yet.
 void Engine::RunUpdatePhase() {
-  for (std::size_t i = 0, count = behaviours_.Size(); i < count; ++i) {
-    Component* c = behaviours_.At(i);
-    if (c != nullptr && !Lifecycle::IsMarked(*c) && Lifecycle::NeedsStart(*c)) {
-      RunGuarded("Start", c, [c] { Lifecycle::RunStart(*c); });
-    }
+  const ComponentList<Component>& starting = behaviours_.starting;
+  for (std::size_t i = 0, count = starting.Size(); i < count; ++i) {
+    if (Component* c = starting.At(i)) RunGuarded("Start", c, [c] { Lifecycle::RunStart(*c); });
   }
-  for (std::size_t i = 0, count = behaviours_.Size(); i < count; ++i) {
-    Component* c = behaviours_.At(i);
-    if (c != nullptr && !Lifecycle::IsMarked(*c) && !Lifecycle::NeedsStart(*c)) {
-      RunGuarded("Update", c, [c] { Lifecycle::RunUpdate(*c); });
-    }
+  const ComponentList<Component>& updating = behaviours_.updating;
+  for (std::size_t i = 0, count = updating.Size(); i < count; ++i) {
+    Component* c = updating.At(i);
+    if (c != nullptr && !Lifecycle::NeedsStart(*c)) RunGuarded("Update", c, [c] { Lifecycle::RunUpdate(*c); });
   }
 }
 
 void Engine::RunLateUpdatePhase() {
-  for (std::size_t i = 0, count = behaviours_.Size(); i < count; ++i) {
-    Component* c = behaviours_.At(i);
-    if (c != nullptr && !Lifecycle::IsMarked(*c) && !Lifecycle::NeedsStart(*c)) {
+  const ComponentList<Component>& lateUpdating = behaviours_.lateUpdating;
+  for (std::size_t i = 0, count = lateUpdating.Size(); i < count; ++i) {
+    Component* c = lateUpdating.At(i);
+    if (c != nullptr && !Lifecycle::NeedsStart(*c)) {
       RunGuarded("LateUpdate", c, [c] { Lifecycle::RunLateUpdate(*c); });
     }
   }

@@ -113,8 +113,15 @@ class Engine {
   bool IsApplicationPaused() const { return paused_; }
   Event<bool> onApplicationPause;
 
-  // The components with frame hooks, joined and left by the lifecycle as they enable and disable.
-  ComponentList<Component>& Behaviours(LifecycleKey) { return behaviours_; }
+  // The components each frame phase runs, joined and left by the lifecycle as they enable and
+  // disable, start, are marked for destruction or turn out to have no such hook; each list
+  // keeps the order of enabling.
+  struct FramePhases {
+    ComponentList<Component> starting;  // enabled, not yet started
+    ComponentList<Component> updating;
+    ComponentList<Component> lateUpdating;
+  };
+  FramePhases& Behaviours(LifecycleKey) { return behaviours_; }
 
  private:
   struct CloneJob;
@@ -129,9 +136,9 @@ class Engine {
   // The lists below come before scenes_: they outlive the components they list.
   std::unique_ptr<PhysicsWorld> physics_;
   RenderLists renderLists_;
-  // Components with frame hooks (all but transforms) while active and enabled, in enable order:
-  // the update phases walk this list, not the scene.
-  ComponentList<Component> behaviours_;
+  // Components with frame hooks (all but passive ones) while active and enabled: the update
+  // phases walk these lists, not the scene.
+  FramePhases behaviours_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<InvocationScheduler> invocations_;

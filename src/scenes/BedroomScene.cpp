@@ -6,7 +6,6 @@
 #include "core/Tags.h"
 #include "effects/AnimationData.h"
 #include "engine/animation/Animator.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshShape.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -235,14 +234,8 @@ Bedroom BuildBedroom(engine::Scene& scene) {
   person.animationHandler = Ref<AnimationData>(&data);
   person.MainT = Ref<engine::Transform>(&mainT.transform());
 
-  GameObject& camera = scene.CreateObject("Main Camera");
-  camera.SetTag(Tags::MainCamera);
-  auto& lens = camera.AddComponent<engine::Camera>();
-  lens.SetFieldOfView(45);
-  camera.transform().SetPosition({0, 3.6f, -1.6f});
-  camera.transform().LookAt({0, 0.5f, 0.15f});
   // From the whole mattress with the pillow and the person on it down to a close look at them.
-  AddZoomAndFraming(lens, 20, {{{0, 0.6f, 0.15f}, {1.12f, 0.4f, 2.2f}}});
+  AddMainCamera(scene, {0, 3.6f, -1.6f}, {0, 0.5f, 0.15f}, {{{0, 0.6f, 0.15f}, {1.12f, 0.4f, 2.2f}}});
   return {Ref<GameObject>(&room), Ref<Person>(&person)};
 }
 

@@ -58,6 +58,7 @@ engine::Text& Label(GameObject& parent, const char* name, engine::Vector2 positi
   text.SetFontSize(size);
   text.SetColor(color);
   text.SetAlignment(engine::Text::Alignment::Center);
+  text.SetOverflow(engine::Text::Overflow::Shrink);  // one line each, on any screen
   return text;
 }
 
@@ -78,7 +79,7 @@ engine::Image& Bar(GameObject& parent) {
 
 void BuildSplashScene(engine::Scene& scene) {
   GameObject& canvas = Canvas(scene, "SplashCanvas");
-  Label(canvas, "Title", {0, 120}, "Nibblewick", 130, kGold);
+  Label(canvas, "Title", {0, 120}, "Nibblewick", 130, kGold).SetWeight(engine::Text::Weight::Bold);
   Label(canvas, "Tagline", {0, -40}, "little eaters, big numbers", 52, kPaper);
   canvas.AddComponent<SplashScreen>();
 }
@@ -86,7 +87,7 @@ void BuildSplashScene(engine::Scene& scene) {
 void BuildLoadingScene(engine::Scene& scene, const std::vector<std::shared_ptr<GameDataWrapper>>& authored) {
   GameObject& canvas = Canvas(scene, "LoadingScene");
   canvas.SetActive(false);  // the references are set before the component wakes
-  Label(canvas, "Title", {0, 220}, "Nibblewick", 110, kGold);
+  Label(canvas, "Title", {0, 220}, "Nibblewick", 110, kGold).SetWeight(engine::Text::Weight::Bold);
   auto& loading = canvas.AddComponent<LoadingScene>();
   loading.sceneIndex = kGameSceneIndex;
   loading.gameDataWrappers = authored;

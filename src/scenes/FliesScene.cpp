@@ -6,12 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Tags.h"
 #include "engine/animation/Animator.h"
 #include "engine/path/PathContainer.h"
 #include "engine/path/SplinePathFollower.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshShape.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -240,19 +238,13 @@ void BuildRoomAndCamera(engine::Scene& scene) {
   AddShape(table, "Cloth", MeshShape::Kind::Box, {kCakeX, 0.001f, 0}, {0.6f, 0.002f, 0.5f}, {0.78f, 0.88f, 0.8f});
   AddShape(table, "Wall", MeshShape::Kind::Box, {0, 0.5f, 0.7f}, {3, 1.6f, 0.05f}, {0.98f, 0.9f, 0.78f});
 
-  GameObject& camera = scene.CreateObject("Main Camera");
-  camera.SetTag(Tags::MainCamera);
-  auto& lens = camera.AddComponent<engine::Camera>();
-  lens.SetFieldOfView(45);
-  camera.transform().SetPosition({0.01f, 0.42f, -1.3f});
-  camera.transform().LookAt({0.01f, 0.19f, 0});
   // From the cake on its plate and the cook behind it down to a close look at the cake. The
   // plate is round: its widest slab, its front middle, the tiers; then the cook.
-  AddZoomAndFraming(lens, 20,
-                    {{{kCakeX, 0.13f, 0}, {0.44f, 0.26f, 0.1f}},
-                     {{kCakeX, 0.04f, -0.13f}, {0.24f, 0.08f, 0.1f}},
-                     {{kCakeX, 0.13f, 0}, {0.32f, 0.26f, 0.28f}},
-                     {{0.18f, 0.2f, 0.3f}, {0.26f, 0.4f, 0.1f}}});
+  AddMainCamera(scene, {0.01f, 0.42f, -1.3f}, {0.01f, 0.19f, 0},
+                {{{kCakeX, 0.13f, 0}, {0.44f, 0.26f, 0.1f}},
+                 {{kCakeX, 0.04f, -0.13f}, {0.24f, 0.08f, 0.1f}},
+                 {{kCakeX, 0.13f, 0}, {0.32f, 0.26f, 0.28f}},
+                 {{0.18f, 0.2f, 0.3f}, {0.26f, 0.4f, 0.1f}}});
 }
 
 }  // namespace

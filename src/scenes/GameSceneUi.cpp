@@ -26,6 +26,7 @@
 #include "input/ViewCover.h"
 #include "scenes/IconArt.h"
 #include "scenes/SoundSynth.h"
+#include "ui/Bobbing.h"
 #include "ui/DonotDestroy.h"
 #include "ui/FollowRect.h"
 #include "ui/FxManager.h"
@@ -36,6 +37,7 @@
 #include "ui/LoadingScreen.h"
 #include "ui/MyPopUP.h"
 #include "ui/MyPopupButtonExtend.h"
+#include "ui/PopIn.h"
 #include "ui/PopupExtensions.h"
 #include "ui/PopupLayer.h"
 #include "ui/SettingView.h"
@@ -54,24 +56,24 @@ using engine::Vector2;
 
 // [SECTION] Palette
 
-constexpr Color kInk{0.10f, 0.13f, 0.20f};             // dark text
-constexpr Color kPaper{1.0f, 1.0f, 1.0f};              // light text
-constexpr Color kBarBack{0.09f, 0.16f, 0.22f, 0.88f};  // top and bottom bars
-constexpr Color kTrack{0.20f, 0.27f, 0.33f};           // empty part of progress bars
-constexpr Color kProgress{0.45f, 0.85f, 0.40f};        // level progress
-constexpr Color kGold{1.0f, 0.78f, 0.20f};             // coins
-constexpr Color kDisabled{0.30f, 0.32f, 0.35f};        // unaffordable upgrade
-constexpr Color kPricePale{1.0f, 0.76f, 0.76f};        // price that cannot be paid
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};          // behind modal panels
-constexpr Color kCard{0.97f, 0.95f, 0.90f};            // modal panels
-constexpr Color kAlert{0.75f, 0.18f, 0.16f};           // no-cash pop-up, under light text
-constexpr Color kLoadingBack{0.16f, 0.12f, 0.28f};     // loading overlay
-constexpr Color kToggleOn{0.13f, 0.50f, 0.20f};        // switch faces, under light text
-constexpr Color kToggleOff{0.40f, 0.42f, 0.45f};
-constexpr Color kGear{0.62f, 0.62f, 0.66f};          // the settings button, under dark text
-constexpr Color kAnswer{0.10f, 0.45f, 0.22f};        // popup buttons, under light text
-constexpr Color kDanger{0.70f, 0.16f, 0.16f};        // buttons that lose something, under light text
-constexpr Color kBadge{0.76f, 0.82f, 0.88f};         // behind insect art, so dark insects show on dark bars
+constexpr Color kInk{0.10f, 0.13f, 0.20f};          // dark text
+constexpr Color kPaper{1.0f, 1.0f, 1.0f};           // light text
+constexpr Color kBarBack{0.09f, 0.16f, 0.22f};      // top and bottom bars: opaque, so no scene edge runs through a text
+constexpr Color kTrack{0.20f, 0.27f, 0.33f};        // empty part of progress bars
+constexpr Color kProgress{0.45f, 0.85f, 0.40f};     // level progress
+constexpr Color kGold{1.0f, 0.78f, 0.20f};          // coins
+constexpr Color kDisabled{0.30f, 0.32f, 0.35f};     // unaffordable upgrade
+constexpr Color kPricePale{1.0f, 0.76f, 0.76f};     // price that cannot be paid
+constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.6f};       // behind modal panels
+constexpr Color kCard{0.97f, 0.95f, 0.90f};         // modal panels
+constexpr Color kAlert{0.75f, 0.18f, 0.16f};        // no-cash pop-up, under light text
+constexpr Color kLoadingBack{0.16f, 0.12f, 0.28f};  // loading overlay
+constexpr Color kToggleOn{0.13f, 0.50f, 0.20f};     // switch faces, under light text
+constexpr Color kToggleOff{0.40f, 0.42f, 0.45f};    // also the other answers of a popup
+constexpr Color kGear{0.62f, 0.62f, 0.66f};         // the settings button, under dark text
+constexpr Color kAnswer{0.10f, 0.45f, 0.22f};       // popup buttons, under light text
+constexpr Color kDanger{0.70f, 0.16f, 0.16f};       // buttons that lose something, under light text
+constexpr Color kBadge{0.76f, 0.82f, 0.88f};        // behind insect art, so dark insects show on dark bars
 constexpr Color kPriceTag{0.0f, 0.0f, 0.0f, 0.22f};  // darkens a button's face under its price
 constexpr Color kSign{0.10f, 0.45f, 0.22f};          // the upgrade sign, under light text
 constexpr Color kStatRow{0.91f, 0.88f, 0.80f};       // rows of the level-complete card, under dark text
@@ -258,6 +260,7 @@ GameBtn& BuildUpgradeButton(GameObject& row, const UpgradeLook& look) {
   GameObject& coin = Element(tag, "Coin", {0, 0.5f}, {30, 0}, {42, 42});
   AddImage(coin, Shape("coin", Sprite::Shape::Circle, kGold), Color::White(), false);
   DrawCoinIcon(coin);
+  btn.costIcon = coin;
   Text& cost = AddText(tag, "Cost", {0, 0.5f}, {60 + 78, 0}, {156, 60}, "0", Bold({42, kPaper, Text::Alignment::Left}));
   btn.costText = cost;
   GameObject& sign = Element(object, "UpgradeSign", {1, 1}, {-22, -22}, {52, 52});
@@ -303,6 +306,7 @@ void BuildTutorialHint(GameplayScreen& screen) {
   AddImage(hint, Shape("bubble", Sprite::Shape::RoundedRectangle), kCard, false);
   AddText(hint, "Text", kCentre, {0, 10}, {400, 60}, "Tap to hire more!", {40, kInk});
   AddText(hint, "Pointer", kBottom, {0, -16}, {70, 50}, "\u25BC", {56, kCard});
+  hint.AddComponent<Bobbing>();
   screen.tutorialObject = hint;
 }
 
@@ -430,6 +434,7 @@ SettingView& BuildSettingView(GameObject& canvas) {
   GameObject& panel = Stretched(canvas, "SettingView");
   auto& view = panel.AddComponent<SettingView>();
   GameObject& card = ModalCard(panel, {760, 900});
+  card.AddComponent<PopIn>();
   AddText(card, "Title", kTop, {0, -90}, {700, 100}, "Settings", Bold({72, kInk}));
   view.soundData = BuildToggleRow(card, "Sound", 220, DrawSoundIcon);
   view.musicData = BuildToggleRow(card, "Music", 100, DrawMusicIcon);
@@ -460,7 +465,18 @@ LoadingScreen& BuildLoadingScreen(GameObject& canvas) {
 
 // [SECTION] Popups
 
-// The "general" popup: a message over a row of buttons made from one inactive button template.
+// An inactive popup button of the given face, copied for each answer.
+MyPopupButtonExtend& BuildPopupButtonTemplate(GameObject& row, std::string name, Color face) {
+  GameObject& button = Element(row, std::move(name), kCentre, {0, 0}, {300, 120});
+  auto& buttonTemplate = button.AddComponent<MyPopupButtonExtend>();
+  buttonTemplate.button = AddButton(button, Shape("button", Sprite::Shape::RoundedRectangle), face);
+  buttonTemplate.text = AddText(button, "Text", kCentre, {0, 0}, {280, 100}, "", Bold({52, kPaper}));
+  button.SetActive(false);
+  return buttonTemplate;
+}
+
+// The "general" popup: a message over a row of buttons made from inactive button templates: the
+// first answer green, the others grey, so that Yes and No differ at a glance.
 MyPopupUtility::MyPopUP& BuildGeneralPopup(GameObject& holder) {
   GameObject& root = Stretched(holder, "GeneralPopup");
   auto& popup = root.AddComponent<MyPopupUtility::MyPopUP>();
@@ -473,12 +489,8 @@ MyPopupUtility::MyPopUP& BuildGeneralPopup(GameObject& holder) {
   GameObject& row = Element(panel, "Buttons", kBottom, {0, 110}, {720, 130});
   row.AddComponent<engine::LayoutGroup>().SetSpacing(40);
   popup.buttonsParent = Rt(row);
-  GameObject& button = Element(row, "ButtonTemplate", kCentre, {0, 0}, {300, 120});
-  auto& buttonTemplate = button.AddComponent<MyPopupButtonExtend>();
-  buttonTemplate.button = AddButton(button, Shape("button", Sprite::Shape::RoundedRectangle), kAnswer);
-  buttonTemplate.text = AddText(button, "Text", kCentre, {0, 0}, {280, 100}, "", Bold({52, kPaper}));
-  button.SetActive(false);
-  popup.buttonTemplate = buttonTemplate;
+  popup.buttonTemplate = BuildPopupButtonTemplate(row, "ButtonTemplate", kAnswer);
+  popup.secondaryButtonTemplate = BuildPopupButtonTemplate(row, "SecondaryButtonTemplate", kToggleOff);
   root.SetActive(false);
   return popup;
 }

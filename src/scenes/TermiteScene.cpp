@@ -11,7 +11,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshShape.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -191,16 +190,9 @@ engine::Camera& BuildFloorAndCamera(engine::Scene& scene) {
 
   AddContactShadow(scene);
 
-  GameObject& camera = scene.CreateObject("Main Camera");
-  camera.SetTag(Tags::MainCamera);
   // The framing keeps the chair and the toy block beside it whole in view; the zoom goes down to
   // a close look at one leg.
-  auto& lens = camera.AddComponent<engine::Camera>();
-  lens.SetFieldOfView(45);
-  camera.transform().SetPosition({0, 0.75f, -2.3f});
-  camera.transform().LookAt({0, 0.33f, 0});
-  AddZoomAndFraming(lens, 20, {{{0, 0.48f, 0}, {1.0f, 0.96f, 0.5f}}});
-  return lens;
+  return AddMainCamera(scene, {0, 0.75f, -2.3f}, {0, 0.33f, 0}, {{{0, 0.48f, 0}, {1.0f, 0.96f, 0.5f}}});
 }
 
 }  // namespace

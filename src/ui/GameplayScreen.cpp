@@ -72,6 +72,7 @@ void ShowHungerView(GameBtn& button) {
   const bool hasNext = track->HasNextLevel();
   SetText(button.subtitleText, LevelLine(track->level));
   SetText(button.costText, hasNext ? track->FinalCost().ToStringInCurrency() : "MAXED");
+  if (auto* coin = button.costIcon.Get()) coin->SetActive(hasNext);
   if (auto* widget = button.button.Get()) widget->SetInteractable(hasNext);
   track->isButtonEnable = hasNext;
 }

@@ -42,11 +42,13 @@ void MyPopUP::DisplayIt() {
 
 void MyPopUP::CreateButtons() {
   myPopupButtons.clear();
-  MyPopupButton* original = buttonTemplate.Get();
+  MyPopupButton* first = buttonTemplate.Get();
+  MyPopupButton* others = secondaryButtonTemplate ? secondaryButtonTemplate.Get() : first;
   auto* parent = buttonsParent.Get();
-  if (original == nullptr || parent == nullptr) return;
+  if (first == nullptr || parent == nullptr) return;
   const engine::Ref<MyPopUP> self(this);
   for (std::size_t i = 0; i < popupButtonsData.size(); ++i) {
+    MyPopupButton* original = i == 0 ? first : others;
     engine::GameObject& copy = engine().Instantiate(original->gameObject(), &parent->gameObject());
     auto* made = copy.GetComponent<MyPopupButton>();
     myPopupButtons.emplace_back(made);
@@ -160,7 +162,7 @@ void MyPopUP::ClearAllRegisteredEvents() {
 }
 
 void MyPopUP::VisitRefs(engine::RefVisitor& visit) {
-  visit(buttonTemplate, buttonsParent, target, mesagText, myPopupButtons);
+  visit(buttonTemplate, secondaryButtonTemplate, buttonsParent, target, mesagText, myPopupButtons);
 }
 
 void MyPopUP::OnDestroy() { PopupManager::Remove(*this); }

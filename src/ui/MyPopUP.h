@@ -32,6 +32,9 @@ class MyPopUP : public engine::Component {
   // Copied under buttonsParent for each button description (`template` in the popup's
   // authoring data; the word is taken in C++). Kept inactive in the template.
   engine::Ref<MyPopupButton> buttonTemplate;
+  // Optional: copied instead for every button after the first, so that the first answer (Yes,
+  // Ok) stands out from the others (No); kept inactive in the template like buttonTemplate.
+  engine::Ref<MyPopupButton> secondaryButtonTemplate;
   engine::Ref<engine::RectTransform> buttonsParent;
   engine::Ref<engine::RectTransform> target;  // the visible panel that scales in and out
   engine::Ref<engine::Text> mesagText;

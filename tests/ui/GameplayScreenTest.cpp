@@ -192,10 +192,13 @@ TEST_F(GameUiTest, HungerAtItsLastRowIsMaxedAndStaysShut) {
   Bind({.hungerLevel = 1, .coins = 100000});
   GameBtn& hunger = *Screen().hungerBtn;
   EXPECT_NE(hunger.costText->GetText(), "MAXED");
+  ASSERT_TRUE(hunger.costIcon);
+  EXPECT_TRUE(hunger.costIcon->ActiveSelf()) << "a coin before the price";
   Tap(*hunger.button);  // buys the last row
   EXPECT_EQ(Data().hungerData.level, 2);
   EXPECT_EQ(DataManager::GetInt("test_hunger_level", 0), 2);
   EXPECT_EQ(hunger.costText->GetText(), "MAXED");
+  EXPECT_FALSE(hunger.costIcon->ActiveSelf()) << "no coin before MAXED";
   EXPECT_EQ(hunger.subtitleText->GetText(), "Level 2");
   EXPECT_FALSE(Data().hungerData.isButtonEnable);
   Seconds(1);  // several refreshes
@@ -299,6 +302,41 @@ TEST_F(GameUiTest, EachLoadShowsTheRunningGamesArtOnTheIcons) {
                                       [game](const auto& variant) { return variant.first == game; });
       EXPECT_EQ(shown, hasArt ? 1 : 0) << icon->gameObject().Name();
     }
+  }
+}
+
+// The tutorial's hint rises and sinks about its place while it shows, and is back in place when
+// it hides after the first purchase.
+TEST_F(GameUiTest, TheTutorialHintBobsAboutItsPlace) {
+  Bind({.numberValue = 1});
+  auto& hint = static_cast<engine::RectTransform&>(Screen().tutorialObject->transform());
+  float lowest = hint.AnchoredPosition().y, highest = lowest;
+  for (int frame = 0; frame < 90; ++frame) {
+    Frames(1);
+    lowest = std::min(lowest, hint.AnchoredPosition().y);
+    highest = std::max(highest, hint.AnchoredPosition().y);
+  }
+  Screen().tutorialObject->SetActive(false);
+  const float place = hint.AnchoredPosition().y;
+  EXPECT_GT(highest - place, 5);
+  EXPECT_GT(place - lowest, 5);
+  EXPECT_NEAR((highest + lowest) / 2, place, 1) << "about its place, not drifting";
+  Frames(10);
+  EXPECT_FLOAT_EQ(hint.AnchoredPosition().y, place) << "still while hidden";
+}
+
+// The settings card pops in each time the panel opens, also with the game paused under it.
+TEST_F(GameUiTest, TheSettingsCardPopsInEachTimeItOpens) {
+  Bind();
+  engine::Transform& card = *Settings().soundData.button->gameObject().transform().Parent();
+  engine.SetTimeScale(0);
+  for (int opening = 0; opening < 2; ++opening) {
+    Settings().Display();
+    Frames(1);
+    EXPECT_LT(card.LocalScale().x, 1) << "opening " << opening;
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(card.LocalScale().x, 1) << "opening " << opening;
+    Settings().Hide();
   }
 }
 

@@ -143,6 +143,25 @@ TEST_F(PopupTest, ButtonsOfARowDoNotOverlap) {
   EXPECT_NEAR(yes.y, no.y, 0.01);
 }
 
+// The first answer is drawn from the main button template, the others from the secondary one, so
+// Yes and No look different; each keeps its own caption.
+TEST_F(PopupTest, TheFirstAnswerStandsOutFromTheOthers) {
+  MyPopUP* popup = PopupExtensions::DisplayAutoDestroyPopupYN("Quit?", nullptr, engine.GetRandom());
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->secondaryButtonTemplate);
+  Seconds(0.3);
+  ASSERT_EQ(popup->myPopupButtons.size(), 2u);
+  const auto face = [](const engine::Ref<MyPopupUtility::MyPopupButton>& b) {
+    return b->button->gameObject().GetComponent<engine::Image>()->GetColor();
+  };
+  EXPECT_EQ(face(popup->myPopupButtons[0]),
+            popup->buttonTemplate->button->gameObject().GetComponent<engine::Image>()->GetColor());
+  EXPECT_EQ(face(popup->myPopupButtons[1]),
+            popup->secondaryButtonTemplate->button->gameObject().GetComponent<engine::Image>()->GetColor());
+  EXPECT_NE(face(popup->myPopupButtons[0]), face(popup->myPopupButtons[1]));
+  EXPECT_EQ(Captions(*popup), (std::vector<std::string>{"Yes", "No"}));
+}
+
 TEST_F(PopupTest, WithoutInitNoPopupAndOneErrorLine) {
   PopupManager::ReleaseResources();
   engine::ScopedLogCapture log;

@@ -78,8 +78,16 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
          b.y + b.height > a.y + kTouch;
 }
 
+// The children of an element, as a group whose members must keep apart.
+std::vector<const engine::GameObject*> ChildrenOf(const engine::GameObject& parent) {
+  std::vector<const engine::GameObject*> children;
+  for (int i = 0; i < parent.ChildCount(); ++i) children.push_back(&parent.Child(i));
+  return children;
+}
+
 // No two parts of the top bar share room (a long level line would run into the insect count), nor
-// do the lines of an upgrade button.
+// do the lines of an upgrade button, the rows of the settings and level-complete cards, or the
+// icon, label and figure of a result row.
 TEST_P(ScreenShapeTest, TheHudsPartsAndEachButtonsLinesKeepApart) {
   const engine::GameObject* topBar = Screen().cashIcon->gameObject().Parent();
   ASSERT_NE(topBar, nullptr);
@@ -92,6 +100,11 @@ TEST_P(ScreenShapeTest, TheHudsPartsAndEachButtonsLinesKeepApart) {
     groups.push_back(
         {&btn->titleText->gameObject(), &btn->subtitleText->gameObject(), btn->costText->gameObject().Parent()});
   }
+  groups.push_back(ChildrenOf(*Settings().soundData.button->gameObject().Parent()));
+  const engine::GameObject& coinsRow = *Screen().levelSummary->coinsText->gameObject().Parent();
+  groups.push_back(ChildrenOf(*coinsRow.Parent()));
+  groups.push_back(ChildrenOf(coinsRow));
+  groups.push_back(ChildrenOf(*Screen().levelSummary->timeText->gameObject().Parent()));
   for (const auto& group : groups) {
     for (std::size_t i = 0; i < group.size(); ++i) {
       for (std::size_t j = i + 1; j < group.size(); ++j) {

@@ -31,11 +31,29 @@ void Lifecycle::Wake(Component& c) {
   Run(c, Hook::Awake);
 }
 
+void Lifecycle::JoinPhases(Component& c) {
+  if (!c.HasFrameHooks()) return;
+  Component::LifecycleState& state = State(c);
+  Engine::FramePhases& phases = c.engine().Behaviours(LifecycleKey{});
+  if (!state.started) phases.starting.Join(c, state.startSlot);
+  if (!state.noUpdate) phases.updating.Join(c, state.updateSlot);
+  if (!state.noLateUpdate) phases.lateUpdating.Join(c, state.lateUpdateSlot);
+}
+
+void Lifecycle::LeavePhases(Component& c) {
+  Component::LifecycleState& state = State(c);
+  if (!state.startSlot.IsListed() && !state.updateSlot.IsListed() && !state.lateUpdateSlot.IsListed()) return;
+  Engine::FramePhases& phases = c.engine().Behaviours(LifecycleKey{});
+  phases.starting.Leave(state.startSlot);
+  phases.updating.Leave(state.updateSlot);
+  phases.lateUpdating.Leave(state.lateUpdateSlot);
+}
+
 void Lifecycle::Enable(Component& c) {
   Component::LifecycleState& state = State(c);
   if (state.enableCalled || !c.Enabled() || state.destroyMarked) return;
   state.enableCalled = true;
-  if (c.HasFrameHooks()) c.engine().Behaviours(LifecycleKey{}).Join(c, state.frameSlot);
+  JoinPhases(c);
   Run(c, Hook::OnEnable);
 }
 
@@ -43,7 +61,7 @@ void Lifecycle::Disable(Component& c) {
   Component::LifecycleState& state = State(c);
   if (!state.enableCalled) return;
   state.enableCalled = false;
-  c.engine().Behaviours(LifecycleKey{}).Leave(state.frameSlot);
+  LeavePhases(c);
   c.engine().Routines().StopAll(c);
   Run(c, Hook::OnDisable);
 }
@@ -114,15 +132,28 @@ bool Lifecycle::NeedsStart(const Component& c) { return !State(c).started; }
 
 void Lifecycle::RunStart(Component& c) {
   State(c).started = true;
+  c.engine().Behaviours(LifecycleKey{}).starting.Leave(State(c).startSlot);
   Run(c, Hook::Start);
 }
 
-void Lifecycle::RunUpdate(Component& c) { Run(c, Hook::Update); }
-void Lifecycle::RunLateUpdate(Component& c) { Run(c, Hook::LateUpdate); }
+void Lifecycle::RunUpdate(Component& c) {
+  Run(c, Hook::Update);
+  if (State(c).noUpdate) c.engine().Behaviours(LifecycleKey{}).updating.Leave(State(c).updateSlot);
+}
+
+void Lifecycle::RunLateUpdate(Component& c) {
+  Run(c, Hook::LateUpdate);
+  if (State(c).noLateUpdate) c.engine().Behaviours(LifecycleKey{}).lateUpdating.Leave(State(c).lateUpdateSlot);
+}
 void Lifecycle::RunPause(Component& c, bool paused) { Run(c, paused ? Hook::Pause : Hook::Resume); }
 bool Lifecycle::IsAwake(const Component& c) { return State(c).awoken; }
 bool Lifecycle::IsMarked(const Component& c) { return State(c).destroyMarked; }
-void Lifecycle::Mark(Component& c) { State(c).destroyMarked = true; }
+
+// A marked component runs no more frame hooks, so the phases need not ask.
+void Lifecycle::Mark(Component& c) {
+  State(c).destroyMarked = true;
+  LeavePhases(c);
+}
 
 void Lifecycle::Mark(GameObject& object) {
   object.MarkDestroyed(LifecycleKey{});

@@ -46,6 +46,8 @@ class Lifecycle {
   static void Wake(Component& c);
   static void Enable(Component& c);
   static void Disable(Component& c);
+  static void JoinPhases(Component& c);
+  static void LeavePhases(Component& c);
   static void Run(Component& c, Component::Hook hook) { c.RunHook(LifecycleKey{}, hook); }
   static Component::LifecycleState& State(Component& c) { return c.HookState(LifecycleKey{}); }
   static const Component::LifecycleState& State(const Component& c) { return c.HookState(LifecycleKey{}); }

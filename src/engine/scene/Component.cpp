@@ -14,10 +14,6 @@ Component::Component(const Component& other)
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-
-Engine& Component::engine() const { return gameObject_->GetEngine(); }
-
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
@@ -37,8 +33,14 @@ std::shared_ptr<Component> Component::Clone() const {
 
 void Component::Adopted(LifecycleKey, GameObject& owner, Cloner cloner) {
   gameObject_ = &owner;
+  transform_ = &owner.transform();
+  engine_ = &owner.GetEngine();
   if (cloner) cloner_ = std::move(cloner);
 }
+
+// Nothing to do here; noting it lets the lifecycle drop this component from the phase.
+void Component::Update() { state_.noUpdate = true; }
+void Component::LateUpdate() { state_.noLateUpdate = true; }
 
 void Component::RunHook(LifecycleKey, Hook hook) {
   switch (hook) {

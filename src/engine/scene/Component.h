@@ -31,8 +31,8 @@ class Component : public Object {
   ~Component() override;
 
   GameObject& gameObject() const { return *gameObject_; }
-  Transform& transform() const;
-  Engine& engine() const;
+  Transform& transform() const { return *transform_; }
+  Engine& engine() const { return *engine_; }
 
   bool Enabled() const { return enabled_; }
   // Disabling calls OnDisable (and stops this component's routines); enabling calls OnEnable.
@@ -70,7 +70,13 @@ class Component : public Object {
     bool started = false;
     bool enableCalled = false;   // OnEnable ran and OnDisable has not yet
     bool destroyMarked = false;  // Destroy was called; removed at the end of the frame
-    ListSlot frameSlot;          // place in the engine's list of components with frame hooks
+    // The base's empty Update or LateUpdate ran: the type has none, so its phase passes it by.
+    bool noUpdate = false;
+    bool noLateUpdate = false;
+    // Places in the engine's lists of the frame phases (see Engine::FramePhases).
+    ListSlot startSlot;
+    ListSlot updateSlot;
+    ListSlot lateUpdateSlot;
   };
   LifecycleState& HookState(LifecycleKey) { return state_; }
   const LifecycleState& HookState(LifecycleKey) const { return state_; }
@@ -93,9 +99,9 @@ class Component : public Object {
   // Called once, before this component's first Update.
   virtual void Start() {}
   // Called every frame while active and enabled, in the update phase.
-  virtual void Update() {}
+  virtual void Update();
   // Called every frame after routines, invocations and tweens have run.
-  virtual void LateUpdate() {}
+  virtual void LateUpdate();
   // Called each time the component stops being active and enabled, and before OnDestroy.
   virtual void OnDisable() {}
   // Called once when the component or its object is destroyed (only if it was ever awake).
@@ -105,10 +111,14 @@ class Component : public Object {
 
  private:
   GameObject* gameObject_ = nullptr;  // the owner; set when the component is added
-  bool enabled_ = true;               // authored enabled flag
-  bool hasFrameHooks_ = true;         // false for a PassiveComponent
-  LifecycleState state_;              // a copy starts afresh
-  Cloner cloner_;                     // empty for non-copyable types
+  // The owner's transform and engine (one engine holds every scene an object can move to), kept
+  // here so that per-frame code need not visit the owner.
+  Transform* transform_ = nullptr;
+  Engine* engine_ = nullptr;
+  bool enabled_ = true;        // authored enabled flag
+  bool hasFrameHooks_ = true;  // false for a PassiveComponent
+  LifecycleState state_;       // a copy starts afresh
+  Cloner cloner_;              // empty for non-copyable types
 };
 
 // Base of the components that never run in the frame phases (shapes, colliders, UI widgets,

@@ -18,6 +18,7 @@ std::shared_ptr<GameObject> GameObject::Create(Scene& scene, GameObject* parent,
                                                std::shared_ptr<Transform> transform) {
   auto object = std::make_shared<GameObject>(PassKey{}, scene, parent, std::move(name));
   object->Attach(std::move(transform), {});
+  object->transform_->parent_ = parent != nullptr ? parent->transform_ : nullptr;
   return object;
 }
 
@@ -82,6 +83,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 
   std::shared_ptr<GameObject> self = parent_ != nullptr ? parent_->DetachChild(*this) : scene_->TakeRoot(*this);
   parent_ = newParent;
+  transform_->parent_ = newParent != nullptr ? newParent->transform_ : nullptr;
   GetEngine().Physics().HierarchyChanged();
   if (newParent != nullptr) {
     SetSceneOfTree(*newParent->scene_);

@@ -6,11 +6,6 @@
 
 namespace nibblewick::engine {
 
-Transform* Transform::Parent() const {
-  GameObject* parent = gameObject().Parent();
-  return parent != nullptr ? &parent->transform() : nullptr;
-}
-
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   gameObject().SetParent(parent != nullptr ? &parent->gameObject() : nullptr, worldPositionStays);
 }

@@ -13,7 +13,13 @@ namespace nibblewick::engine {
 class Transform : public PassiveComponent {
  public:
   Transform() = default;
-  Transform(const Transform&) = default;
+  // A copy hangs wherever its new owner does.
+  Transform(const Transform& other)
+      : PassiveComponent(other),
+        localPosition_(other.localPosition_),
+        localRotation_(other.localRotation_),
+        localScale_(other.localScale_) {}
+  Transform& operator=(const Transform&) = delete;
   // A detached copy of the same concrete kind (plain or rect), for Instantiate.
   virtual std::shared_ptr<Transform> CloneTransform() const { return std::make_shared<Transform>(*this); }
   // A fresh transform for a new child: rect children under rect parents, plain otherwise.
@@ -49,7 +55,7 @@ class Transform : public PassiveComponent {
   void LookAt(Vector3 worldTarget, Vector3 up = Vector3::Up());
 
   // Hierarchy, mirrored from the game object that owns the tree.
-  Transform* Parent() const;
+  Transform* Parent() const { return parent_; }
   void SetParent(Transform* parent, bool worldPositionStays = true);
   int ChildCount() const;
   Transform& GetChild(int index) const;
@@ -57,6 +63,11 @@ class Transform : public PassiveComponent {
   Transform* Find(std::string_view path);
 
  private:
+  friend class GameObject;  // keeps parent_ in step with its own parent
+
+  // The world queries walk up through parent_, next to the local values they compose: the
+  // renderer asks every shape for them each frame, and the owners' cache lines stay cold.
+  Transform* parent_ = nullptr;
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::One();

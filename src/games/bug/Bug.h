@@ -5,14 +5,13 @@
 // traveller's end of walk.
 #pragma once
 
-#include <cstdint>
-
 #include "engine/animation/Animator.h"
 #include "engine/path/WaypointTraveler.h"
 #include "engine/path/WaypointsGroup.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/RefVisitor.h"
+#include "games/mosquito/InsectTripState.h"
 #include "games/mosquito/Pimple.h"
 
 namespace nibblewick {
@@ -21,12 +20,7 @@ class BugGameLogic;
 
 class Bug : public engine::Component, public engine::WaypointTravelerListener {
  public:
-  enum class State : std::int32_t {
-    idle_no_target = 0,  // never entered
-    moving_towords_target = 1,
-    movint_towords_rest = 2,
-    biting = 3,
-  };
+  using State = InsectTripState;
 
   static constexpr float kWalkAnimationSpeed = 5;
   static constexpr float kTrackFirstSeconds = 1;     // spot tracking: first move of the last waypoint

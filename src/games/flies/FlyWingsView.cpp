@@ -14,8 +14,11 @@ void FlyWingsView::LateUpdate() {
   const float phase = std::sin(animator->NormalizedTime() * 2 * engine::kPi);
   const bool eating = animator->IsInState("Eat");
   const float angle = eating ? kFoldedDegrees : kFoldedDegrees + kBeatDegrees * phase;
-  leftWing->SetLocalEulerAngles({0, 0, angle});
-  rightWing->SetLocalEulerAngles({0, 0, -angle});
+  if (angle != shownAngle_) {
+    leftWing->SetLocalEulerAngles({0, 0, angle});
+    rightWing->SetLocalEulerAngles({0, 0, -angle});
+    shownAngle_ = angle;
+  }
   if (body) body->SetLocalPosition({0, eating ? -kBobHeight * std::abs(phase) : 0.0f, 0});
 }
 

@@ -2,6 +2,8 @@
 // rest folded while the body bobs as it eats ("Eat"). Runs in LateUpdate, after the animator.
 #pragma once
 
+#include <limits>
+
 #include "engine/animation/Animator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -28,6 +30,11 @@ class FlyWingsView : public engine::Component {
  protected:
   void LateUpdate() override;
   void VisitRefs(engine::RefVisitor& visit) override;
+
+ private:
+  // The wing angle last set, in degrees; NaN before the first. An eating fly keeps its wings
+  // folded, so most frames need no new rotation.
+  float shownAngle_ = std::numeric_limits<float>::quiet_NaN();
 };
 
 }  // namespace nibblewick

@@ -4,7 +4,6 @@
 // template by MosquitoGameLogic, which decides about bites and rounds.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "effects/WaveFunction.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/RefVisitor.h"
 #include "engine/scene/Transform.h"
+#include "games/mosquito/InsectTripState.h"
 #include "games/mosquito/Pimple.h"
 
 namespace nibblewick {
@@ -23,12 +23,7 @@ class MosquitoGameLogic;
 
 class Mosquito : public engine::Component {
  public:
-  enum class State : std::int32_t {
-    idle_no_target = 0,  // never entered
-    moving_towords_target = 1,
-    movint_towords_rest = 2,
-    biting = 3,
-  };
+  using State = InsectTripState;
 
   static constexpr int kWayPoints = 4;
 

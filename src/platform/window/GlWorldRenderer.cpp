@@ -35,7 +35,9 @@ vec4 Lit(vec4 color, vec3 normal) {
 }
 )";
 
-// The instance attributes every mesh program reads.
+// The instance attributes every mesh program reads. The vertex stages apply the model matrix to
+// the point before the camera's, two matrix-vector products instead of a matrix-matrix one per
+// vertex: a software rasteriser shades each instance's vertices on the CPU.
 constexpr const char* kMeshInputs = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -54,7 +56,7 @@ flat out vec4 vColor;
 void main() {
   vNormal = aNormalMatrix * aNormal;
   vColor = aColor;
-  gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0);
+  gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
 }
 )";
 
@@ -74,7 +76,7 @@ constexpr const char* kFlatVertex = R"(
 flat out vec4 vColor;
 void main() {
   vColor = Lit(aColor, aNormalMatrix * aNormal);
-  gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0);
+  gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
 }
 )";
 
@@ -93,7 +95,7 @@ flat out vec4 vColor;
 void main() {
   vLocal = aPosition.xz;
   vColor = aColor;
-  gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0);
+  gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
 }
 )";
 

@@ -40,6 +40,54 @@ TEST_F(EngineTest, InactiveObjectWakesOnFirstActivationAndStartsBeforeItsFirstUp
   EXPECT_EQ(journal, (Journal{"c.Awake", "c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"}));
 }
 
+// Each has only one of the two per-frame hooks.
+class OneHook : public Component {
+ public:
+  OneHook(Journal* journal, std::string name) : journal_(journal), name_(std::move(name)) {}
+
+ protected:
+  void Note(const char* hook) { journal_->push_back(name_ + "." + hook); }
+
+ private:
+  Journal* journal_;
+  std::string name_;
+};
+
+class UpdateOnly : public OneHook {
+ public:
+  using OneHook::OneHook;
+
+ protected:
+  void Update() override { Note("Update"); }
+};
+
+class LateUpdateOnly : public OneHook {
+ public:
+  using OneHook::OneHook;
+
+ protected:
+  void LateUpdate() override { Note("LateUpdate"); }
+};
+
+// A phase passes by the components without its hook after their first frame; the others keep
+// the order of enabling, also one that is enabled again.
+TEST_F(EngineTest, EachPhaseRunsItsHookInTheOrderOfEnablingFrameAfterFrame) {
+  GameObject& o = Make("o");
+  auto& late = o.AddComponent<LateUpdateOnly>(&journal, "late");
+  o.AddComponent<UpdateOnly>(&journal, "update");
+  o.AddComponent<Recorder>(&journal, "both");
+  journal.clear();
+  Frames(2);
+  EXPECT_EQ(journal, (Journal{"both.Start", "update.Update", "both.Update", "late.LateUpdate", "both.LateUpdate",
+                              "update.Update", "both.Update", "late.LateUpdate", "both.LateUpdate"}));
+  late.SetEnabled(false);
+  late.SetEnabled(true);
+  journal.clear();
+  Frames(2);
+  EXPECT_EQ(journal, (Journal{"update.Update", "both.Update", "both.LateUpdate", "late.LateUpdate", "update.Update",
+                              "both.Update", "both.LateUpdate", "late.LateUpdate"}));
+}
+
 TEST_F(EngineTest, DisabledComponentSkipsUpdatesButKeepsItsObjectRunning) {
   GameObject& o = Make("o");
   auto& a = o.AddComponent<Recorder>(&journal, "a");
@@ -142,6 +190,32 @@ TEST_F(EngineTest, InstantiateUnderAParentAndReparentingKeepsTheWorldPose) {
   EXPECT_EQ(original.transform().Position(), (Vector3{1, 1, 1}));
   EXPECT_EQ(original.transform().LocalPosition(), (Vector3{-4.5f, 0.5f, 0.5f}));
   EXPECT_THROW(parent.SetParent(&original), ArgumentError);
+}
+
+// The transform keeps its own link to the parent's transform: every way of moving an object in
+// the tree must move that link along, or world queries compose through the old parent.
+TEST_F(EngineTest, TheTransformsParentFollowsEveryChangeOfTheTree) {
+  GameObject& a = Make("a");
+  a.transform().SetPosition({10, 0, 0});
+  GameObject& b = Make("b");
+  b.transform().SetPosition({0, 20, 0});
+  GameObject& leaf = a.CreateChild("leaf");
+  leaf.transform().SetLocalPosition({1, 0, 0});
+  GameObject& tip = leaf.CreateChild("tip");
+  tip.transform().SetLocalPosition({0, 0, 1});
+  EXPECT_EQ(tip.transform().Position(), (Vector3{11, 0, 1}));
+
+  leaf.SetParent(&b, false);
+  EXPECT_EQ(leaf.transform().Parent(), &b.transform());
+  EXPECT_EQ(tip.transform().Position(), (Vector3{1, 20, 1}));
+  leaf.SetParent(nullptr, false);
+  EXPECT_EQ(leaf.transform().Parent(), nullptr);
+  EXPECT_EQ(tip.transform().Position(), (Vector3{1, 0, 1}));
+
+  GameObject& copy = engine.Instantiate(leaf, &a);
+  EXPECT_EQ(copy.transform().Parent(), &a.transform());
+  EXPECT_EQ(copy.Child(0).transform().Parent(), &copy.transform());
+  EXPECT_EQ(copy.Child(0).transform().Position(), (Vector3{11, 0, 1}));
 }
 
 TEST_F(EngineTest, PauseReachesEveryAwakeComponentAndTheEvent) {
