@@ -27,8 +27,8 @@ void AddZoomAndFraming(engine::Camera& camera, float closestFieldOfView, std::ve
   framing.zoom = zoom;
 }
 
-void AddMainCamera(engine::Scene& scene, engine::Vector3 position, engine::Vector3 lookAt,
-                   std::vector<SceneBox> framed) {
+engine::Camera& AddMainCamera(engine::Scene& scene, engine::Vector3 position, engine::Vector3 lookAt,
+                              std::vector<SceneBox> framed) {
   engine::GameObject& camera = scene.CreateObject("Main Camera");
   camera.SetTag(Tags::MainCamera);
   auto& lens = camera.AddComponent<engine::Camera>();
@@ -36,6 +36,7 @@ void AddMainCamera(engine::Scene& scene, engine::Vector3 position, engine::Vecto
   camera.transform().SetPosition(position);
   camera.transform().LookAt(lookAt);
   AddZoomAndFraming(lens, kClosestFieldOfView, std::move(framed));
+  return lens;
 }
 
 }  // namespace nibblewick::scenes

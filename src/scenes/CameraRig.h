@@ -18,7 +18,8 @@ void AddZoomAndFraming(engine::Camera& camera, float closestFieldOfView, std::ve
 
 // The "Main Camera" object of a mini-game's scene: at position, looking at lookAt (world metres),
 // with every mini-game's lens and the zoom and framing that keep the framed boxes whole in view.
-void AddMainCamera(engine::Scene& scene, engine::Vector3 position, engine::Vector3 lookAt,
-                   std::vector<SceneBox> framed);
+// Returns its lens.
+engine::Camera& AddMainCamera(engine::Scene& scene, engine::Vector3 position, engine::Vector3 lookAt,
+                              std::vector<SceneBox> framed);
 
 }  // namespace nibblewick::scenes

@@ -19,6 +19,7 @@
 #include "games/termite/TargetObjectView.h"
 #include "games/termite/TermiteGameLogic.h"
 #include "games/termite/TermiteView.h"
+#include "input/OutOfViewPlace.h"
 #include "scenes/CameraRig.h"
 #include "scenes/SceneShapes.h"
 #include "scenes/SoundSynth.h"
@@ -65,7 +66,7 @@ void AddLoosePiece(TargetObjectView& view, GameObject& chair, const Piece& piece
   view.physicsObjects.emplace_back(&loose);
 }
 
-GameObject& BuildChairLevel(engine::Scene& scene) {
+GameObject& BuildChairLevel(engine::Scene& scene, engine::Camera& camera) {
   GameObject& level = scene.CreateObject("ChairLevel");
   level.SetActive(false);  // a template: the game logic plays a copy
   auto& view = level.AddComponent<TargetObjectView>();
@@ -111,10 +112,12 @@ GameObject& BuildChairLevel(engine::Scene& scene) {
   block.AddComponent<engine::Rigidbody>();
   view.otherObjectsInLevel.emplace_back(&block.transform());
 
+  // Out of a portrait phone's view; wider screens push them further out.
   const Vector3 restPoints[] = {{-1.5f, 0, -0.4f}, {-1.5f, 0, 0.5f}, {1.5f, 0, -0.3f}, {1.5f, 0, 0.6f}};
   for (std::size_t i = 0; i < std::size(restPoints); ++i) {
     GameObject& p = level.CreateChild("RestPoint" + std::to_string(i + 1));
     p.transform().SetLocalPosition(restPoints[i]);
+    p.AddComponent<OutOfViewPlace>().camera = Ref<engine::Camera>(&camera);
     view.randomPointOutSideOfCamera.emplace_back(&p.transform());
   }
   view.setIDs();
@@ -176,7 +179,7 @@ void AddContactShadow(engine::Scene& scene) {
   shadow.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::SoftShadow, Vector3{kDiameter, 0, kDiameter}, kShade);
 }
 
-void BuildFloorAndCamera(engine::Scene& scene) {
+engine::Camera& BuildFloorAndCamera(engine::Scene& scene) {
   GameObject& floor = scene.CreateObject("Floor");
   floor.SetTag(Tags::floor);
   floor.transform().SetPosition({0, -0.05f, 0});
@@ -189,14 +192,14 @@ void BuildFloorAndCamera(engine::Scene& scene) {
 
   // The framing keeps the chair and the toy block beside it whole in view; the zoom goes down to
   // a close look at one leg.
-  AddMainCamera(scene, {0, 0.75f, -2.3f}, {0, 0.33f, 0}, {{{0, 0.48f, 0}, {1.0f, 0.96f, 0.5f}}});
+  return AddMainCamera(scene, {0, 0.75f, -2.3f}, {0, 0.33f, 0}, {{{0, 0.48f, 0}, {1.0f, 0.96f, 0.5f}}});
 }
 
 }  // namespace
 
 void BuildTermiteScene(engine::Scene& scene) {
-  BuildFloorAndCamera(scene);
-  GameObject& level = BuildChairLevel(scene);
+  engine::Camera& camera = BuildFloorAndCamera(scene);
+  GameObject& level = BuildChairLevel(scene, camera);
   GameObject& termite = BuildTermiteTemplate(scene);
 
   GameObject& game = scene.CreateObject("TermiteGame");

@@ -1,7 +1,7 @@
 // MiniGameFramingTest.cpp: in the real game, every mini-game's camera keeps its scene's boxes whole
 // and centred between the real HUD and upgrade tray, inside the safe-area insets, on a portrait,
-// a tall, a tablet and a landscape screen; and on phones in portrait the places where creatures
-// appear and rest, authored to be out of view, stay out of view (off the screen or under a bar).
+// a tall, a tablet and a landscape screen; and the places where creatures appear and rest stay out
+// of view (off the screen or under a bar): on phones in portrait, and the termites' on every shape.
 #include <gtest/gtest.h>
 #include "BuildInfo.h"
 
@@ -40,7 +40,7 @@ using engine::Vector3;
 struct Shape {
   int width, height;
   float insetTop, insetBottom;  // pixels
-  bool phonePortrait;           // the hidden places must stay hidden
+  bool phonePortrait;           // every game's hidden places must stay hidden
 };
 
 // Pixels from the top-left corner.
@@ -159,7 +159,8 @@ class MiniGameFramingTest : public ::testing::Test {
     EXPECT_GE(left, 0);
     EXPECT_LE(right, static_cast<float>(shape.width));
     EXPECT_NEAR((top + bottom) / 2, (hudBottom + trayTop) / 2, 1.0f) << "centred between them";
-    if (shape.phonePortrait) ExpectHidden(*camera, shape);
+    const bool termites = dynamic_cast<TermiteGameLogic*>(GameManager::Instance()->gameLogic()) != nullptr;
+    if (shape.phonePortrait || termites) ExpectHidden(*camera, shape);
   }
 
   std::unique_ptr<engine::Engine> engine;

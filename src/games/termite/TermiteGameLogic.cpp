@@ -179,6 +179,9 @@ void TermiteGameLogic::LeftPart(TermiteController& t, PartModel& part) {
   if (!part.isTermiteActive()) {
     levelModel->nearrestPart.push_back(&part);
     partOrderStale_ = true;  // sorted in after the next request
+    // A free part again: termites still out must keep asking, or the swarm would retire and end
+    // the level with this part uneaten.
+    levelModel->hasNewTarget = true;
   }
   // Asking again at once sent it straight back to the same part, so it hovered up there
   // until the part came down; it walks off to a rest point first and asks from there.

@@ -29,6 +29,21 @@ TEST_F(TermiteTest, EverySeedEatsTheWholeChairAndCompletes) {
   }
 }
 
+// With more termites than parts, the first request that finds no free part sends every idle
+// termite home for good; a part that a termite had to leave (out of reach until it dropped) must
+// still be eaten before the level ends.
+TEST_F(TermiteTest, ASwarmEatsTheWholeChairBeforeTheLevelEnds) {
+  for (const auto& [termites, s] : {std::pair{20, 1ULL}, {20, 2ULL}, {60, 4ULL}, {300, 5ULL}}) {
+    SCOPED_TRACE(::testing::Message() << termites << " termites, seed " << s);
+    seed = s;
+    data->numberData.value = static_cast<float>(termites);
+    data->speedData.value = 3;
+    Start();
+    ASSERT_TRUE(Driver().RunUntil([&] { return logic->isGameOver; }, kMaxFrames));
+    EXPECT_EQ(logic->levelModel->totalPartEaten(), logic->levelModel->totalPart());
+  }
+}
+
 // A piece knocked off the edge of the floor by a tumble of other pieces (seen in play) comes back
 // and is eaten, so the level still ends.
 TEST_F(TermiteTest, APieceFlungOffTheFloorComesBackAndIsEaten) {
