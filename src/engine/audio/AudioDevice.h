@@ -3,6 +3,7 @@
 // for its clip's length, so game code behaves the same with and without sound.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -35,6 +36,8 @@ class NullAudioDevice : public AudioDevice {
   void SetVolume(VoiceId, float) override {}
   // Every Play call so far, for tests that check which sounds were asked for.
   int PlayCount() const { return playCount_; }
+  // Voices still held: looping ones and those whose clip has not run out yet.
+  std::size_t HeldVoices() const { return voices_.size(); }
 
  private:
   struct Voice {

@@ -7,6 +7,8 @@ namespace nibblewick::engine {
 VoiceId NullAudioDevice::Play(std::shared_ptr<const AudioClip> clip, float, bool loop) {
   ++playCount_;
   if (!clip) return 0;
+  // Finished voices are forgotten here, or a long headless run would hold one per bite ever played.
+  std::erase_if(voices_, [this](const auto& entry) { return !IsPlaying(entry.first); });
   voices_[++lastVoice_] = Voice{clock_.unscaledTime + clip->lengthSeconds, loop};
   return lastVoice_;
 }

@@ -25,6 +25,23 @@ TEST_F(EngineTest, NullDeviceReportsAClipAsPlayingForItsLength) {
   EXPECT_FALSE(source.IsPlaying());
 }
 
+// One voice per bite for a whole level must not pile up in a headless run.
+TEST_F(EngineTest, NullDeviceForgetsVoicesThatFinished) {
+  auto& device = dynamic_cast<NullAudioDevice&>(engine.Audio());
+  auto& music = Make("music").AddComponent<AudioSource>();
+  music.SetClip(AudioClip::Silent("tune", 0.5f));
+  music.SetLoop(true);
+  music.Play();
+  auto& bites = Make("bites").AddComponent<AudioSource>();
+  const auto bite = AudioClip::Silent("bite", 0.1f);
+  for (int i = 0; i < 100; ++i) {
+    bites.PlayOneShot(bite, 1);
+    Frames(10);
+  }
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_LE(device.HeldVoices(), 2U);
+}
+
 TEST_F(EngineTest, PlayOnAwakeAndRecordedHaptics) {
   GameObject& o = Make("o");
   o.SetActive(false);
