@@ -36,9 +36,10 @@ template <class Fn>
 void ParticleSystem::ForEachSystem(bool withChildren, Fn&& fn) {
   fn(*this);
   if (!withChildren) return;
-  for (ParticleSystem* child : gameObject().GetComponentsInChildren<ParticleSystem>()) {
-    if (child != this) fn(*child);
-  }
+  // Without a list: a termite starts and stops its dust every time it takes a bite.
+  gameObject().ForEachComponentInChildren<ParticleSystem>([this, &fn](ParticleSystem& child) {
+    if (&child != this) fn(child);
+  });
 }
 
 void ParticleSystem::Play(bool withChildren) {

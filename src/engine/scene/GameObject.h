@@ -93,6 +93,16 @@ class GameObject final : public Object {
     return found;
   }
 
+  // Calls fn on each of them in the same order, without building a list.
+  template <class T, class Fn>
+  void ForEachComponentInChildren(Fn&& fn, bool includeInactive = false) const {
+    if (!includeInactive && !ActiveInHierarchy()) return;
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get())) fn(*t);
+    }
+    for (const auto& child : children_) child->ForEachComponentInChildren<T>(fn, includeInactive);
+  }
+
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
     auto all = GetComponentsInChildren<T>(includeInactive);
@@ -138,9 +148,7 @@ class GameObject final : public Object {
 
   template <class T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
-    if (!includeInactive && !ActiveInHierarchy()) return;
-    CollectOwn(found);
-    for (const auto& child : children_) child->CollectInChildren(found, includeInactive);
+    ForEachComponentInChildren<T>([&found](T& t) { found.push_back(&t); }, includeInactive);
   }
 
   Scene* scene_;                  // the scene whose graph holds this object

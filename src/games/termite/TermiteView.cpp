@@ -35,7 +35,7 @@ void TermiteView::LateUpdate() {
 }
 
 void TermiteView::SetState(TermiteState termiteState) {
-  currentActiveState = std::string(TermiteStateName(termiteState));
+  currentActiveState = TermiteStateName(termiteState);  // into the capacity it has: no allocation per change
   const bool eating = termiteState == TermiteState::Eating_Target;
   if (animator) animator->SetBool("eat", eating);
   if (!particleSystem) return;
