@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshShape.h"
 #include "engine/scene/GameObject.h"
+#include "platform/window/MeshDetail.h"
 #include "platform/window/MeshGeometry.h"
 #include "platform/window/MeshOutline.h"
 #include "platform/window/RepeatRemoval.h"
@@ -162,20 +163,10 @@ constexpr int kBoxKey = 0;
 constexpr int kCapsuleKeyBase = 3;
 constexpr float kCapSteps = 64;  // quantisation of a capsule's cap height
 
-// Detail levels by the shape's largest extent on the screen: below these sizes a finer cut
-// changes no more than about a pixel of the outline.
-constexpr MeshGeometry::Detail kDetails[] = {MeshGeometry::kFine, MeshGeometry::kMedium, MeshGeometry::kCoarse};
-constexpr int kDetailLevels = 3;
-constexpr float kMediumBelowPixels = 64;
-constexpr float kCoarseBelowPixels = 32;
+constexpr int kDetailLevels = static_cast<int>(kMeshDetails.size());
 // Shapes drawn at a finer detail than coarse get smooth outlines where there is no multisampling;
 // below that size the stair steps are a pixel or two.
 constexpr int kFinestUnoutlinedDetail = 1;
-
-int DetailFor(float pixels) {
-  if (pixels < kCoarseBelowPixels) return 2;
-  return pixels < kMediumBelowPixels ? 1 : 0;
-}
 
 int LongestAxis(Vector3 s) {
   if (s.y >= s.x && s.y >= s.z) return 1;  // ties keep the upright default
@@ -192,11 +183,15 @@ int CapsuleKey(Vector3 size) {
   return kCapsuleKeyBase + static_cast<int>(std::lround(capHeight * kCapSteps));
 }
 
-// The width of the shape's round cross-section, which the detail level's segments go around, in
-// world units: a long thin capsule needs the cut of its thickness, not of its length.
-float RoundWidth(const MeshShape& shape, Vector3 lossyScale) {
+// The shape's full extents along its own axes, in world units.
+Vector3 ExtentsOf(const MeshShape& shape, Vector3 lossyScale) {
   const Vector3 e = Vector3::Scale(lossyScale, shape.size);
-  const Vector3 a{std::abs(e.x), std::abs(e.y), std::abs(e.z)};
+  return {std::abs(e.x), std::abs(e.y), std::abs(e.z)};
+}
+
+// The width of the shape's round cross-section (of its extents `a`), which the detail level's
+// segments go around, in world units: a long thin capsule needs the cut of its thickness, not of its length.
+float RoundWidth(const MeshShape& shape, Vector3 a) {
   switch (shape.kind) {
     case MeshShape::Kind::Cylinder: return std::max(a.x, a.z);
     case MeshShape::Kind::Capsule: {
@@ -243,7 +238,7 @@ WorldPose WorldPoseOf(const engine::Transform& t) {
 MeshGeometry GeometryFor(int meshKey) {
   if (meshKey == kShadowMeshKey) return MeshGeometry::FlatSquare();
   const int key = meshKey / kDetailLevels;
-  const MeshGeometry::Detail detail = kDetails[meshKey % kDetailLevels];
+  const MeshGeometry::Detail detail = kMeshDetails[static_cast<std::size_t>(meshKey % kDetailLevels)];
   if (key == kBoxKey) return MeshGeometry::Box();  // one at every detail level: flat faces need no finer cut
   if (key == 1) return MeshGeometry::Sphere(detail);
   if (key == 2) return MeshGeometry::Cylinder(detail);
@@ -404,7 +399,10 @@ void GlWorldRenderer::Batch(const MeshShape& shape) {
 int GlWorldRenderer::MeshKeyOf(const MeshShape& shape, Vector3 position, Vector3 lossyScale) const {
   const int key = KeyOf(shape);
   const float depth = std::max(Vector3::Dot(position - eye_.position, eye_.forward), 1e-3f);
-  return key * kDetailLevels + DetailFor(RoundWidth(shape, lossyScale) / depth * eye_.pixelsPerUnitAtUnitDepth);
+  const float pixelsPerUnit = eye_.pixelsPerUnitAtUnitDepth / depth;
+  const Vector3 extents = ExtentsOf(shape, lossyScale);
+  const float longest = std::max({extents.x, extents.y, extents.z});
+  return key * kDetailLevels + MeshDetailFor(RoundWidth(shape, extents) * pixelsPerUnit, longest * pixelsPerUnit);
 }
 
 // One upload for the frame: the batches end to end, then the shadows.

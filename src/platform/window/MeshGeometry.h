@@ -27,6 +27,7 @@ struct MeshGeometry {
   static constexpr Detail kFine{24, 8};
   static constexpr Detail kMedium{12, 4};
   static constexpr Detail kCoarse{8, 2};
+  static constexpr Detail kTiny{6, 1};
 
   static MeshGeometry Box();
   // The unit square in the XZ plane through the origin, facing +Y.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/window/MeshDetail.h"
 #include "platform/window/MeshGeometry.h"
 
 namespace nibblewick::platform {
@@ -48,7 +49,7 @@ TEST(MeshGeometry, ShapesFillTheUnitCubeWithOutwardNormals) {
 // The window culls back faces: a triangle wound clockwise seen from outside would leave a hole.
 // A triangle of no area (at a pole) would draw nothing and still cost a software rasteriser.
 TEST(MeshGeometry, TrianglesHaveAreaAndWindCounterClockwiseSeenFromOutsideAtEveryDetail) {
-  for (const MeshGeometry::Detail detail : {MeshGeometry::kFine, MeshGeometry::kMedium, MeshGeometry::kCoarse}) {
+  for (const MeshGeometry::Detail detail : kMeshDetails) {
     const Case cases[] = {{"box", MeshGeometry::Box()},
                           {"flat square", MeshGeometry::FlatSquare()},
                           {"sphere", MeshGeometry::Sphere(detail)},

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/window/MeshDetail.h"
 #include "platform/window/MeshOutline.h"
 
 namespace nibblewick::platform {
@@ -48,7 +49,7 @@ TEST(MeshOutline, ABoxSeenOverACornerIsSixEdgesAvoidingTheNearAndFarCorners) {
 }
 
 TEST(MeshOutline, ASphereSeenFromAboveIsOneRingAtItsEquator) {
-  for (const MeshGeometry::Detail detail : {MeshGeometry::kFine, MeshGeometry::kMedium, MeshGeometry::kCoarse}) {
+  for (const MeshGeometry::Detail detail : kMeshDetails) {
     SCOPED_TRACE(detail.segments);
     const Seen seen = OutlineOf(MeshGeometry::Sphere(detail), {0, 20, 0});
     ASSERT_EQ(seen.ends.size(), 2u * static_cast<std::size_t>(detail.segments));
