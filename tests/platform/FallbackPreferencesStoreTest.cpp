@@ -276,6 +276,39 @@ TEST(FallbackPreferencesStore, SavingResumesWithTheMemoryCopyOnceTheStoreCanBeWr
   EXPECT_TRUE(log.Sink().HasContaining(LogLevel::Warning, "saving resumes"));
 }
 
+// Resuming in the middle of a game action would put its first writes into the file with the
+// memory copy and the rest after them, one by one: a kill between keeps half the action.
+TEST(FallbackPreferencesStore, SavingResumesBetweenGameActionsNeverInsideOne) {
+  engine::ScopedLogCapture log;
+  bool full = false;
+  std::chrono::steady_clock::time_point now{};
+  FillingStore* reopened = nullptr;
+  auto reopen = [&]() -> std::unique_ptr<engine::PreferencesStore> {
+    auto store = std::make_unique<FillingStore>(full);
+    reopened = store.get();
+    return store;
+  };
+  FallbackPreferencesStore store(std::make_unique<FillingStore>(full), reopen, [&] { return now; });
+  full = true;
+  store.SetInt("level_number", 3);
+  ASSERT_TRUE(store.IsInMemory());
+  full = false;
+
+  store.BeginTransaction();
+  now += FallbackPreferencesStore::kFirstPause;  // a try is due from here on
+  store.SetInt("level_number", 4);
+  store.SetInt("level_index", 1);
+  store.CommitTransaction();
+  EXPECT_TRUE(store.IsInMemory());
+  EXPECT_EQ(reopened, nullptr);
+
+  EXPECT_EQ(store.GetInt("level_index", 0), 1);
+  EXPECT_FALSE(store.IsInMemory());
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(reopened->GetInt("level_number", 0), 4);
+  EXPECT_EQ(reopened->GetInt("level_index", 0), 1);
+}
+
 // Every key with its kind and value, to compare whole saves.
 std::map<std::string, std::string> Snapshot(engine::PreferencesStore& store) {
   std::map<std::string, std::string> values;
