@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "ExecutableRun.h"
@@ -30,24 +31,18 @@ TEST(FullDiskExecutableTest, QuittingOnceTheDiskHasRoomAgainSavesWhatWasPlayedIn
   const std::string out = (disk.Path().string() + ".out"), err = (disk.Path().string() + ".err");
   const std::string fill = (disk.Path() / TmpfsMount::kFillName).string();
   // The disk fills after the first level; two more levels are played in memory; the disk is
-  // freed and the game stopped at once, long before its next try of the store is due.
-  const std::string script = "--headless --autoplay --seed 3 --data-dir " + dataDir.string() + " >" + out + " 2>" +
-                             err +
-                             " & game=$!; "
-                             "levels() { grep -o 'completed after' " +
-                             out +
-                             " | wc -l; }; "
-                             "until [ $(levels) -ge 1 ] || ! kill -0 $game; do sleep 0.02; done; "
-                             "dd if=/dev/zero of=" +
-                             fill +
-                             " bs=64k 2>/dev/null; "
-                             "until grep -q 'goes on in memory' " +
-                             err +
-                             " || ! kill -0 $game; do sleep 0.02; done; "
-                             "played=$(levels); "
-                             "until [ $(levels) -ge $((played + 2)) ] || ! kill -0 $game; do sleep 0.02; done; "
-                             "rm " +
-                             fill + "; kill -TERM $game; wait $game";
+  // freed and the game stopped at once, long before its next try of the store is due. The level
+  // limit only ends a game whose disk never fails.
+  const std::string script = fmt::format(
+      "--headless --autoplay --levels 40 --seed 3 --data-dir {dir} >{out} 2>{err} & game=$!; "
+      "levels() {{ grep -o 'completed after' {out} | wc -l; }}; "
+      "until [ $(levels) -ge 1 ] || ! kill -0 $game; do sleep 0.02; done; "
+      "dd if=/dev/zero of={fill} bs=64k 2>/dev/null; "
+      "until grep -q 'goes on in memory' {err} || ! kill -0 $game; do sleep 0.02; done; "
+      "played=$(levels); "
+      "until [ $(levels) -ge $((played + 2)) ] || ! kill -0 $game; do sleep 0.02; done; "
+      "rm {fill}; kill -TERM $game; wait $game",
+      fmt::arg("dir", dataDir.string()), fmt::arg("out", out), fmt::arg("err", err), fmt::arg("fill", fill));
 
   const int rc = RunExecutable("", script);
 
