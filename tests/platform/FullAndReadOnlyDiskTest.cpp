@@ -50,12 +50,14 @@ class SaveOnUnwritableDisk : public ::testing::TestWithParam<UnwritableDisk> {};
 TEST_P(SaveOnUnwritableDisk, IsReadAndPlayedInMemoryWithOneLineSayingSo) {
   TmpfsMount mount(kDiskBytes);
   SKIP_UNLESS_MOUNTED(mount);
-  WriteClosedSave(StoreFile(mount));
-  ASSERT_FALSE(fs::exists(StoreFile(mount).string() + "-shm"));
+  const fs::path dataDir = mount.Path() / "save ?#%41 dir";  // characters with a meaning in a URI
+  const fs::path file = dataDir / SqlitePreferencesStore::kFileName;
+  WriteClosedSave(file);
+  ASSERT_FALSE(fs::exists(file.string() + "-shm"));
   if (!GetParam().refuseWrites(mount)) GTEST_SKIP() << "the disk cannot be made to refuse writes here";
   engine::ScopedLogCapture log;
 
-  auto store = OpenPreferencesStore(mount.Path(), kTryOnce);
+  auto store = OpenPreferencesStore(dataDir, kTryOnce);
 
   EXPECT_TRUE(store->IsInMemory());
   EXPECT_EQ(store->GetInt("level_number", 1), 5);
