@@ -12,10 +12,10 @@
 namespace nibblewick::bench {
 
 struct SwarmBenchmark {
-  const char* game;                        // the table's title and the benchmark's name
+  const char* game;                         // the table's title and the benchmark's name
   void (*frames)(benchmark::State& state);  // state.range(0): the swarm size
-  std::int64_t iterations = 0;             // frames measured at each size; 0: Google Benchmark's choice
-  double minSeconds = 0;                   // measured at least this long when iterations is 0; 0: the default
+  std::int64_t iterations = 0;              // frames measured at each size; 0: Google Benchmark's choice
+  double minSeconds = 0;                    // measured at least this long when iterations is 0; 0: the default
 };
 
 // Swarm sizes from the leading whole-number arguments, which are taken out of argv; the default

@@ -1,6 +1,6 @@
 // Frame cost of the bug and the mosquito game at each swarm size (sizes on the command line; 10
-// to 10000 by default) on the bedroom scene, reported as time per frame and per insect. The frames measured include trips, bites,
-// turns of the person (every 8 s) and the flights out that they cause.
+// to 10000 by default) on the bedroom scene, reported as time per frame and per insect. The frames measured include
+// trips, bites, turns of the person (every 8 s) and the flights out that they cause.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -46,5 +46,6 @@ void BM_MosquitoFrame(benchmark::State& state) {
 
 int main(int argc, char** argv) {
   using nibblewick::bench::SwarmMain;
-  return SwarmMain(argc, argv, {{"bug", nibblewick::BM_BugFrame, 0, 2}, {"mosquito", nibblewick::BM_MosquitoFrame, 0, 2}});
+  return SwarmMain(argc, argv,
+                   {{"bug", nibblewick::BM_BugFrame, 0, 2}, {"mosquito", nibblewick::BM_MosquitoFrame, 0, 2}});
 }
