@@ -96,19 +96,21 @@ std::optional<Vector3> Crossing(const WalkBox& from, const WalkBox& onto, Vector
   return IsSquare(from) && IsSquare(onto) ? SquareCrossing(from, onto, near) : ClosestCrossing(from, onto, near);
 }
 
-// Every point of a route from `from` to `goal` no longer than bound lies within bound / 2 of
-// the way's midpoint.
+// Every point of a route from `from` to `goal` no longer than bound lies in the ellipsoid with
+// those foci, and so within its half minor axis of the straight way between them.
 WorldBounds WithinBound(Vector3 from, Vector3 goal, float bound) {
-  const Vector3 middle = (from + goal) / 2;
-  const float r = bound / 2;
-  return {middle - Vector3{r, r, r}, middle + Vector3{r, r, r}};
+  const float straight = Vector3::Distance(from, goal);
+  const float r = std::sqrt(std::max(0.0f, bound * bound - straight * straight)) / 2;
+  const Vector3 grow{r, r, r};
+  return {Vector3{std::min(from.x, goal.x), std::min(from.y, goal.y), std::min(from.z, goal.z)} - grow,
+          Vector3{std::max(from.x, goal.x), std::max(from.y, goal.y), std::max(from.z, goal.z)} + grow};
 }
 
 // The first searches look only near the straight way; a route that winds further is found by
 // the next, and the last looks everywhere.
-constexpr float kFirstBoundFactor = 1.5f;
+constexpr float kFirstBoundFactor = 1.1f;
 constexpr float kFirstBoundSlack = 0.1f;  // metres, for the climbs of a short way
-constexpr float kWiderBoundFactor = 4;
+constexpr float kWiderBoundFactor = 4;    // of the first bound
 
 bool Earlier(const auto& a, const auto& b) {
   return a.estimate > b.estimate || (a.estimate == b.estimate && a.box > b.box);
