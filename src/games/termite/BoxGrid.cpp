@@ -38,7 +38,7 @@ void BoxGrid::Build(const std::vector<WorldBounds>& bounds) {
   originX_ = minX, originZ_ = minZ;
   columns_ = static_cast<int>((maxX - minX) / cellSize_) + 1;
   rows_ = static_cast<int>((maxZ - minZ) / cellSize_) + 1;
-  cellStart_.assign(static_cast<std::size_t>(columns_ * rows_) + 1, 0);
+  cellStart_.assign(Cell(0, rows_) + 1, 0);
   std::vector<CellSpan>& spans = spans_;
   spans.clear();
   for (std::uint32_t i = 0; i < bounds.size(); ++i) {
@@ -50,7 +50,7 @@ void BoxGrid::Build(const std::vector<WorldBounds>& bounds) {
     const CellSpan s = Span(bounds[i]);
     spans.push_back(s);
     for (int z = s.z0; z <= s.z1; ++z)
-      for (int x = s.x0; x <= s.x1; ++x) ++cellStart_[static_cast<std::size_t>(z * columns_ + x) + 1];
+      for (int x = s.x0; x <= s.x1; ++x) ++cellStart_[Cell(x, z) + 1];
   }
   for (std::size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
   cellBoxes_.resize(cellStart_.back());
@@ -59,7 +59,7 @@ void BoxGrid::Build(const std::vector<WorldBounds>& bounds) {
   for (std::uint32_t i = 0; i < spans.size(); ++i) {
     const CellSpan& s = spans[i];
     for (int z = s.z0; z <= s.z1; ++z)
-      for (int x = s.x0; x <= s.x1; ++x) cellBoxes_[fill[static_cast<std::size_t>(z * columns_ + x)]++] = i;
+      for (int x = s.x0; x <= s.x1; ++x) cellBoxes_[fill[Cell(x, z)]++] = i;
   }
 }
 
@@ -72,10 +72,12 @@ void BoxGrid::Collect(const WorldBounds& region) const {
   const CellSpan s = Span(region);
   for (int z = s.z0; z <= s.z1; ++z) {
     for (int x = s.x0; x <= s.x1; ++x) {
-      const std::size_t cell = static_cast<std::size_t>(z * columns_ + x);
+      const std::size_t cell = Cell(x, z);
       for (std::uint32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
         const std::uint32_t i = cellBoxes_[k];
-        if (seen_[i] != query_) seen_[i] = query_, found_.push_back(i);
+        if (seen_[i] == query_) continue;
+        seen_[i] = query_;
+        found_.push_back(i);
       }
     }
   }

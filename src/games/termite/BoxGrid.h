@@ -36,6 +36,9 @@ class BoxGrid {
     int x0, z0, x1, z1;  // inclusive
   };
   CellSpan Span(const WorldBounds& b) const;
+  std::size_t Cell(int x, int z) const {
+    return static_cast<std::size_t>(z) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(x);
+  }
   void Collect(const WorldBounds& region) const;
 
   float originX_ = 0, originZ_ = 0;  // metres, the corner of cell (0, 0)
