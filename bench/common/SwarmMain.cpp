@@ -1,6 +1,7 @@
 // SwarmMain.cpp
 #include "SwarmMain.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <map>
@@ -14,10 +15,11 @@ namespace {
 
 constexpr int kDefaultSizes[] = {10, 100, 1000, 10000};
 
-// Seconds per frame of each (game, swarm size), gathered while the console shows the runs.
+// Seconds per frame of each run of each (game, swarm size), gathered while the console shows the
+// runs; with --benchmark_repetitions the table takes the median run.
 class TableReporter : public benchmark::ConsoleReporter {
  public:
-  std::map<std::string, std::map<int, double>> secondsPerFrame;
+  std::map<std::string, std::map<int, std::vector<double>>> secondsPerFrame;
 
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
@@ -25,19 +27,25 @@ class TableReporter : public benchmark::ConsoleReporter {
       if (run.run_type != Run::RT_Iteration || run.iterations == 0 || run.error_occurred) continue;
       const std::string name = run.run_name.function_name;
       const int size = std::stoi(run.run_name.args);
-      secondsPerFrame[name][size] = run.real_accumulated_time / static_cast<double>(run.iterations);
+      secondsPerFrame[name][size].push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
     }
   }
 };
 
+double Median(std::vector<double> runs) {
+  std::nth_element(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(runs.size() / 2), runs.end());
+  return runs[runs.size() / 2];
+}
+
 std::string Ratio(double now, double before) { return before > 0 ? fmt::format("{:.2f}x", now / before) : "-"; }
 
-void PrintTable(const std::string& game, const std::map<int, double>& frames) {
+void PrintTable(const std::string& game, const std::map<int, std::vector<double>>& frames) {
   fmt::print("\n{}: cost per creature against swarm size\n", game);
   fmt::print("{:>10} {:>12} {:>14} {:>12} {:>12}\n", "creatures", "us/frame", "ns/creature", "vs smallest",
              "vs previous");
   double smallest = 0, previous = 0;
-  for (const auto& [size, seconds] : frames) {
+  for (const auto& [size, runs] : frames) {
+    const double seconds = Median(runs);
     const double perCreature = seconds * 1e9 / size;
     if (smallest == 0) smallest = perCreature;
     fmt::print("{:>10} {:>12.1f} {:>14.1f} {:>12} {:>12}\n", size, seconds * 1e6, perCreature,

@@ -81,7 +81,6 @@ void BoxGrid::Collect(const WorldBounds& region) const {
       }
     }
   }
-  std::sort(found_.begin(), found_.end());
 }
 
 }  // namespace nibblewick

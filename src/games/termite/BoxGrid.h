@@ -19,8 +19,8 @@ class BoxGrid {
  public:
   // Rebuilds the grid over bounds[i] for every i; bounds must stay unchanged until the next build.
   void Build(const std::vector<WorldBounds>& bounds);
-  // Calls visit(i) once for every box i whose bounds may meet region (and some that do not),
-  // in rising order of i.
+  // Calls visit(i) once for every box i whose bounds may meet region (and some that do not), in
+  // no set order.
   template <class Visit>
   void ForEachNear(const WorldBounds& region, Visit&& visit) const {
     Collect(region);

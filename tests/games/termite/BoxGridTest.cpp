@@ -1,5 +1,5 @@
 // The grid of walkable boxes answers as looking at every box would: each box that meets a
-// region is found, once, in rising order, whether it is small, wide or out at the edge.
+// region is found, once, whether it is small, wide or out at the edge.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,7 +20,7 @@ bool Meet(const WorldBounds& a, const WorldBounds& b) {
 
 WorldBounds Around(Vector3 centre, Vector3 half) { return {centre - half, centre + half}; }
 
-TEST(BoxGridTest, FindsEveryBoxThatMeetsARegionOnceInRisingOrder) {
+TEST(BoxGridTest, FindsEveryBoxThatMeetsARegionOnce) {
   struct Case {
     const char* name;
     float spread;   // metres the boxes' centres lie within
@@ -46,7 +46,7 @@ TEST(BoxGridTest, FindsEveryBoxThatMeetsARegionOnceInRisingOrder) {
           Around({at(random) * 1.2f, at(random), at(random) * 1.2f}, {size(random), 0.1f, size(random)});
       std::vector<std::size_t> found;
       grid.ForEachNear(region, [&](std::size_t i) { found.push_back(i); });
-      EXPECT_TRUE(std::is_sorted(found.begin(), found.end()));
+      std::sort(found.begin(), found.end());
       EXPECT_EQ(std::adjacent_find(found.begin(), found.end()), found.end());
       for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (Meet(boxes[i], region)) {
