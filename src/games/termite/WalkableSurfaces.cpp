@@ -106,11 +106,16 @@ WorldBounds WithinBound(Vector3 from, Vector3 goal, float bound) {
           Vector3{std::max(from.x, goal.x), std::max(from.y, goal.y), std::max(from.z, goal.z)} + grow};
 }
 
-// The first searches look only near the straight way; a route that winds further is found by
-// the next, and the last looks everywhere.
+// The first search looks only near the way across and then up or down (a termite climbs a leg
+// to the seat); a route that winds further is found by the next, and the last looks everywhere.
 constexpr float kFirstBoundFactor = 1.1f;
-constexpr float kFirstBoundSlack = 0.1f;  // metres, for the climbs of a short way
-constexpr float kWiderBoundFactor = 4;    // of the first bound
+constexpr float kFirstBoundSlack = 0.1f;  // metres, for the steps between boxes of a short way
+constexpr float kWiderBoundFactor = 2;    // of the first bound
+
+float FirstBound(Vector3 from, Vector3 goal) {
+  const float across = std::hypot(goal.x - from.x, goal.z - from.z);
+  return (across + std::abs(goal.y - from.y)) * kFirstBoundFactor + kFirstBoundSlack;
+}
 
 bool Earlier(const auto& a, const auto& b) {
   return a.estimate > b.estimate || (a.estimate == b.estimate && a.box > b.box);
@@ -167,11 +172,10 @@ Vector3 WalkableSurfaces::Dropped(Vector3 p, float distance) const {
 bool WalkableSurfaces::Route(Vector3 from, Vector3 goal, std::vector<Vector3>& corners) const {
   corners.clear();
   if (!OnAnyBox(from) || !OnAnyBox(goal)) return false;
-  const float straight = Vector3::Distance(from, goal);
-  const float first = straight * kFirstBoundFactor + kFirstBoundSlack;
-  if (Search(from, goal, first, corners)) return true;
   if (!MayJoin(from, goal)) return false;
-  return Search(from, goal, first * kWiderBoundFactor, corners) || Search(from, goal, kUnreached, corners);
+  const float first = FirstBound(from, goal);
+  return Search(from, goal, first, corners) || Search(from, goal, first * kWiderBoundFactor, corners) ||
+         Search(from, goal, kUnreached, corners);
 }
 
 std::size_t WalkableSurfaces::Group(std::size_t box) const {
@@ -179,8 +183,8 @@ std::size_t WalkableSurfaces::Group(std::size_t box) const {
   return box;
 }
 
-// Grouped on the first route in a frame that the nearest search did not find, so a frame whose
-// routes are all near pays nothing for it.
+// Grouped on the first route asked after a change of the boxes, so that a goal no chain leads to
+// (a piece hanging in the air, one on a fallen-off island) costs no search at all.
 bool WalkableSurfaces::MayJoin(Vector3 from, Vector3 goal) const {
   const BoxGrid& grid = Grid();
   if (groupsStale_) {
