@@ -17,8 +17,8 @@ int CompletedLevels() {
   static std::optional<int> startLevel;
   GameManager* manager = GameManager::Instance();
   if (manager == nullptr) return 0;
-  if (!startLevel) startLevel = manager->levelNum().Value();
-  return manager->levelNum().Value() - *startLevel;
+  if (!startLevel) startLevel = manager->LevelNumber();
+  return manager->LevelNumber() - *startLevel;
 }
 
 }  // namespace
