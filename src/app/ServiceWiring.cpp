@@ -12,6 +12,7 @@
 #include "app/InstallId.h"
 #include "app/OperatorSettings.h"
 #include "config/ServicePlatform.h"
+#include "config/participants/RemoteConfigParticipants.h"
 #include "engine/Engine.h"
 #include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
@@ -69,6 +70,7 @@ bool InstallServices(const Options& options) {
     engine::Log::Warning(fmt::format("settings: unknown key {} is ignored", key));
   }
   if (settings.testMode) engine::TestMode() = *settings.testMode;
+  config::RegisterRemoteConfigParticipants();
 
   analytics::CrashReportFolder::Install(options.dataDir, NIBBLEWICK_VERSION);
   const std::string installId = LoadOrCreateInstallId(options.dataDir);

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "config/GameRCData.h"
-#include "config/MyReflectionUtility.h"
 #include "config/ServicePlatform.h"
 #include "core/StaticData.h"
 #include "engine/diagnostics/Errors.h"
@@ -14,9 +13,6 @@
 
 namespace nibblewick {
 namespace {
-
-[[maybe_unused]] const bool registered =
-    Utility::RegisterType<RemoteConfigGameDefaultSettings, IRemoteConfig>("RemoteConfigGameDefaultSettings");
 
 // More entries than this are not a tuning of four mini-games.
 constexpr std::size_t kMaxEntries = 64;
