@@ -150,15 +150,15 @@ std::unique_ptr<FrontEnd> OpenFrontEnd(const Options& options) {
   std::string error;
   front->window = platform::SdlWindow::Open("Nibblewick", options.windowWidth, options.windowHeight, error);
   if (!front->window) {
-    fmt::print(stderr, "nibblewick: no display ({}); to play without a window, try: nibblewick --headless --autoplay\n",
-               error);
+    fmt::print(stderr, "nibblewick: no display ({}); to play without a window, try: {}\n", error,
+               HeadlessCommandHint());
     return nullptr;
   }
   try {
     front->renderer =
         std::make_unique<platform::GlRenderer>(front->window->Dialect(), platform::GlTextCache::FindDefaultFont());
   } catch (const engine::Error& e) {
-    fmt::print(stderr, "nibblewick: cannot draw in the window ({}); try: nibblewick --headless --autoplay\n", e.what());
+    fmt::print(stderr, "nibblewick: cannot draw in the window ({}); try: {}\n", e.what(), HeadlessCommandHint());
     return nullptr;
   }
   return front;
@@ -234,8 +234,9 @@ int RunWindowed(const Options& options, engine::Engine& engine, FrontEnd& front)
 }  // namespace
 
 int RunGame(const Options& options) {
-  engine::Log::SetLevel(options.logLevel);
-  engine::Log::AddSink(std::make_shared<engine::ConsoleLogSink>());
+  // The file keeps the info lines whatever the terminal shows.
+  engine::Log::SetLevel(std::min(options.logLevel, engine::LogLevel::Info));
+  engine::Log::AddSink(std::make_shared<engine::ConsoleLogSink>(options.logLevel));
   engine::SetFailureReporter([](const std::string& message) { CrashReporter::RecordException(message); });
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);

@@ -269,10 +269,13 @@ void GameplayScreen::UpdateUI() {
     GameBtn* button = ref.Get();
     if (button == nullptr || button->getCostListner == nullptr || !button->button) continue;
     const bool enabled = button->getCostListner->isButtonEnable;
+    const bool ready = enabled && IsReady(*button);
     button->button->SetInteractable(enabled);
     if (enabled && button->stateChangeEffectComponant) {
-      button->stateChangeEffectComponant->stateChangeSystemUtility.DoEffect(IsReady(*button) ? "enable" : "disable");
+      button->stateChangeEffectComponant->stateChangeSystemUtility.DoEffect(ready ? "enable" : "disable");
     }
+    // The sign promises a purchase: it shows only where a tap would buy one.
+    if (auto* sign = button->upgradeSignRT.Get()) sign->gameObject().SetActive(ready);
   }
 }
 
@@ -348,7 +351,7 @@ void GameplayScreen::OnProgressUpdate(float progress) {
 }
 
 void GameplayScreen::OnGameFinished(const GameInfo& /*gameInfo*/) {
-  engine::Log::Error("On Level finished");
+  engine::Log::Record(engine::LogLevel::Error, "On Level finished");
   if (auto* panel = gameplatScreen.Get()) panel->SetActive(false);
   if (auto* panel = levelCompletedScreen.Get()) panel->SetActive(true);
   if (GameManager* manager = GameManager::Instance()) {

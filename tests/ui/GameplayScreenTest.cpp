@@ -76,6 +76,30 @@ TEST_F(GameUiTest, TotalEqualToThePriceIsRefusedWithTheDisableLook) {
   EXPECT_EQ(speed.costText->GetColor(), kWhite);
 }
 
+// Prices 100, 1000, 200 and 300: at each total, a button wears the upgrade sign exactly when a tap
+// on it would buy.
+TEST_F(GameUiTest, TheUpgradeSignShowsOnEveryButtonThatCanBuyAndNoOther) {
+  Bind({.coins = 0});
+  const struct {
+    double coins;
+    bool speed, hunger, number, extra;
+  } cases[] = {{0, false, false, false, false}, {100, false, false, false, false}, {150, true, false, false, false},
+               {250, true, false, true, false}, {350, true, false, true, true},    {1100, true, true, true, true},
+               {50, false, false, false, false}};
+  for (const auto& c : cases) {
+    SetCoins(c.coins);
+    Seconds(0.35);  // the next refresh
+    const std::pair<GameBtn*, bool> buttons[] = {{Screen().speedBtn.Get(), c.speed},
+                                                 {Screen().hungerBtn.Get(), c.hunger},
+                                                 {Screen().numberBtn.Get(), c.number},
+                                                 {Screen().manBtn.Get(), c.extra}};
+    for (const auto& [button, affordable] : buttons) {
+      EXPECT_EQ(button->upgradeSignRT->gameObject().ActiveSelf(), affordable)
+          << button->gameObject().Name() << " at " << c.coins << " coins";
+    }
+  }
+}
+
 TEST_F(GameUiTest, TwoQuickRefusalsShakeOnceButPopTwice) {
   FxManager::isHaptic() = true;
   Bind();
