@@ -149,7 +149,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   auto* headlessOpt =
       cli.add_flag("--headless", o.headless, "Run the game loop without window or audio at a fixed 1/60 s step");
   cli.add_flag("--autoplay", o.autoplay, "Let a bot play: it taps affordable upgrades and the next-level button");
-  cli.add_flag("--dev", o.dev, "Developer keys in the window: C adds coins, N skips to the next mini-game");
+  cli.add_flag("--dev", o.dev, "Developer keys in the window: C adds coins (not counted as earned), N skips one level");
   std::int64_t levels = 0;
   auto* levelsOpt = cli.add_option("--levels", levels, "Stop after N completed levels")->check(PositiveWholeNumber());
   auto* framesOpt = cli.add_option("--frames", frames, "Stop after N frames")->check(PositiveWholeNumber());

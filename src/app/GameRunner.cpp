@@ -187,7 +187,7 @@ void HandleDeveloperKey(int key) {
   GameManager* manager = GameManager::Instance();
   if (manager == nullptr || manager->IsLoading()) return;
   if (key == 'c') manager->AddCoin();
-  if (key == 'n') manager->NextGame();
+  if (key == 'n') manager->SkipLevel();
 }
 
 // Real frame times drive the engine; returns the exit code.

@@ -26,12 +26,22 @@ void LevelCompleteSummary::StartLevel() {
   startTime_ = engine().Time().time;
   earned_ = MyCurrency::IdleCurrency::Zero();
   hasTotal_ = false;
+  notEarned_ = MyCurrency::IdleCurrency::Zero();
 }
 
 void LevelCompleteSummary::OnCoinTotal(const MyCurrency::IdleCurrency& total) {
-  if (hasTotal_ && total > lastTotal_) earned_ = earned_ + (total - lastTotal_);
+  if (hasTotal_ && total > lastTotal_) {
+    const MyCurrency::IdleCurrency rise = total - lastTotal_;
+    const MyCurrency::IdleCurrency granted = rise > notEarned_ ? notEarned_ : rise;
+    notEarned_ = notEarned_ - granted;
+    earned_ = earned_ + (rise - granted);
+  }
   lastTotal_ = total;
   hasTotal_ = true;
+}
+
+void LevelCompleteSummary::LeaveOutOfEarnings(const MyCurrency::IdleCurrency& coins) {
+  notEarned_ = notEarned_ + coins;
 }
 
 double LevelCompleteSummary::PlaySeconds() const { return engine().Time().time - startTime_; }

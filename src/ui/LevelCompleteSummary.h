@@ -27,6 +27,8 @@ class LevelCompleteSummary : public engine::Component {
   void StartLevel();
   // Called with every new coin total; rises count as earnings, purchases do not lower them.
   void OnCoinTotal(const MyCurrency::IdleCurrency& total);
+  // The next rises of the total, up to coins, were not earned in play (a developer's grant).
+  void LeaveOutOfEarnings(const MyCurrency::IdleCurrency& coins);
   const MyCurrency::IdleCurrency& CoinsEarned() const { return earned_; }
   // Game seconds since the level started (or was resumed).
   double PlaySeconds() const;
@@ -44,7 +46,8 @@ class LevelCompleteSummary : public engine::Component {
   double startTime_ = 0;  // game seconds
   MyCurrency::IdleCurrency earned_ = MyCurrency::IdleCurrency::Zero();
   MyCurrency::IdleCurrency lastTotal_ = MyCurrency::IdleCurrency::Zero();
-  bool hasTotal_ = false;  // a total arrived since the level started
+  bool hasTotal_ = false;                                                  // a total arrived since the level started
+  MyCurrency::IdleCurrency notEarned_ = MyCurrency::IdleCurrency::Zero();  // still to leave out
 };
 
 }  // namespace nibblewick

@@ -43,6 +43,18 @@ TEST_F(GameUiTest, EarningsStartAgainWithEachMiniGame) {
   EXPECT_EQ(Screen().levelSummary->CoinsEarned().ToStringInCurrency(), IdleCurrency(2.0).ToStringInCurrency());
 }
 
+// A developer's grant raises the total but is no earning; a reward in the same rise still is.
+TEST_F(GameUiTest, GrantedCoinsAreNotCountedAsEarned) {
+  Bind();
+  Screen().OnCoinUpdate(IdleCurrency(100.0));
+  ui.uiHandler->NoteCoinsNotEarned(IdleCurrency(1000.0));
+  Screen().OnCoinUpdate(IdleCurrency(1100.0));  // the grant
+  Screen().OnCoinUpdate(IdleCurrency(1150.0));  // a reward
+  ui.uiHandler->NoteCoinsNotEarned(IdleCurrency(500.0));
+  Screen().OnCoinUpdate(IdleCurrency(1660.0));  // the grant and a reward of 10 in one rise
+  EXPECT_EQ(Screen().levelSummary->CoinsEarned().ToStringInCurrency(), IdleCurrency(60.0).ToStringInCurrency());
+}
+
 TEST(LevelCompleteSummary, PlayTimeReadsAsMinutesAndSeconds) {
   struct Case {
     double seconds;
