@@ -475,10 +475,10 @@ MyPopupButtonExtend& BuildPopupButtonTemplate(GameObject& row, std::string name,
   return buttonTemplate;
 }
 
-// The "general" popup: a message over a row of buttons made from inactive button templates: the
-// first answer green, the others grey, so that Yes and No differ at a glance.
-MyPopupUtility::MyPopUP& BuildGeneralPopup(GameObject& holder) {
-  GameObject& root = Stretched(holder, "GeneralPopup");
+// A popup: a message over a row of buttons made from inactive button templates: the first answer
+// on firstFace, the others on otherFace, so that Yes and No differ at a glance.
+MyPopupUtility::MyPopUP& BuildPopup(GameObject& holder, const std::string& name, Color firstFace, Color otherFace) {
+  GameObject& root = Stretched(holder, name);
   auto& popup = root.AddComponent<MyPopupUtility::MyPopUP>();
   AddImage(Stretched(root, "Dim"), Shape("dim", Sprite::Shape::Rectangle), kDim);
   GameObject& panel = Element(root, "Panel", kCentre, {0, 0}, {800, 560});
@@ -489,8 +489,8 @@ MyPopupUtility::MyPopUP& BuildGeneralPopup(GameObject& holder) {
   GameObject& row = Element(panel, "Buttons", kBottom, {0, 110}, {720, 130});
   row.AddComponent<engine::LayoutGroup>().SetSpacing(40);
   popup.buttonsParent = Rt(row);
-  popup.buttonTemplate = BuildPopupButtonTemplate(row, "ButtonTemplate", kAnswer);
-  popup.secondaryButtonTemplate = BuildPopupButtonTemplate(row, "SecondaryButtonTemplate", kToggleOff);
+  popup.buttonTemplate = BuildPopupButtonTemplate(row, "ButtonTemplate", firstFace);
+  popup.secondaryButtonTemplate = BuildPopupButtonTemplate(row, "SecondaryButtonTemplate", otherFace);
   root.SetActive(false);
   return popup;
 }
@@ -499,10 +499,13 @@ MyPopupUtility::MyPopUP& BuildGeneralPopup(GameObject& holder) {
 void BuildPopupLayer(GameObject& canvas) {
   GameObject& holder = Stretched(canvas, "PopupTemplates");
   holder.SetActive(false);
-  MyPopupUtility::MyPopUP& general = BuildGeneralPopup(holder);
+  MyPopupUtility::MyPopUP& general = BuildPopup(holder, "GeneralPopup", kAnswer, kToggleOff);
+  // A question whose Yes loses something: Yes wears the danger colour, No the safe one.
+  MyPopupUtility::MyPopUP& danger = BuildPopup(holder, "DangerPopup", kAlert, kAnswer);
   GameObject& layer = Stretched(canvas, "PopupLayer");
   layer.SetActive(false);  // it registers its templates as it wakes
-  layer.AddComponent<PopupLayer>().templates = {{PopupExtensions::kGeneralTemplate, general}};
+  layer.AddComponent<PopupLayer>().templates = {{PopupExtensions::kGeneralTemplate, general},
+                                                {PopupExtensions::kDangerTemplate, danger}};
   layer.SetActive(true);
 }
 
