@@ -42,6 +42,7 @@
 #include "ui/PopupLayer.h"
 #include "ui/SettingView.h"
 #include "ui/UIHandler.h"
+#include "ui/WideScreenPlacement.h"
 
 namespace nibblewick::scenes {
 namespace {
@@ -194,6 +195,18 @@ constexpr Vector2 kTop{0.5f, 1.0f};
 constexpr Vector2 kBottom{0.5f, 0.0f};
 constexpr Vector2 kCentre{0.5f, 0.5f};
 
+// A bar across the whole width of the screen at one edge (anchorY 1: the top, 0: the bottom),
+// height canvas units tall with its centre at centreY from that edge: on a tablet or a screen on
+// its side the parts anchored to the bar's ends go to the screen's ends.
+GameObject& EdgeBar(GameObject& panel, std::string name, float anchorY, float centreY, float height) {
+  GameObject& bar = panel.CreateChild(std::move(name));
+  RectTransform& rt = Rt(bar);
+  rt.SetAnchors({0, anchorY}, {1, anchorY});
+  rt.SetAnchoredPosition({0, centreY});
+  rt.SetSizeDelta({0, height});
+  return bar;
+}
+
 // The bar's colour, drawn behind its content and out under the screen's inset at its edge.
 void AddBarBackdrop(GameObject& bar, const std::string& name, engine::SafeArea::Reach reach) {
   GameObject& backdrop = Stretched(bar, "Backdrop");
@@ -202,7 +215,7 @@ void AddBarBackdrop(GameObject& bar, const std::string& name, engine::SafeArea::
 }
 
 void BuildTopBar(GameObject& panel, GameplayScreen& screen) {
-  GameObject& bar = Element(panel, "TopBar", kTop, {0, -140}, {1080, 280});
+  GameObject& bar = EdgeBar(panel, "TopBar", 1, -140, 280);
   bar.AddComponent<ViewCover>().edge = ViewCover::Edge::Top;  // the world's camera frames below it
   AddBarBackdrop(bar, "topbar", engine::SafeArea::Reach::UnderTop);
   const Vector2 left{0, 0.5f};
@@ -278,7 +291,7 @@ GameBtn& BuildUpgradeButton(GameObject& row, const UpgradeLook& look) {
 }
 
 void BuildUpgradeRow(GameObject& panel, GameplayScreen& screen) {
-  GameObject& row = Element(panel, "BottomBar", kBottom, {0, 200}, {1080, 400});
+  GameObject& row = EdgeBar(panel, "BottomBar", 0, 200, 400);
   row.AddComponent<ViewCover>().edge = ViewCover::Edge::Bottom;  // and above this
   AddBarBackdrop(row, "bottombar", engine::SafeArea::Reach::UnderBottom);
   GameObject& buttons = Stretched(row, "Buttons");
@@ -300,12 +313,23 @@ void BuildUpgradeRow(GameObject& panel, GameplayScreen& screen) {
   screen.manProgress = AddFilledBar(screen.manBtn->gameObject(), "ExtraProgress", kTop, {-26, -14}, {150, 14}, kGold);
 }
 
-// On the number button, so it points at it wherever the row's layout puts the button.
+// On the number button, so it points at it wherever the row's layout puts the button: above it on
+// a tall screen, beside it on a wide one, where above it is the middle of the scene.
 void BuildTutorialHint(GameplayScreen& screen) {
-  GameObject& hint = Element(screen.numberBtn->gameObject(), "TutorialHint", kTop, {0, 95}, {420, 110});
+  constexpr Vector2 kHintSize{420, 110};
+  GameObject& place = Element(screen.numberBtn->gameObject(), "TutorialHintPlace", kTop, {0, 95}, kHintSize);
+  GameObject& hint = Element(place, "TutorialHint", kCentre, {0, 0}, kHintSize);
   AddImage(hint, Shape("bubble", Sprite::Shape::RoundedRectangle), kCard, false);
   AddText(hint, "Text", kCentre, {0, 10}, {400, 60}, "Tap to hire more!", {40, kInk});
-  AddText(hint, "Pointer", kBottom, {0, -16}, {70, 50}, "\u25BC", {56, kCard});
+  Text& pointer = AddText(hint, "Pointer", kBottom, {0, -16}, {70, 50}, "\u25BC", {56, kCard});
+  auto& placement = place.AddComponent<WideScreenPlacement>();
+  placement.tall = {kTop, {0, 95}};
+  placement.wide = {{1, 0.5f}, {kHintSize.x / 2 + 40, 0}};
+  placement.pointer = pointer;
+  placement.pointerTall = {kBottom, {0, -16}};
+  placement.pointerWide = {{0, 0.5f}, {-16, 0}};
+  placement.glyphTall = "\u25BC";
+  placement.glyphWide = "\u25C0";
   hint.AddComponent<Bobbing>();
   screen.tutorialObject = hint;
 }
@@ -403,8 +427,9 @@ engine::Ref<RectTransform> BuildCoinLayer(GameObject& canvas, GameplayScreen& sc
   GameObject& coin = Element(layer, "Coin", kCentre, {0, 0}, {80, 80});
   AddImage(coin, Shape("coin", Sprite::Shape::Circle, kGold), Color::White(), false);
   DrawCoinIcon(coin);
-  // On a dark tag: the amount flies over whatever the scene shows there.
-  GameObject& tag = Element(coin, "AmountTag", kCentre, {0, 72}, {200, 62});
+  // On a dark tag: the amount flies over whatever the scene shows there. Below the coin, so that
+  // where the coin lands on the cash icon the tag stays off the total beside it.
+  GameObject& tag = Element(coin, "AmountTag", kCentre, {0, -84}, {200, 62});
   AddImage(tag, Shape("amount_tag", Sprite::Shape::RoundedRectangle), kBarBack, false);
   AddText(tag, "Amount", kCentre, {0, 0}, {184, 56}, "+0", Bold({44, kGold}));
   coin.SetActive(false);
