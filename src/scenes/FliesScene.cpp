@@ -18,6 +18,7 @@
 #include "games/flies/CharacterPoseView.h"
 #include "games/flies/FliesGameLogic.h"
 #include "games/flies/FlyBehaviour.h"
+#include "games/flies/FlyBoostView.h"
 #include "games/flies/FlyWingsView.h"
 #include "input/WorldUIButton.h"
 #include "scenes/CameraRig.h"
@@ -134,6 +135,23 @@ void BuildRoutes(GameObject& game, FliesGameLogic& logic) {
   logic.spawnPoints = Ref<engine::Transform>(&spawns.transform());
 }
 
+// What a tapped fly shows while it flies faster: a warm halo round it and a trail of puffs.
+void AddBoostLook(GameObject& fly, GameObject& follower, FlyBehaviour& behaviour) {
+  constexpr Color kGlow{1.0f, 0.86f, 0.3f, 0.8f};
+  auto& view = fly.AddComponent<FlyBoostView>();
+  view.fly = Ref<FlyBehaviour>(&behaviour);
+  view.follower = Ref<engine::Transform>(&follower.transform());
+  GameObject& halo =
+      AddShape(follower, "BoostHalo", MeshShape::Kind::Sphere, {0, 0.012f, 0}, {0.05f, 0.05f, 0.05f}, kGlow);
+  halo.SetActive(false);
+  view.halo = Ref<GameObject>(&halo);
+  for (int i = 0; i < 6; ++i) {
+    GameObject& puff = AddShape(fly, "BoostTrail", MeshShape::Kind::Sphere, {}, {0.018f, 0.018f, 0.018f}, kGlow);
+    puff.SetActive(false);
+    view.trail.emplace_back(&puff);
+  }
+}
+
 GameObject& BuildFlyTemplate(engine::Scene& scene) {
   GameObject& fly = scene.CreateObject("FlyTemplate");
   fly.SetActive(false);
@@ -171,6 +189,7 @@ GameObject& BuildFlyTemplate(engine::Scene& scene) {
              {0.85f, 0.92f, 1.0f, 0.7f});
     (side < 0 ? wings.leftWing : wings.rightWing) = Ref<engine::Transform>(&hinge.transform());
   }
+  AddBoostLook(fly, follower, behaviour);
   return fly;
 }
 
