@@ -377,13 +377,15 @@ Text& AddStatRow(GameObject& card, const std::string& name, float y, const char*
 
 void BuildLevelCompletePanel(GameObject& root, GameplayScreen& screen) {
   GameObject& panel = Stretched(root, "LevelCompletePanel");
-  GameObject& card = ModalCard(panel, {760, 820});
+  GameObject& card = ModalCard(panel, {760, 960});
   AddText(card, "Title", kTop, {0, -100}, {700, 100}, "Level complete!", Bold({72, kInk}));
-  screen.levelTextOnLevelFinish = AddText(card, "LevelText", kCentre, {0, 170}, {700, 80}, "Level 1", {56, kInk});
+  // The insect of the game just won, so the card says which mini-game it was at a glance.
+  AddInsectBadge(card, "GamePicture", kCentre, {0, 195}, 150, screen);
+  screen.levelTextOnLevelFinish = AddText(card, "LevelText", kCentre, {0, 65}, {700, 80}, "Level 1", {56, kInk});
   Text& coins =
-      AddStatRow(card, "CoinsEarned", 50, "Coins earned", DrawCoinIcon, Shape("coin", Sprite::Shape::Circle, kGold));
+      AddStatRow(card, "CoinsEarned", -40, "Coins earned", DrawCoinIcon, Shape("coin", Sprite::Shape::Circle, kGold));
   Text& time =
-      AddStatRow(card, "TimePlayed", -80, "Time played", DrawHungerIcon, Shape("clock", Sprite::Shape::Circle, kInk));
+      AddStatRow(card, "TimePlayed", -170, "Time played", DrawHungerIcon, Shape("clock", Sprite::Shape::Circle, kInk));
   GameObject& next = Element(card, "NextLevelButton", kBottom, {0, 120}, {460, 140});
   screen.nextLevelBtn = AddButton(next, Shape("button", Sprite::Shape::RoundedRectangle), kAnswer);
   AddText(next, "Text", kCentre, {0, 0}, {440, 120}, "Next level", Bold({56, kPaper}));

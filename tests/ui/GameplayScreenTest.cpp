@@ -312,7 +312,7 @@ TEST_F(GameUiTest, SettingsButtonOpensTheSettingsWithAClick) {
 // person) shows the running game's art alone, at every load; a game without art shows none.
 TEST_F(GameUiTest, EachLoadShowsTheRunningGamesArtOnTheIcons) {
   Bind({.type = GameType::Bug_game});
-  ASSERT_EQ(Screen().gameIcons.size(), 3u);
+  ASSERT_EQ(Screen().gameIcons.size(), 4u) << "the top bar, two buttons and the level-complete card";
   for (GameType game : {GameType::Bug_game, GameType::FliesGame, GameType::Termite_game}) {
     info.gameType = game;
     Screen().StartGame(info);

@@ -25,10 +25,16 @@ TEST_F(GameUiTest, LevelCompletePanelShowsTheLevelsEarningsAndPlayTimeAndCelebra
   Seconds(65.2);
   Screen().OnGameFinished(info);
   LevelCompleteSummary& summary = *Screen().levelSummary;
+  EXPECT_EQ(summary.coinsText->GetText(), IdleCurrency::Zero().ToStringInCurrency()) << "the count starts at 0";
+  Seconds(LevelCompleteSummary::kCountUpSeconds / 2);
+  const std::string halfway = summary.coinsText->GetText();
+  EXPECT_NE(halfway, IdleCurrency::Zero().ToStringInCurrency());
+  EXPECT_NE(halfway, IdleCurrency(350.0).ToStringInCurrency());
+  Seconds(LevelCompleteSummary::kCountUpSeconds / 2 + 0.1);
   EXPECT_EQ(summary.coinsText->GetText(), IdleCurrency(350.0).ToStringInCurrency());
   EXPECT_EQ(summary.timeText->GetText(), "1:05");
   EXPECT_GT(ConfettiPieces(summary.gameObject()), 0);
-  Seconds(1.5);
+  Seconds(1.0);
   EXPECT_EQ(ConfettiPieces(summary.gameObject()), 0) << "the burst clears itself";
   EXPECT_FLOAT_EQ(summary.card->LocalScale().x, 1);
 }
