@@ -228,6 +228,9 @@ void GameplayScreen::Purchase(const Slot& slot) {
 
   button->transform().SetLocalScale(engine::Vector3::One());
   EffectsUtil::ButtonClickEffect(button->gameObject(), {}, kClickPopSeconds);
+  // The numbers that changed pop too: the button's level and, for a hire, the swarm's count.
+  PopText(button->subtitleText);
+  if (slot.button == &GameplayScreen::numberBtn) PopText(numberOfBugs);
   DisplayCashParticles(button->cashParticleEffect);
 }
 
@@ -289,6 +292,13 @@ void GameplayScreen::DisableEffect(GameBtn& gameBtn) {
       *rect, kRefusedShakePower, 0, kShakeSeconds, [button = engine::Ref<GameBtn>(&gameBtn)] {
         if (button) button->buttonShake = {};
       }));
+}
+
+void GameplayScreen::PopText(const engine::Ref<engine::Text>& text) {
+  engine::Text* shown = text.Get();
+  if (shown == nullptr) return;
+  shown->transform().SetLocalScale(engine::Vector3::One());
+  EffectsUtil::ButtonClickEffect(shown->gameObject(), {}, kClickPopSeconds);
 }
 
 void GameplayScreen::DisplayNoCashAlert() {

@@ -54,12 +54,17 @@ TEST_F(GameUiTest, PurchaseChargesAdvancesStoresAndCelebrates) {
   EXPECT_EQ(speed.costText->GetText(), MyCurrency::IdleCurrency(150.0).ToStringInCurrency());
   EXPECT_TRUE(ui.uiHandler->gameplayScreen->speedBtn->button->Interactable());
   EXPECT_GT(speed.transform().LocalScale().x, 1.0f);  // the click pop
+  EXPECT_GT(speed.subtitleText->transform().LocalScale().x, 1.0f) << "the new level pops where the player looks";
+  EXPECT_FLOAT_EQ(Screen().numberOfBugs->transform().LocalScale().x, 1.0f) << "no hire, no change to the swarm";
   EXPECT_EQ(Played(engine::HapticPattern::LightImpact), 1);
   const GameObject& spot = speed.cashParticleEffect->gameObject();
   EXPECT_EQ(CountChildrenNamed(spot, "PurchaseParticles(Clone)"), 1);
   Seconds(0.5);
   EXPECT_EQ(CountChildrenNamed(spot, "PurchaseParticles(Clone)"), 0);  // gone at its first wrap
   EXPECT_FLOAT_EQ(speed.transform().LocalScale().x, 1.0f);
+  SetCoins(1000);
+  Tap(*Screen().numberBtn->button);
+  EXPECT_GT(Screen().numberOfBugs->transform().LocalScale().x, 1.0f) << "a hire pops the swarm's count";
 }
 
 TEST_F(GameUiTest, TotalEqualToThePriceIsRefusedWithTheDisableLook) {
