@@ -314,7 +314,8 @@ void BuildUpgradeRow(GameObject& panel, GameplayScreen& screen) {
 }
 
 // On the number button, so it points at it wherever the row's layout puts the button: above it on
-// a tall screen, beside it on a wide one, where above it is the middle of the scene.
+// a phone held upright, beside it on a wider screen (a tablet, a screen on its side), where the
+// tray has room for it and above the button is the middle of the scene.
 void BuildTutorialHint(GameplayScreen& screen) {
   constexpr Vector2 kHintSize{420, 110};
   GameObject& place = Element(screen.numberBtn->gameObject(), "TutorialHintPlace", kTop, {0, 95}, kHintSize);

@@ -14,7 +14,7 @@ void MoveTo(engine::RectTransform& rect, const WideScreenPlacement::Place& place
 
 }  // namespace
 
-bool WideScreenPlacement::IsWide() const { return engine().GetScreen().Aspect() > 1; }
+bool WideScreenPlacement::IsWide() const { return engine().GetScreen().Aspect() >= kWideAspect; }
 
 void WideScreenPlacement::Update() {
   const bool wide = IsWide();

@@ -1,8 +1,8 @@
 // WideScreenPlacement.h: puts a UI element in one of two places by the screen's shape: its tall
-// place on a screen taller than wide (a phone held upright), its wide place otherwise (a phone on
-// its side, a desktop window), where the room beside an element is free and the room above it is
-// the scene. A pointer text that belongs to the element follows with its own places and glyphs.
-// A component of the element; it checks the shape every frame, as a window may be resized.
+// place on a phone held upright, its wide place on a screen at least kWideAspect wide for its
+// height (a tablet, a phone on its side, a desktop window), where the tray has room beside an
+// element and the room above it is the scene. A pointer text that belongs to the element follows with its own places
+// and glyphs. A component of the element; it checks the shape every frame, as a window may be resized.
 #pragma once
 
 #include <string>
@@ -17,6 +17,9 @@ namespace nibblewick {
 
 class WideScreenPlacement : public engine::Component {
  public:
+  // Width over height from which a screen counts as wide: a 3:4 tablet does, a 9:16 phone not.
+  static constexpr float kWideAspect = 0.7f;
+
   WideScreenPlacement() = default;
   WideScreenPlacement(const WideScreenPlacement&) = default;
 
@@ -30,7 +33,7 @@ class WideScreenPlacement : public engine::Component {
   Place pointerTall, pointerWide;     // in the element
   std::string glyphTall, glyphWide;
 
-  // True when the screen is wider than tall.
+  // True when the screen is at least kWideAspect wide for its height.
   bool IsWide() const;
 
  protected:

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/WideScreenPlacement.h"
 
 namespace nibblewick::testing {
 namespace {
@@ -68,7 +69,8 @@ TEST_P(ScreenShapeTest, TheCanvasCoversTheScreenWithTheBarsAtItsEdges) {
 }
 
 // In the tutorial the hint points at the hire button: it never covers the button, and it stays out
-// of the middle of the scene: above the button on a tall screen, beside it inside the tray on a wide one.
+// of the middle of the scene: above the button on a phone held upright, beside it inside the tray on
+// a tablet or a screen on its side.
 TEST_P(ScreenShapeTest, TheTutorialHintKeepsOffItsButtonAndTheScene) {
   Data().numberData.value = 1;
   Screen().StartGame(info);
@@ -78,9 +80,11 @@ TEST_P(ScreenShapeTest, TheTutorialHintKeepsOffItsButtonAndTheScene) {
   const engine::Rect button = RectOf(Screen().numberBtn->transform());
   EXPECT_FALSE(Overlap(hint, button));
   const float trayTop = Tray().y + Tray().height;
-  if (GetParam().width > GetParam().height) {
+  const float aspect = static_cast<float>(GetParam().width) / static_cast<float>(GetParam().height);
+  if (aspect >= WideScreenPlacement::kWideAspect) {
     EXPECT_LE(hint.y + hint.height, trayTop + 1e-3) << "beside the button, inside the tray";
     EXPECT_GT(hint.x, button.x + button.width) << "to the right of the button";
+    EXPECT_LE(hint.x + hint.width, Canvas().width) << "on the screen";
   } else {
     EXPECT_GE(hint.y, button.y + button.height - 1e-3) << "above the button";
   }
