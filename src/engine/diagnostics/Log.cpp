@@ -75,12 +75,22 @@ bool ParseLogLevel(std::string_view text, LogLevel& level) {
   return false;
 }
 
-void Log::Write(LogLevel level, std::string_view message) {
+namespace {
+
+void WriteToSinks(LogLevel level, std::string_view message, bool record) {
   LogState& state = State();
   std::lock_guard lock(state.mutex);
   if (level < state.level) return;
-  for (const auto& sink : state.sinks) sink->Write(level, message);
+  for (const auto& sink : state.sinks) {
+    if (!record || sink->TakesRecords()) sink->Write(level, message);
+  }
 }
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message) { WriteToSinks(level, message, false); }
+
+void Log::Record(LogLevel level, std::string_view message) { WriteToSinks(level, message, true); }
 
 void Log::SetLevel(LogLevel level) {
   std::lock_guard lock(State().mutex);
@@ -106,6 +116,7 @@ void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
 // NOTE: written without fmt::print, which throws when the console is gone (a closed pipe);
 // a log line that cannot be shown must not end the game.
 void ConsoleLogSink::Write(LogLevel level, std::string_view message) {
+  if (level < level_) return;
   const std::string line = fmt::format("[{}] {}\n", LogLevelName(level), PrintableLogText(message));
   static_cast<void>(std::fwrite(line.data(), 1, line.size(), stderr));
 }

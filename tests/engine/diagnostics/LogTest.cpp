@@ -29,6 +29,31 @@ TEST(Log, LevelFiltersBeforeSinksAndNamesParse) {
   EXPECT_FALSE(ParseLogLevel("loud", level));
 }
 
+// The console shows lines from its own level up, and never the game's flow records, which the
+// other sinks take at their level.
+TEST(Log, TheConsoleShowsItsLevelAndUpButNoFlowRecords) {
+  ScopedLogCapture capture;
+  auto console = std::make_shared<ConsoleLogSink>();
+  Log::AddSink(console);
+  ::testing::internal::CaptureStderr();
+  Log::Info("chatter");
+  Log::Warning("the disk is nearly full");
+  Log::Record(LogLevel::Error, "Game Finished");
+  Log::Error("cannot open the font");
+  const std::string shown = ::testing::internal::GetCapturedStderr();
+  Log::RemoveSink(console);
+  EXPECT_EQ(shown, "[warning] the disk is nearly full\n[error] cannot open the font\n");
+  EXPECT_TRUE(capture.Sink().Has(LogLevel::Info, "chatter"));
+  EXPECT_TRUE(capture.Sink().Has(LogLevel::Error, "Game Finished"));
+
+  auto chatty = std::make_shared<ConsoleLogSink>(LogLevel::Info);
+  Log::AddSink(chatty);
+  ::testing::internal::CaptureStderr();
+  Log::Info("chatter");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[info] chatter\n");
+  Log::RemoveSink(chatty);
+}
+
 TEST(Log, FileSinkAppendsTimeStampedLinesAndCreatesItsFolder) {
   const auto dir = std::filesystem::temp_directory_path() / ("nw-log-" + std::to_string(::getpid()));
   const auto path = dir / "logs" / "game.log";
