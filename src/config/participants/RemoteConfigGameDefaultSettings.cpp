@@ -11,6 +11,7 @@
 #include "core/StaticData.h"
 #include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
+#include "persistence/BoundedJson.h"
 
 namespace nibblewick {
 namespace {
@@ -49,7 +50,7 @@ void RemoteConfigGameDefaultSettings::BeforeRemoteConfigFetch(ConfigDictionary& 
 
 void RemoteConfigGameDefaultSettings::AfterRemoteConfigFetch(ConfigDictionary&) {
   try {
-    const auto document = nlohmann::json::parse(ServicePlatform::Current().RemoteConfig().GetValue(key).StringValue());
+    const auto document = ParseBoundedJson(ServicePlatform::Current().RemoteConfig().GetValue(key).StringValue());
     if (!document.is_object() || !document.contains("gameDatas") || !document["gameDatas"].is_array()) {
       throw engine::FormatError("no gameDatas array");
     }
