@@ -21,7 +21,7 @@ Json Parse(std::string_view text) {
   };
   try {
     return Json::parse(text, bounded);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number out of range (1e999)
     throw engine::FormatError(e.what());
   }
 }

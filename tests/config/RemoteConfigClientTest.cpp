@@ -109,6 +109,7 @@ TEST_F(RemoteConfigClientTest, FailedAnswersKeepTheValuesAlreadyInForce) {
   const Case cases[] = {
       {"server error", {500, {}, "oops"}, "the service answered 500"},
       {"not json", {200, {}, "<html>down</html>"}, "not JSON"},
+      {"a number out of range", {200, {}, Flags(R"({"key":"ab_test","value":1e999})")}, "not JSON"},
       {"no flags array", {200, {}, R"({"flag":[]})"}, "no \"flags\" array"},
       {"too large", {200, {}, std::string(2 << 20, ' ')}, "larger than"},
       // 200 KB, yet its value once overflowed the stack when it was written out.

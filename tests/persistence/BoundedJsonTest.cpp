@@ -66,7 +66,7 @@ TEST(BoundedJsonTest, ADocumentNestedAHundredThousandDeepIsRefusedWithAClearMess
 }
 
 TEST(BoundedJsonTest, TextThatIsNotJsonIsAFormatErrorWithTheParsersReason) {
-  for (const char* text : {"", "{", "[1,]", "{\"a\" 1}", "nul", "\"open"}) {
+  for (const char* text : {"", "{", "[1,]", "{\"a\" 1}", "nul", "\"open", "[1e999]"}) {
     SCOPED_TRACE(text);
     try {
       ParseBoundedJson(text);
@@ -74,7 +74,7 @@ TEST(BoundedJsonTest, TextThatIsNotJsonIsAFormatErrorWithTheParsersReason) {
     } catch (const JsonNestingError&) {
       ADD_FAILURE() << "not a nesting error";
     } catch (const engine::FormatError& e) {
-      EXPECT_NE(std::string(e.what()).find("parse error"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("[json.exception."), std::string::npos) << e.what();
     }
   }
 }
