@@ -45,7 +45,8 @@ OfrepDocument ParseOfrepDocument(const std::string& text) {
   try {
     document = ParseBoundedJson(text);
   } catch (const JsonNestingError&) {
-    throw;
+    throw engine::FormatError("the answer nests arrays and objects deeper than " + std::to_string(kDeepestJsonNesting) +
+                              " levels");
   } catch (const engine::FormatError&) {
     throw engine::FormatError("the answer is not JSON");
   }

@@ -113,7 +113,8 @@ std::int64_t DaysSinceEpoch(int year, int month, int day) {
 }
 
 std::int64_t UnixSeconds(const Moment& m) {
-  return DaysSinceEpoch(m.year, m.month, m.day) * 86400 + std::int64_t{m.hour} * 3600 + m.minute * 60 + m.second;
+  return DaysSinceEpoch(m.year, m.month, m.day) * 86400 + std::int64_t{m.hour} * 3600 + std::int64_t{m.minute} * 60 +
+         m.second;
 }
 
 // A two-digit year more than 50 years after the device's year is one of the past century.
