@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include <fmt/format.h>
@@ -13,6 +14,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/diagnostics/Errors.h"
+#include "platform/DataDirLock.h"
 #include "platform/SqlitePreferencesStore.h"
 
 namespace nibblewick::app {
@@ -189,6 +191,17 @@ int RunPrefsCommand(const std::vector<std::string>& args, std::ostream& out, std
     return kExitBadArguments;
   }
 
+  // A running game holds the data dir and would write its own values over an edit; reading
+  // needs no lock.
+  std::unique_ptr<platform::DataDirLock> lock;
+  if (set->parsed() || remove->parsed()) {
+    std::string lockError;
+    lock = platform::DataDirLock::Acquire(r.dataDir, lockError);
+    if (!lock) {
+      err << "nibblewick prefs: " << lockError << '\n';
+      return kExitStoreProblem;
+    }
+  }
   auto path = std::filesystem::path(r.dataDir) / SqlitePreferencesStore::kFileName;
   try {
     SqlitePreferencesStore store(path, ModeFor(set, remove));

@@ -34,15 +34,22 @@ ServicePlatformSettings PlatformSettings(const Options& options, const OperatorS
   return platform;
 }
 
+analytics::UploaderSettings Upload(const AnalyticsDestination& destination) {
+  analytics::UploaderSettings upload;
+  upload.endpoint = destination.endpoint;
+  upload.apiKey = destination.apiKey;
+  upload.format =
+      destination.format == "ndjson" ? analytics::CollectorFormat::Ndjson : analytics::CollectorFormat::PosthogBatch;
+  return upload;
+}
+
 analytics::AnalyticsServiceSettings AnalyticsSettings(const Options& options, const OperatorSettings& settings,
                                                       const std::string& installId) {
   analytics::AnalyticsServiceSettings analyticsSettings;
   analyticsSettings.dataDir = options.dataDir;
   analyticsSettings.distinctId = installId;
-  analyticsSettings.upload.endpoint = settings.analyticsEndpoint;
-  analyticsSettings.upload.apiKey = settings.analyticsApiKey;
-  analyticsSettings.upload.format = settings.analyticsFormat == "ndjson" ? analytics::CollectorFormat::Ndjson
-                                                                         : analytics::CollectorFormat::PosthogBatch;
+  analyticsSettings.upload = Upload(settings.appAnalytics);
+  analyticsSettings.socialUpload = Upload(settings.socialAnalytics);
   return analyticsSettings;
 }
 

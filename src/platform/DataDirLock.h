@@ -14,9 +14,9 @@ class DataDirLock {
   // The lock file inside the data dir.
   static constexpr const char* kFileName = "lock";
 
-  // Takes the lock on dataDir, which must exist. Null, with one line in error, when another
-  // process holds it. A data dir where no lock file can be made (read-only) is not locked:
-  // nothing can be written there to corrupt.
+  // Takes the lock on dataDir. Null, with one line in error, when another process holds it. A
+  // data dir where no lock file can be made (missing, read-only) is not locked: no game holds
+  // it, or nothing can be written there to corrupt.
   static std::unique_ptr<DataDirLock> Acquire(const std::filesystem::path& dataDir, std::string& error);
 
   ~DataDirLock();

@@ -14,30 +14,37 @@ namespace {
 using engine::PreferencesStore;
 using engine::PrefKind;
 
+// Copies every value of from into to; raises the first failure of either.
+void CopyAll(PreferencesStore& from, PreferencesStore& to) {
+  for (const auto& [key, kind] : from.ListKeys()) {
+    switch (kind) {
+      case PrefKind::Int: to.SetInt(key, from.GetInt(key, 0)); break;
+      case PrefKind::Float: to.SetFloat(key, from.GetFloat(key, 0)); break;
+      case PrefKind::String: to.SetString(key, from.GetString(key, "")); break;
+    }
+  }
+}
+
 // Copies what still reads from a failing store; a store that fails mid-way yields what came
 // before the failure. Returns whether everything was copied.
 bool CopyReadable(PreferencesStore& from, PreferencesStore& to) {
   try {
-    for (const auto& [key, kind] : from.ListKeys()) {
-      switch (kind) {
-        case PrefKind::Int: to.SetInt(key, from.GetInt(key, 0)); break;
-        case PrefKind::Float: to.SetFloat(key, from.GetFloat(key, 0)); break;
-        case PrefKind::String: to.SetString(key, from.GetString(key, "")); break;
-      }
-    }
+    CopyAll(from, to);
   } catch (const engine::Error&) {
     return false;
   }
   return true;
 }
 
-// Makes to hold exactly what from holds. NOTE: key by key, not in one transaction: a kill
-// during the write-back leaves some keys of the old save beside the new ones.
+// Makes to hold exactly what from holds, as one transaction: a kill or a failure on the way
+// leaves to as it was.
 void ReplaceContents(PreferencesStore& from, PreferencesStore& to) {
+  to.BeginTransaction();
   for (const auto& [key, kind] : to.ListKeys()) {
     if (!from.HasKey(key)) to.DeleteKey(key);
   }
-  CopyReadable(from, to);
+  CopyAll(from, to);
+  to.CommitTransaction();
 }
 
 }  // namespace
@@ -51,6 +58,7 @@ FallbackPreferencesStore::FallbackPreferencesStore(std::unique_ptr<PreferencesSt
 
 void FallbackPreferencesStore::LogGoingOnInMemory(std::string_view reason) {
   engine::Log::Error(fmt::format("{}; saving stops and the game goes on in memory", reason));
+  whyInMemory_ = reason;
 }
 
 void FallbackPreferencesStore::ReadFrom(PreferencesStore& source) {
@@ -60,20 +68,38 @@ void FallbackPreferencesStore::ReadFrom(PreferencesStore& source) {
 void FallbackPreferencesStore::SwitchToMemory(std::string_view reason) {
   LogGoingOnInMemory(reason);
   memoryIsComplete_ = CopyReadable(*primary_, memory_);
+  for (const Write& write : transactionWrites_) write(memory_);
+  transactionWrites_.clear();
   primary_.reset();
   pause_ = kFirstPause;
   nextTry_ = clock_() + pause_;
 }
 
-void FallbackPreferencesStore::TryToResume() {
-  if (!reopen_ || !memoryIsComplete_ || clock_() < nextTry_) return;
+std::optional<std::string> FallbackPreferencesStore::WriteBack() {
+  if (!reopen_) return whyInMemory_;
+  if (!memoryIsComplete_) {
+    return fmt::format("{}, and the save was not read whole, so writing over it would lose what it holds",
+                       whyInMemory_);
+  }
   try {
     std::unique_ptr<PreferencesStore> reopened = reopen_();
     ReplaceContents(memory_, *reopened);
     primary_ = std::move(reopened);
-    memory_.DeleteAll();
-    engine::Log::Warning("the preferences store can be written again; saving resumes");
-  } catch (const engine::Error&) {
+  } catch (const engine::Error& e) {
+    return e.what();
+  }
+  memory_.DeleteAll();
+  engine::Log::Warning(
+      "the preferences store can be written again: the game kept in memory is in it and saving resumes");
+  return std::nullopt;
+}
+
+// NOTE: never inside a transaction: the writes of the action before the resume are in the
+// memory copy, the ones after it would go to the file on their own, and a kill between the
+// two would keep half the action.
+void FallbackPreferencesStore::TryToResume() {
+  if (!reopen_ || !memoryIsComplete_ || inTransaction_ || clock_() < nextTry_) return;
+  if (WriteBack()) {
     pause_ = std::min<std::chrono::steady_clock::duration>(pause_ * 2, kLongestPause);
     nextTry_ = clock_() + pause_;
   }
@@ -92,6 +118,11 @@ auto FallbackPreferencesStore::Run(Op op) {
   return op(static_cast<PreferencesStore&>(memory_));
 }
 
+void FallbackPreferencesStore::RunWrite(Write write) {
+  Run(write);
+  if (inTransaction_ && primary_ != nullptr) transactionWrites_.push_back(std::move(write));
+}
+
 int FallbackPreferencesStore::GetInt(std::string_view key, int defaultValue) {
   return Run([&](PreferencesStore& s) { return s.GetInt(key, defaultValue); });
 }
@@ -105,15 +136,15 @@ std::string FallbackPreferencesStore::GetString(std::string_view key, std::strin
 }
 
 void FallbackPreferencesStore::SetInt(std::string_view key, int value) {
-  Run([&](PreferencesStore& s) { s.SetInt(key, value); });
+  RunWrite([key = std::string(key), value](PreferencesStore& s) { s.SetInt(key, value); });
 }
 
 void FallbackPreferencesStore::SetFloat(std::string_view key, float value) {
-  Run([&](PreferencesStore& s) { s.SetFloat(key, value); });
+  RunWrite([key = std::string(key), value](PreferencesStore& s) { s.SetFloat(key, value); });
 }
 
 void FallbackPreferencesStore::SetString(std::string_view key, std::string_view value) {
-  Run([&](PreferencesStore& s) { s.SetString(key, value); });
+  RunWrite([key = std::string(key), value = std::string(value)](PreferencesStore& s) { s.SetString(key, value); });
 }
 
 bool FallbackPreferencesStore::HasKey(std::string_view key) {
@@ -121,23 +152,32 @@ bool FallbackPreferencesStore::HasKey(std::string_view key) {
 }
 
 void FallbackPreferencesStore::DeleteKey(std::string_view key) {
-  Run([&](PreferencesStore& s) { s.DeleteKey(key); });
+  RunWrite([key = std::string(key)](PreferencesStore& s) { s.DeleteKey(key); });
 }
 
 void FallbackPreferencesStore::DeleteAll() {
-  Run([](PreferencesStore& s) { s.DeleteAll(); });
+  RunWrite([](PreferencesStore& s) { s.DeleteAll(); });
 }
 
 void FallbackPreferencesStore::Save() {
+  if (primary_ == nullptr && !inTransaction_) {
+    if (std::optional<std::string> failure = WriteBack()) {
+      engine::Log::Error(fmt::format("the game kept in memory is not saved: {}", *failure));
+      return;
+    }
+  }
   Run([](PreferencesStore& s) { s.Save(); });
 }
 
 void FallbackPreferencesStore::BeginTransaction() {
   Run([](PreferencesStore& s) { s.BeginTransaction(); });
+  inTransaction_ = true;
 }
 
 void FallbackPreferencesStore::CommitTransaction() {
   Run([](PreferencesStore& s) { s.CommitTransaction(); });
+  inTransaction_ = false;
+  transactionWrites_.clear();
 }
 
 std::vector<engine::PrefKey> FallbackPreferencesStore::ListKeys() {

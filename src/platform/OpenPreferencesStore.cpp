@@ -45,8 +45,8 @@ FallbackPreferencesStore::Reopen ReopenOf(const fs::path& file) {
 // What can still be read from a file the game cannot write (read-only, full disk, locked); the
 // file is tried again during play.
 std::unique_ptr<FallbackPreferencesStore> InMemoryWithWhatReads(const fs::path& file, std::string_view reason) {
-  FallbackPreferencesStore::LogGoingOnInMemory(reason);
   auto store = std::make_unique<FallbackPreferencesStore>(nullptr, ReopenOf(file));
+  store->LogGoingOnInMemory(reason);
   try {
     SqlitePreferencesStore readable(file, SqlitePreferencesStore::OpenMode::ReadOnly);
     store->ReadFrom(readable);
@@ -71,8 +71,9 @@ std::unique_ptr<FallbackPreferencesStore> OpenPreferencesStore(const fs::path& d
       setAside = true;
       --attempt;  // the fresh store is tried at once and as often as the old file was
     } catch (const ForeignFileError& e) {
-      FallbackPreferencesStore::LogGoingOnInMemory(e.what());
-      return std::make_unique<FallbackPreferencesStore>(nullptr);
+      auto store = std::make_unique<FallbackPreferencesStore>(nullptr);
+      store->LogGoingOnInMemory(e.what());
+      return store;
     } catch (const StoreBusyError& e) {
       problem = e.what();
       if (attempt < retry.attempts) std::this_thread::sleep_for(pause);

@@ -48,6 +48,22 @@ float ToFloat(double value) {
   return value > 0 ? kInfinity : -kInfinity;
 }
 
+// The file as an SQLite URI that opens it immutable. Every byte outside the unreserved set is
+// escaped, so a '?', '#' or '%' in a folder name stays part of the path.
+std::string ImmutableUri(std::string_view path) {
+  std::string uri = "file:";
+  for (char c : path) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       std::string_view("/-_.~").find(c) != std::string_view::npos;
+    if (plain) {
+      uri += c;
+    } else {
+      uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 }  // namespace
 
 struct SqlitePreferencesStore::Impl {
@@ -78,6 +94,9 @@ struct SqlitePreferencesStore::Impl {
     if (rc != SQLITE_OK) ThrowSqlite(action);
   }
 
+  void Connect(const std::string& name, int flags);
+  void OpenForReading();
+  bool LogHoldsWrites() const;
   Statement Prepare(const char* sql) const;
   void Exec(const char* sql) const { Check(sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr), sql); }
   void CheckOwnership() const;
@@ -145,17 +164,13 @@ SqlitePreferencesStore::Impl::Impl(const fs::path& file, OpenMode mode) : path(f
     fs::create_directories(file.parent_path(), ec);
     if (ec) Throw(fmt::format("cannot create folder {}: {}", file.parent_path().string(), ec.message()));
   }
-  int flags = (mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
-  if (mode == OpenMode::CreateIfMissing) flags |= SQLITE_OPEN_CREATE;
-  sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
-  db.reset(raw);
-  Check(rc, "open");
-  sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
-  if (mode != OpenMode::ReadOnly && sqlite3_db_readonly(db.get(), "main") == 1) Throw("the file is read-only");
-  CheckOwnership();
-  CheckIntegrity();
-  if (mode != OpenMode::ReadOnly) {
+  if (mode == OpenMode::ReadOnly) {
+    OpenForReading();
+  } else {
+    Connect(path, SQLITE_OPEN_READWRITE | (mode == OpenMode::CreateIfMissing ? SQLITE_OPEN_CREATE : 0));
+    if (sqlite3_db_readonly(db.get(), "main") == 1) Throw("the file is read-only");
+    CheckOwnership();
+    CheckIntegrity();
     UseWriteAheadLog();
     CreateSchema();
   }
@@ -167,6 +182,39 @@ SqlitePreferencesStore::Impl::Impl(const fs::path& file, OpenMode mode) : path(f
   remove = Prepare("DELETE FROM prefs WHERE key = ?1");
   removeAll = Prepare("DELETE FROM prefs");
   list = Prepare("SELECT key, kind FROM prefs ORDER BY key");
+}
+
+void SqlitePreferencesStore::Impl::Connect(const std::string& name, int flags) {
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(name.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  db.reset(raw);
+  Check(rc, "open");
+  sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+}
+
+// NOTE: a reader of a write-ahead-logged file needs the log's index (the -shm file) and makes
+// it when it is missing, which a read-only or full disk refuses. Once no log is left (every
+// clean close folds it into the main file) the main file is the whole save and is read as an
+// immutable file, which needs no index. A log that still holds writes is never skipped.
+void SqlitePreferencesStore::Impl::OpenForReading() {
+  Connect(path, SQLITE_OPEN_READONLY);
+  try {
+    CheckOwnership();
+    CheckIntegrity();
+    return;
+  } catch (const engine::Error&) {
+    const int code = sqlite3_errcode(db.get());
+    if ((code != SQLITE_CANTOPEN && code != SQLITE_IOERR) || LogHoldsWrites()) throw;
+  }
+  Connect(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  CheckOwnership();
+  CheckIntegrity();
+}
+
+bool SqlitePreferencesStore::Impl::LogHoldsWrites() const {
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(path + "-wal", ec);
+  return !ec && size > 0;
 }
 
 Statement SqlitePreferencesStore::Impl::Prepare(const char* sql) const {

@@ -40,7 +40,7 @@ class SqlitePreferencesStore final : public engine::PreferencesStore {
   enum class OpenMode : std::uint8_t {
     CreateIfMissing = 0,  // the game: create the file and its parent folders on first use
     ExistingOnly = 1,     // editing tools: never create anything
-    ReadOnly = 2,         // inspection, and reading a save that cannot be written: every write fails
+    ReadOnly = 2,         // inspection, and reading a save on a disk that cannot be written: every write fails
   };
 
   // Opens the store at path with one connection held for the object's lifetime. Throws

@@ -1,10 +1,11 @@
-// KillAtEveryWriteTest.cpp: the real executable plays one level and is killed (SIGKILL) right
-// after its n-th store write, for n across the whole level; every save it leaves holds whole game
-// actions only, and the game starts again over it.
+// KillAtEveryWriteTest.cpp: the real executable plays one level of each mini-game and is killed
+// (SIGKILL) right after its n-th store write, for n across the whole level; every save it leaves
+// holds whole game actions only, and the game starts again over it.
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -25,33 +26,50 @@ int RunGame(const std::string& environment, const std::string& arguments) {
   return testing::RunExecutable(environment, "--headless --seed 3 " + arguments + " >/dev/null 2>&1");
 }
 
+// One mini-game: where the level cycle plays it, the prefix of its keys, its progress record.
+struct MiniGame {
+  const char* name;
+  int levelIndex;
+  const char* keyPrefix;
+  const char* progressKey;
+  friend void PrintTo(const MiniGame& g, std::ostream* os) { *os << g.name; }
+};
+
 // A purchase stores a track's level, value and price together; the number track adds one
-// termite per level.
-void ExpectWholeTracks(platform::SqlitePreferencesStore& store) {
-  for (const std::string track : {"Termite_game_speed", "Termite_game_number"}) {
-    SCOPED_TRACE(track);
-    const bool level = store.HasKey(track + "_level");
-    EXPECT_EQ(store.HasKey(track + "_value"), level);
-    EXPECT_EQ(store.HasKey(track + "_previousUpgradeCost"), level);
+// creature per level.
+void ExpectWholeTracks(platform::SqlitePreferencesStore& store, const MiniGame& game) {
+  for (const std::string track : {"_speed", "_number"}) {
+    const std::string prefix = game.keyPrefix + track;
+    SCOPED_TRACE(prefix);
+    const bool level = store.HasKey(prefix + "_level");
+    EXPECT_EQ(store.HasKey(prefix + "_value"), level);
+    EXPECT_EQ(store.HasKey(prefix + "_previousUpgradeCost"), level);
   }
-  if (store.HasKey("Termite_game_number_level")) {
-    EXPECT_EQ(store.GetFloat("Termite_game_number_value", 0), 1.0f + store.GetInt("Termite_game_number_level", 0));
+  const std::string number = std::string(game.keyPrefix) + "_number";
+  if (store.HasKey(number + "_level")) {
+    EXPECT_EQ(store.GetFloat(number + "_value", 0), 1.0f + store.GetInt(number + "_level", 0));
   }
 }
 
 // A completed level leaves nothing of its game behind; an unfinished one its coins.
-void ExpectWholeCompletion(platform::SqlitePreferencesStore& store) {
+void ExpectWholeCompletion(platform::SqlitePreferencesStore& store, const MiniGame& game) {
   if (store.GetInt("level_number", 1) < 2) return;
-  for (const auto& [key, kind] : store.ListKeys()) EXPECT_NE(key.rfind("Termite_game", 0), 0u) << key;
-  EXPECT_FALSE(store.HasKey("progress_chair"));
+  for (const auto& [key, kind] : store.ListKeys()) EXPECT_FALSE(key.starts_with(game.keyPrefix)) << key;
+  EXPECT_FALSE(store.HasKey(game.progressKey));
+  EXPECT_EQ(store.GetInt("level_index", 0), (game.levelIndex + 1) % 4);
 }
 
-TEST(KillAtEveryWriteTest, EverySaveAKillLeavesHoldsWholeActionsAndStartsAgain) {
+class KillAtEveryWriteTest : public ::testing::TestWithParam<MiniGame> {};
+
+TEST_P(KillAtEveryWriteTest, EverySaveAKillLeavesHoldsWholeActionsAndStartsAgain) {
+  const MiniGame& game = GetParam();
   const fs::path dir = fs::temp_directory_path() / ("nw-kill-" + std::to_string(::getpid()));
+  const fs::path file = dir / platform::SqlitePreferencesStore::kFileName;
   bool levelEnded = false;
   for (int n = 1; n <= kMaxWrites && !levelEnded; n += kStride) {
     SCOPED_TRACE("killed after write " + std::to_string(n));
     fs::remove_all(dir);
+    if (game.levelIndex > 0) platform::SqlitePreferencesStore(file).SetInt("level_index", game.levelIndex);
     const int rc = RunGame(std::string(app::KillDrillStore::kVariable) + "=" + std::to_string(n),
                            "--autoplay --levels 1 --data-dir " + dir.string());
     levelEnded = rc == 0;
@@ -59,15 +77,22 @@ TEST(KillAtEveryWriteTest, EverySaveAKillLeavesHoldsWholeActionsAndStartsAgain) 
       ASSERT_EQ(rc, 128 + SIGKILL);
     }
     {
-      platform::SqlitePreferencesStore store(dir / platform::SqlitePreferencesStore::kFileName);
-      ExpectWholeTracks(store);
-      ExpectWholeCompletion(store);
+      platform::SqlitePreferencesStore store(file);
+      ExpectWholeTracks(store, game);
+      ExpectWholeCompletion(store, game);
     }
     EXPECT_EQ(RunGame("", "--autoplay --frames 300 --data-dir " + dir.string()), 0);
   }
   EXPECT_TRUE(levelEnded) << "the level wrote more than " << kMaxWrites << " times";
   fs::remove_all(dir);
 }
+
+INSTANTIATE_TEST_SUITE_P(MiniGames, KillAtEveryWriteTest,
+                         ::testing::Values(MiniGame{"Termite", 0, "Termite_game", "progress_chair"},
+                                           MiniGame{"Bug", 1, "Bug_game", "progress_bugGame"},
+                                           MiniGame{"Mosquito", 2, "Mosquito_game", "progress_mosquitoGame"},
+                                           MiniGame{"Flies", 3, "FliesGame", "fly_progress_cake"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace nibblewick

@@ -2,12 +2,14 @@
 // error line and the game goes on in memory; files that are not ours are never changed.
 #include "platform/FallbackPreferencesStore.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <thread>
@@ -18,6 +20,7 @@
 
 #include "SqliteConnection.h"
 #include "TempDir.h"
+#include "app/KillDrillStore.h"
 #include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
 #include "platform/OpenPreferencesStore.h"
@@ -271,6 +274,117 @@ TEST(FallbackPreferencesStore, SavingResumesWithTheMemoryCopyOnceTheStoreCanBeWr
   EXPECT_FALSE(reopened->HasKey("gone"));
   EXPECT_EQ(ErrorLines(log.Sink()), 1);
   EXPECT_TRUE(log.Sink().HasContaining(LogLevel::Warning, "saving resumes"));
+}
+
+// Resuming in the middle of a game action would put its first writes into the file with the
+// memory copy and the rest after them, one by one: a kill between keeps half the action.
+TEST(FallbackPreferencesStore, SavingResumesBetweenGameActionsNeverInsideOne) {
+  engine::ScopedLogCapture log;
+  bool full = false;
+  std::chrono::steady_clock::time_point now{};
+  FillingStore* reopened = nullptr;
+  auto reopen = [&]() -> std::unique_ptr<engine::PreferencesStore> {
+    auto store = std::make_unique<FillingStore>(full);
+    reopened = store.get();
+    return store;
+  };
+  FallbackPreferencesStore store(std::make_unique<FillingStore>(full), reopen, [&] { return now; });
+  full = true;
+  store.SetInt("level_number", 3);
+  ASSERT_TRUE(store.IsInMemory());
+  full = false;
+
+  store.BeginTransaction();
+  now += FallbackPreferencesStore::kFirstPause;  // a try is due from here on
+  store.SetInt("level_number", 4);
+  store.SetInt("level_index", 1);
+  store.CommitTransaction();
+  EXPECT_TRUE(store.IsInMemory());
+  EXPECT_EQ(reopened, nullptr);
+
+  EXPECT_EQ(store.GetInt("level_index", 0), 1);
+  EXPECT_FALSE(store.IsInMemory());
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(reopened->GetInt("level_number", 0), 4);
+  EXPECT_EQ(reopened->GetInt("level_index", 0), 1);
+}
+
+// Every key with its kind and value, to compare whole saves.
+std::map<std::string, std::string> Snapshot(engine::PreferencesStore& store) {
+  std::map<std::string, std::string> values;
+  for (const auto& [key, kind] : store.ListKeys()) {
+    switch (kind) {
+      case engine::PrefKind::Int: values[key] = fmt::format("int {}", store.GetInt(key, 0)); break;
+      case engine::PrefKind::Float: values[key] = fmt::format("float {}", store.GetFloat(key, 0)); break;
+      case engine::PrefKind::String: values[key] = "string " + store.GetString(key, ""); break;
+    }
+  }
+  return values;
+}
+
+// The save as the disk filled: level 5, the termite game half played.
+void WriteTermiteSave(engine::PreferencesStore& store) {
+  store.SetInt("level_number", 5);
+  store.SetInt("level_index", 0);
+  store.SetString("Termite_gametotalGameCoin", "0.5-3");
+  store.SetInt("Termite_game_speed_level", 2);
+  store.SetFloat("Termite_game_speed_value", 1.5f);
+  store.SetString("progress_chair", R"({"parts":[1,0,1]})");
+}
+
+// What was played in memory since: the termite level completed, the flies game begun.
+void PlayOnInMemory(engine::PreferencesStore& store) {
+  store.SetInt("level_number", 6);
+  store.SetInt("level_index", 1);
+  for (const char* key :
+       {"Termite_gametotalGameCoin", "Termite_game_speed_level", "Termite_game_speed_value", "progress_chair"}) {
+    store.DeleteKey(key);
+  }
+  store.SetString("Flies_gametotalGameCoin", "0.25-2");
+  store.SetInt("Flies_game_speed_level", 1);
+  store.SetString("Flies_game_speed_previousUpgradeCost", "0.2-2");
+}
+
+// The write-back of the memory copy is killed (SIGKILL, in a child process) right after its
+// n-th write, for every n: the file then holds the save as it was or all of the memory copy,
+// never a mix of the two.
+TEST(FallbackPreferencesStore, AWriteBackKilledAtAnyWriteLeavesTheOldSaveOrTheWholeNewOne) {
+  engine::MemoryPreferencesStore expected;
+  WriteTermiteSave(expected);
+  const auto before = Snapshot(expected);
+  PlayOnInMemory(expected);
+  const auto after = Snapshot(expected);
+
+  bool finished = false;
+  for (long n = 1; !finished && n < 100; ++n) {
+    SCOPED_TRACE(fmt::format("killed after write {}", n));
+    testing::TempDir dir;
+    const auto file = dir.Path() / SqlitePreferencesStore::kFileName;
+    WriteTermiteSave(*std::make_unique<SqlitePreferencesStore>(file));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const auto frozen = std::chrono::steady_clock::now();
+      FallbackPreferencesStore store(
+          nullptr,
+          [&] { return std::make_unique<app::KillDrillStore>(std::make_unique<SqlitePreferencesStore>(file), n); },
+          [frozen] { return frozen; });
+      SqlitePreferencesStore saved(file, SqlitePreferencesStore::OpenMode::ReadOnly);
+      store.ReadFrom(saved);
+      PlayOnInMemory(store);
+      store.Save();
+      _exit(store.IsInMemory() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    finished = WIFEXITED(status);
+    if (finished) {
+      EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+    SqlitePreferencesStore left(file, SqlitePreferencesStore::OpenMode::ReadOnly);
+    EXPECT_EQ(Snapshot(left), finished ? after : before);
+  }
+  EXPECT_TRUE(finished);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // PrefsCommandTest.cpp: the support tool's output, its edits and its exit codes.
 #include "app/PrefsCommand.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "SqliteConnection.h"
 #include "TempDir.h"
+#include "platform/DataDirLock.h"
 #include "platform/SqlitePreferencesStore.h"
 
 namespace nibblewick::app {
@@ -122,6 +124,30 @@ TEST_F(PrefsCommandTest, ReadingAMissingStoreCreatesNothing) {
     EXPECT_NE(result.err.find("no such file"), std::string::npos) << result.err;
   }
   EXPECT_FALSE(std::filesystem::exists(StoreFile()));
+}
+
+// A running game holds the data dir's lock and writes its own values over an edit: edits are
+// refused with one line while it runs, reads go on, and the edit works once the game has quit.
+TEST_F(PrefsCommandTest, EditsAreRefusedWhileAGameHoldsTheDataDir) {
+  Run({"set", "level_number", "int", "7"});
+  std::string lockError;
+  auto game = platform::DataDirLock::Acquire(dir_.Path(), lockError);
+  ASSERT_NE(game, nullptr) << lockError;
+
+  for (const std::vector<std::string>& edit : {std::vector<std::string>{"set", "level_number", "int", "9"},
+                                               std::vector<std::string>{"delete", "level_number"}}) {
+    SCOPED_TRACE(edit.front());
+    Result result = Run(edit);
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    EXPECT_NE(result.err.find("in use by another running game"), std::string::npos) << result.err;
+  }
+  EXPECT_EQ(Run({"get", "level_number"}).out, "level_number\tint\t7\n");
+  EXPECT_EQ(Run({"dump"}).code, 0);
+
+  game.reset();
+  EXPECT_EQ(Run({"set", "level_number", "int", "9"}).code, 0);
+  EXPECT_EQ(Run({"get", "level_number"}).out, "level_number\tint\t9\n");
 }
 
 }  // namespace

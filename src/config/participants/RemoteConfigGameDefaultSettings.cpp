@@ -63,6 +63,10 @@ void RemoteConfigGameDefaultSettings::AfterRemoteConfigFetch(ConfigDictionary&) 
     engine::Log::Error("Remote config, Invalid Data RemoteConfigGameDefaultSettings");
     engine::Log::Warning(std::string("remote config: game_default_settings: ") + e.what());
   }
+  // Whether the values came fresh, from an earlier launch's activation or from the game data,
+  // this is what the level plays with.
+  engine::Log::Info("game data in force: " +
+                    RemoteConfigData::GameRCData::FromRecords(StaticData::gameDataWrappers()).ToJsonText());
 }
 
 }  // namespace nibblewick

@@ -31,9 +31,11 @@ struct Contact {
   Vector3 tangent1, tangent2;
   float normalMass = 0, tangentMass1 = 0, tangentMass2 = 0;
   float targetSpeed = 0;    // least separating speed the normal impulse enforces (negative: may close)
+  float pushSpeed = 0;      // separating speed the push-out of an overlap aims at, world units per second
   float approachSpeed = 0;  // closing speed before the solve
   // Accumulated; the world seeds them with the same contact's impulses of the previous sub-step.
   float normalImpulse = 0, tangentImpulse1 = 0, tangentImpulse2 = 0;
+  float pushImpulse = 0;  // accumulated over this sub-step only, never carried over
 
   static bool SameOrder(const Contact& x, const Contact& y) {
     const std::less<const Collider*> before;

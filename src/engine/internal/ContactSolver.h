@@ -1,6 +1,7 @@
-// ContactSolver.h: sequential impulses over one sub-step's contacts: non-penetration with a
-// soft push-out of overlaps, speculative contacts that let a gap close but not overshoot,
-// Coulomb friction, then restitution for contacts that took an impulse.
+// ContactSolver.h: sequential impulses over one sub-step's contacts: non-penetration,
+// speculative contacts that let a gap close but not overshoot, Coulomb friction, restitution for
+// contacts that took an impulse, then a soft push-out of overlaps that moves bodies without
+// speeding them up.
 #pragma once
 
 #include <vector>
@@ -25,7 +26,10 @@ class ContactSolver {
   static void Prepare(const std::vector<SolverBody>& bodies, Contact& c, float dt);
   static void WarmStart(std::vector<SolverBody>& bodies, const Contact& c);
   static void Iterate(std::vector<SolverBody>& bodies, Contact& c);
+  // Raises the normal impulse until the separating speed reaches target; it never pulls.
   static void PushApart(std::vector<SolverBody>& bodies, Contact& c, float target);
+  // Moves overlapping bodies apart in this sub-step without giving them speed.
+  static void PushOut(std::vector<SolverBody>& bodies, Contact& c);
   static void Bounce(std::vector<SolverBody>& bodies, Contact& c);
 };
 

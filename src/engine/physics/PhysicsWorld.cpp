@@ -237,8 +237,8 @@ void PhysicsWorld::KeepForWarmStart() {
 void PhysicsWorld::IntegratePositions(float dt) {
   for (SolverBody& s : solverBodies_) {
     if (!s.moving) continue;
-    s.centerOfMass += s.velocity * dt;
-    const Vector3 w = s.angularVelocity * (0.5f * dt);
+    s.centerOfMass += (s.velocity + s.pushVelocity) * dt;
+    const Vector3 w = (s.angularVelocity + s.pushAngularVelocity) * (0.5f * dt);
     const Quaternion turn = Quaternion{w.x, w.y, w.z, 0} * s.rotation;
     s.rotation =
         Normalized({s.rotation.x + turn.x, s.rotation.y + turn.y, s.rotation.z + turn.z, s.rotation.w + turn.w});

@@ -26,11 +26,15 @@ void TermiteController::Tick() {
 
 // A termite keeps to the floor and the chair; once the piece under it is eaten or drops, it
 // falls, and decides and walks on where it lands. One that found no way over the surfaces
-// walks straight and is not pulled down on the way.
+// walks straight and is not pulled down on the way. One off every surface with nothing below
+// it (led off the floor by a piece that left it) has nowhere to land: it used to hang there
+// "falling" without moving, its state never ran again, so it never retired and the level never
+// ended; it walks on from where it is instead.
 bool TermiteController::Falls() {
   const WalkableSurfaces* ground = Ground();
-  if (ground == nullptr || (planned_ && !routed_) || ground->Supports(view_->myTransform->Position())) return false;
+  if (ground == nullptr || (planned_ && !routed_)) return false;
   engine::Transform& t = *view_->myTransform;
+  if (ground->Supports(t.Position()) || !ground->HasSurfaceUnder(t.Position())) return false;
   t.SetPosition(ground->Dropped(t.Position(), fallingSpeed * view_->engine().Time().deltaTime));
   planned_ = false;
   return true;

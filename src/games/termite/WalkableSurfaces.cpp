@@ -88,12 +88,15 @@ bool WalkableSurfaces::Supports(Vector3 p) const {
          std::any_of(boxes_.begin(), boxes_.end(), [p](const WalkBox& b) { return Contains(b, p, kReach); });
 }
 
-Vector3 WalkableSurfaces::Dropped(Vector3 p, float distance) const {
-  const bool anythingUnder = std::any_of(boxes_.begin(), boxes_.end(), [p](const WalkBox& b) {
+bool WalkableSurfaces::HasSurfaceUnder(Vector3 p) const {
+  return std::any_of(boxes_.begin(), boxes_.end(), [p](const WalkBox& b) {
     const Vector3 under = NearestPoint(b, p);
     return under.y < p.y && Contains(b, {p.x, under.y, p.z}, kReach);
   });
-  if (!anythingUnder) return p;
+}
+
+Vector3 WalkableSurfaces::Dropped(Vector3 p, float distance) const {
+  if (!HasSurfaceUnder(p)) return p;
   // In steps shorter than the reach, so no surface is passed through.
   for (float fallen = 0; fallen < distance && !Supports(p);) {
     const float step = std::min(kReach, distance - fallen);

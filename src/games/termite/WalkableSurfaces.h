@@ -31,6 +31,8 @@ class WalkableSurfaces {
 
   // Within reach of a box; anywhere while there are no boxes.
   bool Supports(engine::Vector3 p) const;
+  // A box lies straight below p, so a termite dropping from p lands somewhere.
+  bool HasSurfaceUnder(engine::Vector3 p) const;
   // p dropped straight down by up to `distance`, stopping where it first stands; p itself when
   // no box is under it.
   engine::Vector3 Dropped(engine::Vector3 p, float distance) const;

@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DropCase{"FlatSlat", false, {0.4f, 0.05f, 0.1f}, {0, 0.5f, 0}, {}},
                       DropCase{"TumblingBlock", false, {0.2f, 0.1f, 0.15f}, {0, 0.6f, 0}, {25, 30, 40}},
                       DropCase{"LegOnItsEnd", false, {0.05f, 0.4f, 0.05f}, {0, 0.4f, 0}, {0, 0, 12}},
+                      DropCase{"LegStandingOnItsEnd", false, {0.05f, 0.42f, 0.05f}, {0, 0.21f, 0}, {}},
                       DropCase{"Knob", true, {0.08f, 0, 0}, {0, 0.3f, 0}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -271,6 +272,40 @@ TEST_F(PhysicsTest, APiecePressedByAnotherStaysOnAThinFloor) {
     lowest = std::min({lowest, Bottom(below), Bottom(above)});
   }
   EXPECT_GT(lowest, -0.05f) << "pushed into or through the floor";
+}
+
+// The pieces of a collapsing chair land in one another, two to four at a time, at every angle.
+// Their overlaps are pushed apart without throwing them: a piece wedged between others once
+// kept the push-out as speed, sub-step after sub-step, until it flew off at tens of metres per
+// second. No piece goes faster than its fall from where it started, or far from there.
+TEST_F(PhysicsTest, PiecesThatLandInOneAnotherArePushedApartNotFlung) {
+  constexpr float kFallSpeed = 2.0f;  // world units per second; a drop of 0.1 gives 1.4
+  constexpr float kFarthest = 0.5f;   // world units from the start, across the floor
+  Random random(77);
+  float fastest = 0, farthest = 0;
+  for (int pile = 0; pile < 60; ++pile) {
+    GameObject& floor = Floor();
+    std::vector<GameObject*> pieces;
+    for (int k = 0; k < 2 + pile % 3; ++k) {
+      const Vector3 size = k % 2 ? Vector3{0.34f, 0.05f, 0.03f} : Vector3{0.34f, 0.04f, 0.04f};
+      const Vector3 at{random.Range(-0.05f, 0.05f), random.Range(0.0f, 0.06f), random.Range(-0.05f, 0.05f)};
+      const Vector3 euler{random.Range(0.0f, 180.0f), random.Range(0.0f, 180.0f), random.Range(0.0f, 180.0f)};
+      pieces.push_back(&BoxBody("Piece", at, size, euler));
+    }
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+      Frames(1);
+      for (GameObject* piece : pieces) {
+        const Vector3 p = piece->transform().Position();
+        fastest = std::max(fastest, Body(*piece).Velocity().Magnitude());
+        farthest = std::max(farthest, Vector3{p.x, 0, p.z}.Magnitude());
+      }
+    }
+    for (GameObject* piece : pieces) engine.Destroy(*piece);
+    engine.Destroy(floor);
+    Frames(1);
+  }
+  EXPECT_LT(fastest, kFallSpeed);
+  EXPECT_LT(farthest, kFarthest);
 }
 
 TEST_F(PhysicsTest, ABodyBelowTheWorldIsPutBackOnTheFloorAndLogged) {

@@ -91,6 +91,36 @@ TEST_F(TermiteTest, APartOutOfReachThatNothingWillLowerDropsOrIsGivenUp) {
   }
 }
 
+// The last part eaten where a piece that left the floor had led its termite: under the floor's
+// edge, past its end, below the world. With nothing under it to drop onto, the termite still
+// walks off to rest and retires, and the level ends.
+TEST_F(TermiteTest, TheLastPartEatenOffEverySurfaceStillEndsTheLevel) {
+  const engine::Vector3 strandedAt[] = {{-7.715f, -0.158f, 2.953f}, {9, 0.2f, 0}, {0, -3, 0}};
+  for (const engine::Vector3 at : strandedAt) {
+    SCOPED_TRACE(fmt::format("eaten at ({}, {}, {})", at.x, at.y, at.z));
+    data->numberData.value = 1;
+    data->speedData.value = 3;
+    Start();
+    auto& termites = logic->levelModel->termiteControllers;
+    ASSERT_TRUE(
+        Driver().RunUntil([&] { return !termites.empty() && termites.front()->targetPart != nullptr; }, 60 * 5));
+    TermiteController& t = *termites.front();
+    PartModel& last = *t.targetPart;
+    for (auto& part : logic->levelModel->partList) {
+      if (part.get() != &last) logic->levelModel->CompletePart(*part);
+    }
+    logic->levelViewInstance->physicsObjects.clear();
+    last.transform->SetPosition(at);
+    t.view()->myTransform->SetPosition(at);
+    t.SwitchState(TermiteState::Eating_Target);
+    const bool ended = Driver().RunUntil([&] { return logic->isGameOver; }, 60 * 60);
+    const engine::Vector3 p = t.view()->myTransform->Position();
+    EXPECT_TRUE(ended) << "termite in state " << static_cast<int>(t.maggorState) << " at (" << p.x << ", " << p.y
+                       << ", " << p.z << ")";
+    EXPECT_TRUE(last.isCompleted);
+  }
+}
+
 // A termite sent to a part still out of reach (a post waiting for its leg) gives it up and walks
 // off to rest instead of hovering up there.
 TEST_F(TermiteTest, ATermiteGivingUpAPartOutOfReachDoesNotHoverThere) {
