@@ -125,21 +125,6 @@ int FullYear(int twoDigits, std::int64_t nowUnixSeconds) {
   return year;
 }
 
-}  // namespace
-
-std::optional<std::int64_t> ParseHttpDate(std::string_view text, std::int64_t nowUnixSeconds) {
-  Moment m;
-  if (!ReadFixdate(text, m) && !ReadAsctime(text, m)) {
-    m = {};
-    if (!ReadRfc850(text, m)) return std::nullopt;
-    m.year = FullYear(m.year, nowUnixSeconds);
-  }
-  if (!IsPossible(m)) return std::nullopt;
-  return UnixSeconds(m);
-}
-
-namespace {
-
 std::string_view Trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
@@ -156,6 +141,17 @@ std::optional<double> DelaySeconds(std::string_view text) {
 }
 
 }  // namespace
+
+std::optional<std::int64_t> ParseHttpDate(std::string_view text, std::int64_t nowUnixSeconds) {
+  Moment m;
+  if (!ReadFixdate(text, m) && !ReadAsctime(text, m)) {
+    m = {};
+    if (!ReadRfc850(text, m)) return std::nullopt;
+    m.year = FullYear(m.year, nowUnixSeconds);
+  }
+  if (!IsPossible(m)) return std::nullopt;
+  return UnixSeconds(m);
+}
 
 std::optional<double> RetryAfterSeconds(const HttpTransfer& answer, std::int64_t nowUnixSeconds) {
   const std::string header = answer.Header("retry-after");
