@@ -57,6 +57,7 @@ void GameManager::Awake() {
   SalvageWholeNumberOutside("level_index", INT_MIN, INT_MAX);
   levelIndex_ = std::make_unique<IntDatabaseProperty>("level_index", 0);
   levelNum_ = std::make_unique<IntDatabaseProperty>("level_number", 1);
+  levelNumber_ = levelNum_->Value();
   for (GameInfo& info : gameInfos) InitGameData(*info.gameDataWrapper);
 }
 
@@ -282,7 +283,7 @@ void GameManager::OnGameFinished() {
 void GameManager::AdvanceLevel() {
   const int games = std::max(1, static_cast<int>(gameInfos.size()));
   levelIndex_->SetValue((levelIndex_->Value() + 1) % games);
-  levelNum_->AddToValue(1);
+  levelNumber_ = levelNum_->AddToValue(1);
 }
 
 void GameManager::MoveToNextGame() {
