@@ -43,7 +43,8 @@ namespace {
 bool PrepareDataDir(const std::string& dir) {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(dir) / "logs", ec);
-  if (ec && !std::filesystem::is_directory(dir)) {
+  std::error_code notADirectory;  // a link loop in the path: not a folder, and no throw
+  if (ec && !std::filesystem::is_directory(dir, notADirectory)) {
     fmt::print(stderr, "nibblewick: cannot create data dir {}: {}\n", dir, ec.message());
     return false;
   }

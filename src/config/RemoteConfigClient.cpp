@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/OfrepDocument.h"
+#include "engine/devices/RetryAfter.h"
 #include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
 
@@ -16,7 +17,7 @@ namespace nibblewick::config {
 namespace {
 
 constexpr std::size_t kMaxAnswerBytes = 1 << 20;
-constexpr std::int64_t kDefaultRetryAfterMs = 60'000;  // when Retry-After is missing or a date
+constexpr std::int64_t kDefaultRetryAfterMs = 60'000;  // when Retry-After is missing or unreadable
 constexpr std::int64_t kLongestRetryAfterMs = 86'400'000;
 
 std::int64_t SystemNowMs() {
@@ -143,7 +144,7 @@ void RemoteConfigClient::OnAnswer(const engine::HttpTransfer& transfer) {
     state_.lastFetchMs = now_();
     return EndFetch(Persist());
   }
-  if (status == 429) return OnRateLimited(transfer.RetryAfterSeconds());
+  if (status == 429) return OnRateLimited(engine::RetryAfterSeconds(transfer, now_() / 1000));
   if (status == 401 || status == 403) {
     refusedForSession_ = true;
     engine::Log::Error(

@@ -69,7 +69,8 @@ class ConsoleLogSink : public LogSink {
 
 // Appends time-stamped lines (see PrintableLogText) to a file, creating its folder; writes each line at once so a
 // crash keeps everything logged before it. A file that reaches kLongestFile is renamed to
-// PATH.1 (replacing the older one) and a new file is started.
+// PATH.1 (replacing the older one) and a new file is started; when PATH.1 cannot be replaced
+// the full file is emptied instead, and its first line then says why.
 class FileLogSink : public LogSink {
  public:
   static constexpr std::uintmax_t kLongestFile = std::uintmax_t{1024} * 1024;  // bytes

@@ -119,6 +119,23 @@ TEST_F(LogFileTest, AFullFileIsKeptAsTheOneOldFileAndANewOneStarts) {
   EXPECT_FALSE(std::filesystem::exists(path_ + ".2"));
 }
 
+TEST_F(LogFileTest, AnOldFileThatCannotBeReplacedStillBoundsTheLogAndTheFileSaysWhy) {
+  std::filesystem::create_directories(path_ + ".1");  // a folder where the old file goes
+  const std::string line(900, 'y');
+  {
+    FileLogSink sink(path_);
+    for (int i = 0; i < 4000; ++i) sink.Write(LogLevel::Info, line);  // about 3.7 MB: three rotations
+  }
+  EXPECT_LE(std::filesystem::file_size(path_), FileLogSink::kLongestFile);
+  EXPECT_TRUE(std::filesystem::is_directory(path_ + ".1")) << "the folder is left as it was";
+  std::ifstream in(path_);
+  std::string first;
+  std::getline(in, first);
+  EXPECT_NE(first.find("[warning] cannot keep the full log as " + path_ + ".1 ("), std::string::npos) << first;
+  const std::string rest(std::istreambuf_iterator<char>(in), {});
+  EXPECT_EQ(rest.find("cannot keep"), std::string::npos) << "once per emptied file, not per line";
+}
+
 TEST_F(LogFileTest, APathThatIsNotARegularFileIsRefusedWithoutWaiting) {
   std::filesystem::create_directories(dir_);
   ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0);
