@@ -12,6 +12,7 @@
 #include "engine/devices/RetryAfter.h"
 #include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
+#include "persistence/BoundedJson.h"
 
 namespace nibblewick::config {
 namespace {
@@ -32,8 +33,11 @@ bool IsStaticDocument(const std::string& url) {
 }
 
 bool IsJsonObjectText(const std::string& text) {
-  const auto parsed = nlohmann::json::parse(text, nullptr, false);
-  return !parsed.is_discarded() && parsed.is_object();
+  try {
+    return ParseBoundedJson(text).is_object();
+  } catch (const engine::FormatError&) {
+    return false;
+  }
 }
 
 void Warn(const std::string& text) { engine::Log::Warning("remote config: " + text); }
