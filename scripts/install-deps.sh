@@ -15,6 +15,8 @@ packages=(
   sqlite3
   # make lint
   clang-format-14 clang-tidy-14
+  # browser tests of the web build (puppeteer-core from npm drives Debian's chromium)
+  chromium nodejs
 )
 
 missing=()
@@ -38,6 +40,16 @@ if ((${#missing[@]})); then
   if ! { $SUDO apt-get update -qq &&
          DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null; }; then
     echo "install-deps: apt-get could not install ${missing[*]}" >&2
+    exit 1
+  fi
+fi
+
+# The browser tests' node package, at the versions its lock file pins; again only when missing.
+web_tests="$(dirname "$0")/../web/tests"
+if [[ ! -d "$web_tests/node_modules/puppeteer-core" ]]; then
+  echo "install-deps: installing the browser tests' node package (npm ci in web/tests)"
+  if ! (cd "$web_tests" && npm ci --no-audit --no-fund --loglevel=error >/dev/null); then
+    echo "install-deps: npm ci in web/tests failed" >&2
     exit 1
   fi
 fi
