@@ -16,7 +16,7 @@
 #include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/diagnostics/TestMode.h"
-#include "platform/CurlHttpClient.h"
+#include "platform/PlatformHttpClient.h"
 
 namespace nibblewick::app {
 namespace {
@@ -66,7 +66,7 @@ bool InstallServices(const Options& options) {
   analytics::CrashReportFolder::Install(options.dataDir, NIBBLEWICK_VERSION);
   const std::string installId = LoadOrCreateInstallId(options.dataDir);
   auto platform = std::make_unique<ServicePlatform>(PlatformSettings(options, settings, installId),
-                                                    std::make_unique<platform::CurlHttpClient>());
+                                                    platform::MakePlatformHttpClient());
   engine::HttpClient* http = platform->Http();
   ServicePlatform::Install(std::move(platform));
   analytics::AnalyticsServices::Install(
@@ -83,6 +83,11 @@ void AttachAnalyticsBackend(engine::Engine& engine) {
       manager->gameObject().CreateChild("SocialAndAppAnalytics").AddComponent<SocialAndAppAnalytics>();
     }
   });
+}
+
+void PollServices() {
+  ServicePlatform::Current().Poll();
+  analytics::AnalyticsServices::Current().Poll();
 }
 
 }  // namespace nibblewick::app

@@ -1,5 +1,5 @@
-// NumberLocale.cpp: the current number locale, its separators from the platform's locale data,
-// and the locale-aware float parser built on the culture-independent one.
+// NumberLocale.cpp: the current number locale, its separators from the number backend, and the
+// locale-aware float parser built on the culture-independent one.
 #include "engine/numbers/NumberLocale.h"
 
 #include <cstdlib>

@@ -1,5 +1,5 @@
-// NumberPattern.cpp: the pattern's formatter from the linked number backend, rebuilt when the
-// locale changes, and the literal suffix.
+// NumberPattern.cpp: one backend formatter per pattern and locale, rebuilt when the locale
+// changes, and the literal suffix.
 #include "engine/numbers/NumberPattern.h"
 
 #include <fmt/format.h>
@@ -11,7 +11,7 @@ namespace nibblewick::engine {
 
 struct NumberPattern::Impl {
   std::uint64_t generation = 0;
-  std::unique_ptr<numbers::PatternFormatter> formatter;
+  std::unique_ptr<numbers::PatternFormatter> format;
 };
 
 NumberPattern::NumberPattern(std::string pattern, std::string literalSuffix)
@@ -25,18 +25,21 @@ const NumberPattern::Impl& NumberPattern::Formatter() const {
   const std::uint64_t generation = NumberLocale::Generation();
   if (impl_ && impl_->generation == generation) return *impl_;
   auto impl = std::make_unique<Impl>();
+  impl->format = numbers::MakePatternFormatter(pattern_, NumberLocale::Name());
   impl->generation = generation;
-  impl->formatter = numbers::MakePatternFormatter(pattern_, NumberLocale::Name());
   impl_ = std::move(impl);
   return *impl_;
 }
 
-std::string NumberPattern::Format(double value) const { return Formatter().formatter->Format(value) + literalSuffix_; }
+std::string NumberPattern::Format(double value) const {
+  return Formatter().format->Format(value).append(literalSuffix_);
+}
 
 std::string NumberPattern::Format(const Decimal& value, int exponent10) const {
+  const Impl& impl = Formatter();
   std::string number = value.ToInvariantString();
   if (exponent10 != 0) number += fmt::format("E{}", exponent10);
-  return Formatter().formatter->FormatDecimal(number) + literalSuffix_;
+  return impl.format->FormatDecimal(number).append(literalSuffix_);
 }
 
 }  // namespace nibblewick::engine
