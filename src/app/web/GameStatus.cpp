@@ -30,6 +30,11 @@ nlohmann::json TutorialButton(engine::Engine& engine, float pixelRatio) {
 
 }  // namespace
 
+bool IsLevelInPlay() {
+  const GameManager* manager = GameManager::Instance();
+  return manager != nullptr && manager->gameLogic() != nullptr && !manager->IsLoading();
+}
+
 std::string GameStatusJson(engine::Engine& engine, const PageState& page) {
   nlohmann::json status = {
       {"frame", engine.Time().frameCount},
@@ -43,8 +48,8 @@ std::string GameStatusJson(engine::Engine& engine, const PageState& page) {
       {"tutorialButton", TutorialButton(engine, page.pixelRatio)},
   };
   if (const engine::Camera* camera = engine::Camera::Main(engine)) status["zoom"] = camera->FieldOfView();
-  GameManager* manager = GameManager::Instance();
-  if (manager != nullptr && manager->gameLogic() != nullptr && !manager->IsLoading()) {
+  if (IsLevelInPlay()) {
+    GameManager* manager = GameManager::Instance();
     status["level"] = manager->levelNum().Value();
     if (const GameInfo* info = manager->currentGameInfo()) status["game"] = GameTypeName(info->gameType);
     if (const auto* coins = manager->totalGameCoin()) {

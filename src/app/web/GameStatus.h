@@ -18,6 +18,9 @@ struct PageState {
   bool contextLost = false;  // the WebGL context is gone for now
 };
 
+// A mini-game is loaded and playing.
+bool IsLevelInPlay();
+
 // One JSON object; positions in CSS pixels. Fields a game not yet started has no value for
 // (level, game, coins, zoom) are null.
 std::string GameStatusJson(engine::Engine& engine, const PageState& page);

@@ -1,7 +1,7 @@
 // WebMain.cpp: main() of the web build. Reads the page address's query, opens the canvas front
-// end with the browser's backends, then either starts the game and hands its frames to the
-// browser's main loop (one GameLoop::Frame per animation frame) or runs the frame-time benchmark
-// the query asks for. Whatever stops the game ends in a sentence on the page.
+// end with the browser's backends, starts the game and hands its frames to the browser's main
+// loop (one GameLoop::Frame per animation frame). Whatever stops the game ends in a sentence on
+// the page.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -13,7 +13,6 @@
 #include "app/GameSession.h"
 #include "app/web/GameStatus.h"
 #include "app/web/WebBackends.h"
-#include "app/web/WebBench.h"
 #include "app/web/WebQuery.h"
 #include "engine/Engine.h"
 #include "engine/diagnostics/Log.h"
@@ -54,7 +53,7 @@ void Frame(void* arg) {
   auto& game = *static_cast<WebGame*>(arg);
   const bool goOn = game.loop->Frame();
   engine::Engine& engine = game.session->Engine();
-  if (!game.playable && GameStatusIsPlaying()) OnFirstPlayableFrame(game);
+  if (!game.playable && IsLevelInPlay()) OnFirstPlayableFrame(game);
   if (engine.Time().frameCount % kStatusEveryFrames == 0 || !goOn) PublishStatus(game);
   if (goOn) return;
   emscripten_cancel_main_loop();
@@ -79,7 +78,10 @@ int Run() {
     platform::web_page::Stop(fmt::format("Nibblewick cannot draw on this page: {}.", error));
     return 2;
   }
-  if (parsed.query->benchFrames) return RunWebBench(*parsed.query, std::move(front));
+  if (parsed.query->benchFrames) {
+    platform::web_page::Stop("This is the game's page; the frame benchmark is bench.html, with the same address query.");
+    return 2;
+  }
 
   auto* game = new WebGame{};  // NOLINT(cppcoreguidelines-owning-memory): lives as long as the page
   game->options.dataDir = kDataDir;
