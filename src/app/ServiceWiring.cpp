@@ -85,4 +85,9 @@ void AttachAnalyticsBackend(engine::Engine& engine) {
   });
 }
 
+void PollServices() {
+  ServicePlatform::Current().Poll();
+  analytics::AnalyticsServices::Current().Poll();
+}
+
 }  // namespace nibblewick::app

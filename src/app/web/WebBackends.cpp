@@ -1,12 +1,12 @@
 // WebBackends.cpp: which renderer, sound and vibration the web build uses.
 #include "app/web/WebBackends.h"
 
-#include "BuildInfo.h"
-
 #include <memory>
-#include <string>
 
-#include "platform/window/GlRenderer.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/devices/Haptics.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/text/TextRasteriser.h"
 
 namespace nibblewick::app {
 
@@ -14,7 +14,7 @@ platform::WebCanvasFrontEnd::Backends MakeWebBackends() {
   return {
       [] {
         return std::make_unique<platform::GlRenderer>(platform::GlDialect::Es30,
-                                                      std::string(NIBBLEWICK_ASSET_DIR) + "/fonts/DejaVuSans.ttf");
+                                                      platform::TextRasteriser::AssetFontFolder());
       },
       [](const engine::GameTime& clock) { return std::make_unique<engine::NullAudioDevice>(clock); },
       [] { return std::make_unique<engine::NullHaptics>(); },

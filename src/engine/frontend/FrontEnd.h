@@ -13,15 +13,15 @@
 
 #include <memory>
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/devices/Haptics.h"
 #include "engine/frontend/DrawableSize.h"
 #include "engine/frontend/FrameInput.h"
 #include "engine/render/Screen.h"
 
 namespace nibblewick::engine {
 
-class AudioDevice;
 class Engine;
-class Haptics;
 class Renderer;
 struct GameTime;
 

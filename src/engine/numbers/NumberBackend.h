@@ -29,8 +29,8 @@ class PatternFormatter {
   virtual ~PatternFormatter() = default;
   // The double's shortest round-trip digits, rounded to the pattern.
   virtual std::string Format(double value) const = 0;
-  // invariantNumber: exact decimal text ("-12.5", "3E21"), rounded to the pattern; the empty
-  // text when the backend cannot read it.
+  // invariantNumber: exact decimal text ("-12.5", "3E21", as Decimal writes it with an
+  // exponent), rounded to the pattern; the empty text when the backend cannot read it.
   virtual std::string FormatDecimal(std::string_view invariantNumber) const = 0;
 };
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "SdlEvents.h"
-#include "platform/window/SdlInputTranslator.h"
+#include "platform/sdl/SdlInputTranslator.h"
 
 namespace nibblewick::platform {
 namespace {
