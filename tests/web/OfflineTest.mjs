@@ -1,7 +1,7 @@
 // OfflineTest.mjs: after a first visit the game plays with the network gone: the service worker
 // cached the page, the wasm and the data under the build's own cache name.
 import { check, runBrowserTest } from '../../web/tests/harness.mjs';
-import { openGame } from './play.mjs';
+import { openGame, waitForLevel } from './play.mjs';
 
 await runBrowserTest('the game plays offline after the first visit', process.argv[2], async ({ page, origin }) => {
   await openGame(page, origin);
@@ -16,5 +16,5 @@ await runBrowserTest('the game plays offline after the first visit', process.arg
     check(cached.files.includes(file), `${file} is not cached: ${cached.files.join(', ')}`);
   await page.setOfflineMode(true);
   await page.reload({ waitUntil: 'load' });
-  await openGame(page, origin);
+  await waitForLevel(page);
 });

@@ -1,7 +1,7 @@
 // TutorialTapTest.mjs: a finger taps the button the tutorial points at, the purchase takes the
 // coins, the tutorial goes; after a reload the purchase and the coins are still there.
 import { check, readStatus, runBrowserTest, waitForStatus } from '../../web/tests/harness.mjs';
-import { openGame } from './play.mjs';
+import { openGame, waitForLevel } from './play.mjs';
 
 await runBrowserTest('the tutorial tap buys and survives a reload', process.argv[2], async ({ page, origin }) => {
   await openGame(page, origin);
@@ -19,7 +19,8 @@ await runBrowserTest('the tutorial tap buys and survives a reload', process.argv
   check(after.coins < before.coins, `the coins did not drop: ${before.coinsText} before the tap, ${after.coinsText} after`);
 
   await page.reload({ waitUntil: 'load' });
-  const reloaded = await waitForStatus(page, (s) => s.level !== null && s.frame > 30, 'the level after the reload');
+  await waitForLevel(page);
+  const reloaded = await waitForStatus(page, (s) => s.frame > 60, 'a second of play after the reload');
   check(reloaded.tutorialButton === null, 'after the reload the tutorial shows again: the purchase was lost');
   check(reloaded.level === after.level, `level ${after.level} before the reload, ${reloaded.level} after`);
   check(reloaded.coins >= after.coins * 0.999, `coins ${after.coinsText} before the reload, ${reloaded.coinsText} after`);

@@ -7,7 +7,11 @@ export const kFirstLevelSeconds = 30;  // generous: a loaded 2-core machine comp
 
 export async function openGame(page, origin, query = '') {
   await page.goto(`${origin}/index.html${query}`, { waitUntil: 'load' });
-  return waitForStatus(page, (s) => s.level !== null && s.game !== null, 'the first level', kFirstLevelSeconds * 1000);
+  return waitForLevel(page);
+}
+
+export function waitForLevel(page) {
+  return waitForStatus(page, (s) => s.level !== null && s.game !== null, 'a level in play', kFirstLevelSeconds * 1000);
 }
 
 // A canvas that shows something: not one flat colour from edge to edge.
