@@ -14,8 +14,10 @@
 #include "app/web/GameStatus.h"
 #include "app/web/WebBackends.h"
 #include "app/web/WebQuery.h"
+#include "core/CrashReporter.h"
 #include "engine/Engine.h"
 #include "engine/diagnostics/Log.h"
+#include "engine/flow/CallbackFailure.h"
 #include "platform/web/WebCanvasFrontEnd.h"
 #include "platform/web/WebPage.h"
 
@@ -63,6 +65,8 @@ void Frame(void* arg) {
 }
 
 int Run() {
+  engine::Log::AddSink(std::make_shared<engine::ConsoleLogSink>());
+  engine::SetFailureReporter([](const std::string& message) { CrashReporter::RecordException(message); });
   const std::string address = emscripten_run_script_string("window.location.search");
   const WebQueryResult parsed = ParseWebQuery(address);
   if (!parsed.query) {
