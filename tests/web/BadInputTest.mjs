@@ -31,17 +31,34 @@ await runBrowserTest('bad input ends in a message or a notice', process.argv[2],
   });
   await openGame(denied, origin);
   const notice = await denied.$eval('#notice', (n) => n.textContent);
-  check(/progress/i.test(notice), `storage refused and no notice says progress is not kept: "${notice}"`);
+  check(/not be kept/.test(notice), `storage refused and no notice says progress is not kept: "${notice}"`);
 
+  // The storage fills up once the game plays: every write after that is refused.
   const full = await browser.newPage();
+  await full.setViewport(page.viewport());
   full.consoleLines = [];
-  await openGame(full, origin);
-  await full.evaluate(() => {
-    Storage.prototype.setItem = () => {
-      throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+  full.on('console', (m) => full.consoleLines.push(m.text()));
+  await full.evaluateOnNewDocument(() => {
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (key, value) {
+      if (window.storageFull) throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      return setItem.call(this, key, value);
     };
   });
+  await openGame(full, origin);
+  await full.evaluate(() => {
+    window.storageFull = true;
+  });
   const status = await waitForStatus(full, (s) => s.tutorialButton !== null, 'the tutorial');
-  await full.touchscreen.tap(status.tutorialButton.x, status.tutorialButton.y);
-  await waitForStatus(full, (s) => s.frame > status.frame + 60, 'frames after a refused write', 10000);
+  const deadline = Date.now() + 20000;
+  let latest = status;
+  while (latest.tutorialButton !== null && Date.now() < deadline) {
+    await full.touchscreen.tap(latest.tutorialButton.x, latest.tutorialButton.y);
+    await new Promise((r) => setTimeout(r, 500));
+    latest = await waitForStatus(full, () => true, 'the status');
+  }
+  const later = await waitForStatus(full, (s) => s.frame > latest.frame + 60, 'frames after a refused write', 10000);
+  check(!later.paused, 'the game stopped after a refused write');
+  const fullNotice = await full.$eval('#notice', (n) => n.textContent);
+  check(/full/.test(fullNotice), `a full storage and no notice: "${fullNotice}"`);
 });
