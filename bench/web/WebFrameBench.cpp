@@ -37,10 +37,10 @@ struct BenchRun {
   app::WebQuery query;
   std::unique_ptr<platform::WebCanvasFrontEnd> front;
   std::unique_ptr<engine::Engine> engine;
-  int drawn = 0;                     // frames drawn, warm-up included
-  std::vector<double> workMs;        // per measured frame: step, draw and the GPU's part
-  std::vector<double> intervalMs;    // per measured frame: time since the previous animation frame
-  double lastFrameStart = 0;         // ms, emscripten_get_now
+  int drawn = 0;                   // frames drawn, warm-up included
+  std::vector<double> workMs;      // per measured frame: step, draw and the GPU's part
+  std::vector<double> intervalMs;  // per measured frame: time since the previous animation frame
+  double lastFrameStart = 0;       // ms, emscripten_get_now
   int levelBefore = 0;
 };
 

@@ -127,9 +127,9 @@ Measurement Measure(engine::Engine& engine, platform::GlRenderer& renderer, plat
 void PrintRow(const Request& request, const engine::Engine& engine, const Measurement& m) {
   fmt::print("{}\t{}\t{}\t{:.2f}\t{:.2f}\t{:.2f}\t{}/{}\t{}\n", GameTypeName(request.game),
              bench::Creatures(*GameManager::Instance()->gameLogic()), bench::ShapeCount(engine),
-             bench::Percentile(m.milliseconds, 0.5),
-             bench::Percentile(m.milliseconds, 0.95), static_cast<double>(m.allocations) / request.frames, m.allocatingFrames,
-             request.frames, m.levelEnded ? "yes" : "no");
+             bench::Percentile(m.milliseconds, 0.5), bench::Percentile(m.milliseconds, 0.95),
+             static_cast<double>(m.allocations) / request.frames, m.allocatingFrames, request.frames,
+             m.levelEnded ? "yes" : "no");
 }
 
 // The game on its window; 0 after printing the row, 2 after saying what went wrong.

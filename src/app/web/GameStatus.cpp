@@ -9,8 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerInput.h"
-#include "ui/GameplayScreen.h"
 #include "ui/GameBtn.h"
+#include "ui/GameplayScreen.h"
 
 namespace nibblewick::app {
 namespace {

@@ -60,8 +60,9 @@ void Frame(void* arg) {
   if (goOn) return;
   emscripten_cancel_main_loop();
   const int exitCode = game.session->Stop(game.loop->Finish());
-  platform::web_page::Stop(exitCode == 0 ? "You left Nibblewick; your progress is saved. Reload the page to play again."
-                                         : "Nibblewick stopped; the browser console says why. Reload the page to try again.");
+  platform::web_page::Stop(exitCode == 0
+                               ? "You left Nibblewick; your progress is saved. Reload the page to play again."
+                               : "Nibblewick stopped; the browser console says why. Reload the page to try again.");
 }
 
 int Run() {
@@ -83,7 +84,8 @@ int Run() {
     return 2;
   }
   if (parsed.query->benchFrames) {
-    platform::web_page::Stop("This is the game's page; the frame benchmark is bench.html, with the same address query.");
+    platform::web_page::Stop(
+        "This is the game's page; the frame benchmark is bench.html, with the same address query.");
     return 2;
   }
 

@@ -67,14 +67,18 @@ std::optional<std::string> Apply(WebQuery& query, const std::string& key, const 
   } else if (key == "bench") {
     query.benchFrames = WholeNumber(value, 1, kMostBenchFrames);
     if (!query.benchFrames)
-      return fmt::format("bench must be the number of frames to measure, 1 to {}, not \"{}\".", kMostBenchFrames, value);
+      return fmt::format("bench must be the number of frames to measure, 1 to {}, not \"{}\".", kMostBenchFrames,
+                         value);
   } else if (key == "game") {
-    const auto* found = std::find_if(kGameNames.begin(), kGameNames.end(), [&](const auto& n) { return n.first == value; });
-    if (found == kGameNames.end()) return fmt::format("game must be termite, bug, mosquito or flies, not \"{}\".", value);
+    const auto* found =
+        std::find_if(kGameNames.begin(), kGameNames.end(), [&](const auto& n) { return n.first == value; });
+    if (found == kGameNames.end())
+      return fmt::format("game must be termite, bug, mosquito or flies, not \"{}\".", value);
     query.benchGame = found->second;
   } else if (key == "creatures") {
     const auto creatures = WholeNumber(value, 1, kMostCreatures);
-    if (!creatures) return fmt::format("creatures must be a whole number from 1 to {}, not \"{}\".", kMostCreatures, value);
+    if (!creatures)
+      return fmt::format("creatures must be a whole number from 1 to {}, not \"{}\".", kMostCreatures, value);
     query.benchCreatures = *creatures;
   } else {
     query.ignoredKeys.push_back(key);

@@ -198,8 +198,10 @@ EM_BOOL WebCanvasFrontEnd::OnVisibilityEvent(int, const EmscriptenVisibilityChan
 
 EM_BOOL WebCanvasFrontEnd::OnContextEvent(int type, const void*, void* self) {
   auto& front = *static_cast<WebCanvasFrontEnd*>(self);
-  if (type == EMSCRIPTEN_EVENT_WEBGLCONTEXTLOST) front.OnContextLost();
-  else front.OnContextRestored();
+  if (type == EMSCRIPTEN_EVENT_WEBGLCONTEXTLOST)
+    front.OnContextLost();
+  else
+    front.OnContextRestored();
   return EM_TRUE;
 }
 
