@@ -10,6 +10,30 @@
 #include <stb/stb_truetype.h>
 
 namespace nibblewick::platform {
+namespace {
+
+std::uint32_t BigEndian(const std::vector<unsigned char>& bytes, std::size_t at, int size) {
+  std::uint32_t value = 0;
+  for (int i = 0; i < size; ++i) value = value << 8 | bytes[at + static_cast<std::size_t>(i)];
+  return value;
+}
+
+// stb_truetype trusts the file's table directory; a truncated or foreign file is refused here
+// when its directory or a table it names reaches past the end (a single font, not a collection).
+bool TablesInsideFile(const std::vector<unsigned char>& bytes) {
+  constexpr std::size_t kHeader = 12, kRecord = 16;
+  if (bytes.size() < kHeader) return false;
+  const std::size_t tables = BigEndian(bytes, 4, 2);
+  if (tables == 0 || kHeader + tables * kRecord > bytes.size()) return false;
+  for (std::size_t t = 0; t < tables; ++t) {
+    const std::size_t record = kHeader + t * kRecord;
+    const std::uint64_t offset = BigEndian(bytes, record + 8, 4), length = BigEndian(bytes, record + 12, 4);
+    if (offset + length > bytes.size()) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 std::unique_ptr<FontFace> FontFace::Load(const std::string& path, std::string& error) {
   std::ifstream in(path, std::ios::binary);
@@ -18,11 +42,12 @@ std::unique_ptr<FontFace> FontFace::Load(const std::string& path, std::string& e
     return nullptr;
   }
   std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  // stb_truetype trusts the tables it is given; a file too short for a header is refused here,
-  // the rest is checked by stbtt_InitFont.
-  const int offset = bytes.size() >= 12 ? stbtt_GetFontOffsetForIndex(bytes.data(), 0) : -1;
+  if (!TablesInsideFile(bytes)) {
+    error = path + " is no TrueType font, or a truncated one";
+    return nullptr;
+  }
   auto face = std::make_unique<FontFace>(PassKey{}, std::move(bytes));
-  if (offset < 0 || stbtt_InitFont(&face->info_, face->bytes_.data(), offset) == 0) {
+  if (stbtt_InitFont(&face->info_, face->bytes_.data(), 0) == 0) {
     error = path + " is no TrueType font";
     return nullptr;
   }
