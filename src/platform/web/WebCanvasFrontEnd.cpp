@@ -103,17 +103,14 @@ void WebCanvasFrontEnd::FitCanvas() {
   const double ratio = emscripten_get_device_pixel_ratio();
   const engine::DrawableSize wanted{static_cast<int>(std::lround(cssWidth * ratio)),
                                     static_cast<int>(std::lround(cssHeight * ratio))};
-  if (!(wanted == drawable_)) {
-    emscripten_set_canvas_element_size(kCanvas, wanted.width, wanted.height);
-    drawable_ = wanted;
-  }
+  if (wanted == drawable_) return;
+  emscripten_set_canvas_element_size(kCanvas, wanted.width, wanted.height);
+  drawable_ = wanted;
   pixelRatio_ = cssWidth > 0 ? static_cast<float>(wanted.width / cssWidth) : static_cast<float>(ratio);
   input_.SetPixelRatio(pixelRatio_);
-}
-
-engine::SafeInsets WebCanvasFrontEnd::SafeArea() const {
+  // The insets change with the screen's shape (a phone turned), never on their own.
   const engine::SafeInsets css = web_page::CssSafeArea();
-  return {css.top * pixelRatio_, css.bottom * pixelRatio_};
+  safeArea_ = {css.top * pixelRatio_, css.bottom * pixelRatio_};
 }
 
 void WebCanvasFrontEnd::PollInput(engine::Engine& engine, engine::FrameInput& input) {
@@ -121,7 +118,7 @@ void WebCanvasFrontEnd::PollInput(engine::Engine& engine, engine::FrameInput& in
   if (engine.IsApplicationPaused() != hidden_) engine.SetApplicationPaused(hidden_);
   FitCanvas();
   engine.SetScreenSize(drawable_.width, drawable_.height);
-  engine.SetSafeInsets(SafeArea());
+  engine.SetSafeInsets(safeArea_);
   input_.Flush(engine.Pointers(), input);
 }
 

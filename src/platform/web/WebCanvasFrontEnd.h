@@ -40,7 +40,7 @@ class WebCanvasFrontEnd : public engine::FrontEnd {
   WebCanvasFrontEnd& operator=(const WebCanvasFrontEnd&) = delete;
 
   engine::DrawableSize Drawable() const override { return drawable_; }
-  engine::SafeInsets SafeArea() const override;
+  engine::SafeInsets SafeArea() const override { return safeArea_; }
   void PollInput(engine::Engine& engine, engine::FrameInput& input) override;
   engine::Renderer& GetRenderer() override { return guard_; }
   // The browser shows the canvas when the frame's callback returns.
@@ -87,6 +87,7 @@ class WebCanvasFrontEnd : public engine::FrontEnd {
   BrowserInputTranslator input_;
   engine::DrawableSize drawable_;
   float pixelRatio_ = 1;
+  engine::SafeInsets safeArea_;  // drawable pixels
   engine::Engine* engine_ = nullptr;  // the engine of the last input poll; not owned
   bool hidden_ = false;               // the page is hidden (or going away)
   bool contextLost_ = false;
