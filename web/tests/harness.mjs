@@ -70,7 +70,7 @@ export async function openPhonePage(browser) {
   await page.setViewport(kPhone);
   page.consoleLines = [];
   page.on('console', (message) => page.consoleLines.push(message.text()));
-  page.on('pageerror', (error) => page.consoleLines.push(`page error: ${error.message}`));
+  page.on("pageerror", (error) => page.consoleLines.push(`page error: ${error?.stack ?? error?.message ?? String(error)}`));
   return page;
 }
 

@@ -51,8 +51,27 @@ void OnFirstPlayableFrame(WebGame& game) {
   engine::Log::Info(fmt::format("first level playable {:.0f} ms after the page began to load", emscripten_get_now()));
 }
 
+void RunFrame(WebGame& game);
+
+// An error no part of the game caught ends the game with a sentence, not a page that stops moving.
+void StopOnError(const std::exception& e) {
+  emscripten_cancel_main_loop();
+  engine::Log::Error(fmt::format("the game stopped on an error: {}", e.what()));
+  platform::web_page::Stop(
+      fmt::format("Nibblewick stopped on an error ({}). Reload the page to play on; everything up to "
+                  "your last action is saved.",
+                  e.what()));
+}
+
 void Frame(void* arg) {
-  auto& game = *static_cast<WebGame*>(arg);
+  try {
+    RunFrame(*static_cast<WebGame*>(arg));
+  } catch (const std::exception& e) {
+    StopOnError(e);
+  }
+}
+
+void RunFrame(WebGame& game) {
   const bool goOn = game.loop->Frame();
   engine::Engine& engine = game.session->Engine();
   if (!game.playable && IsLevelInPlay()) OnFirstPlayableFrame(game);
@@ -108,4 +127,11 @@ int Run() {
 }  // namespace
 }  // namespace nibblewick::app
 
-int main() { return nibblewick::app::Run(); }
+int main() {
+  try {
+    return nibblewick::app::Run();
+  } catch (const std::exception& e) {
+    nibblewick::app::StopOnError(e);
+    return 2;
+  }
+}
