@@ -33,24 +33,23 @@ export async function checkNotBlank(page, what) {
   return shot;
 }
 
-export async function touch(page, type, points) {
-  const client = await page.createCDPSession();
-  await client.send('Input.dispatchTouchEvent', {
-    type,
-    touchPoints: points.map(([x, y], id) => ({ x, y, id, radiusX: 4, radiusY: 4, force: 1 })),
-  });
-  await client.detach();
-}
-
 // Two fingers go down around (x, y) gap pixels apart, spread to spread pixels over several
-// frames, and lift.
+// frames, and lift. One DevTools session carries the whole gesture: the browser keeps the
+// touches of a session.
 export async function pinch(page, x, y, gap, spread) {
+  const client = await page.createCDPSession();
+  const touch = (type, points) =>
+    client.send('Input.dispatchTouchEvent', {
+      type,
+      touchPoints: points.map(([px, py], id) => ({ x: px, y: py, id, radiusX: 4, radiusY: 4, force: 1 })),
+    });
   const at = (d) => [[x - d / 2, y], [x + d / 2, y]];
-  await touch(page, 'touchStart', at(gap));
+  await touch('touchStart', at(gap));
   const kSteps = 12;
   for (let step = 1; step <= kSteps; ++step) {
-    await touch(page, 'touchMove', at(gap + ((spread - gap) * step) / kSteps));
+    await touch('touchMove', at(gap + ((spread - gap) * step) / kSteps));
     await new Promise((r) => setTimeout(r, 50));
   }
-  await touch(page, 'touchEnd', []);
+  await touch('touchEnd', []);
+  await client.detach();
 }
