@@ -7,7 +7,8 @@
 //   4. the hosted services' transfers move on
 //   5. the renderer draws; on the --screenshot frame the picture is written and the game stops
 //   6. the front end presents
-// Owned by the host, beside the engine and the front end it borrows for its whole life.
+// Owned by the host, beside the options, the engine and the front end it borrows for its whole
+// life.
 #pragma once
 
 #include <chrono>

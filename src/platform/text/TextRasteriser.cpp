@@ -26,6 +26,20 @@ std::u32string_view WithoutLeadingSpaces(std::u32string_view text) {
   return first == std::u32string_view::npos ? std::u32string_view{} : text.substr(first);
 }
 
+// Adds the glyph's coverage with its top-left corner at (x0, y0) of out, saturating where
+// glyphs overlap and clipped at out's edges.
+void AddCoverage(const FontFace::GlyphBitmap& glyph, int x0, int y0, TextRasteriser::Bitmap& out) {
+  const auto at = [](int x, int y, int width) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+  };
+  for (int y = std::max(0, -y0); y < glyph.height && y0 + y < out.height; ++y) {
+    for (int x = std::max(0, -x0); x < glyph.width && x0 + x < out.width; ++x) {
+      std::uint8_t& to = out.coverage[at(x0 + x, y0 + y, out.width)];
+      to = static_cast<std::uint8_t>(std::min(to + glyph.coverage[at(x, y, glyph.width)], 255));
+    }
+  }
+}
+
 }  // namespace
 
 std::string TextRasteriser::AssetFontFolder() { return std::string(NIBBLEWICK_ASSET_DIR) + "/fonts"; }
@@ -150,15 +164,7 @@ TextRasteriser::Bitmap TextRasteriser::Render(std::string_view text, engine::Tex
     Place(face, lines[l], pixelSize, &pens_);
     for (std::size_t g = 0; g < lines[l].size(); ++g) {
       const FontFace::GlyphBitmap& glyph = Rasterised(face, lines[l][g], pixelSize);
-      const int x0 = left + pens_[g] + glyph.left, y0 = baseline + glyph.top;
-      for (int y = std::max(0, -y0); y < glyph.height && y0 + y < out.height; ++y) {
-        for (int x = std::max(0, -x0); x < glyph.width && x0 + x < out.width; ++x) {
-          std::uint8_t& to = out.coverage[static_cast<std::size_t>(y0 + y) * static_cast<std::size_t>(out.width) +
-                                          static_cast<std::size_t>(x0 + x)];
-          const int sum = to + glyph.coverage[static_cast<std::size_t>(y * glyph.width + x)];
-          to = static_cast<std::uint8_t>(std::min(sum, 255));
-        }
-      }
+      AddCoverage(glyph, left + pens_[g] + glyph.left, baseline + glyph.top, out);
     }
   }
   return out;

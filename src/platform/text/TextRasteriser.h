@@ -49,6 +49,7 @@ class TextRasteriser {
     const FontFace* face;
     FontFace::Glyph glyph;
     int pixelSize;
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads the defaulted comparison's 0
     auto operator<=>(const GlyphKey&) const = default;
   };
 
