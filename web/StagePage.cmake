@@ -1,26 +1,27 @@
-# StagePage.cmake: run with `cmake -P` after the web game is linked. Copies the page, its manifest
-# and icons next to the game's .js/.wasm/.data in OUT_DIR, and writes the service worker with a
-# build id (a hash of every shipped file), so each new build replaces the cache of the one before.
-#   cmake -DSOURCE_DIR=<web folder> -DOUT_DIR=<build/web> -DGAME_FILES="a.js;a.wasm;a.data" -P StagePage.cmake
-foreach(page_file index.html manifest.webmanifest)
-  configure_file(${SOURCE_DIR}/${page_file} ${OUT_DIR}/${page_file} COPYONLY)
-endforeach()
+# StagePage.cmake: run with `cmake -P` after a web executable is linked (see WebPage.cmake).
+# Writes our page as OUT_DIR/PAGE loading SCRIPT.js. With SERVICE_WORKER it also copies the
+# manifest and writes the service worker with a build id, a hash of every file it caches, so each
+# new build replaces the cache of the one before; GAME_FILES are the linked files it caches.
+file(READ ${SOURCE_DIR}/index.html page)
+string(REPLACE "script.src = 'nibblewick.js'" "script.src = '${SCRIPT}.js'" page "${page}")
+file(WRITE ${OUT_DIR}/${PAGE} "${page}")
+if(NOT SERVICE_WORKER)
+  return()
+endif()
 
-set(shipped index.html manifest.webmanifest icon-192.png icon-512.png ${GAME_FILES})
+configure_file(${SOURCE_DIR}/manifest.webmanifest ${OUT_DIR}/manifest.webmanifest COPYONLY)
+set(cached ${PAGE} manifest.webmanifest icon-192.png icon-512.png ${GAME_FILES})
 set(digests "")
-set(quoted "")
-foreach(name IN LISTS shipped)
+set(quoted "'./'")  # the folder's own address, which a phone's home-screen icon may open
+foreach(name IN LISTS cached)
   if(NOT EXISTS ${OUT_DIR}/${name})
     message(FATAL_ERROR "web page: ${OUT_DIR}/${name} is missing")
   endif()
   file(SHA256 ${OUT_DIR}/${name} digest)
   string(APPEND digests "${name}:${digest};")
-  list(APPEND quoted "'${name}'")
+  string(APPEND quoted ", '${name}'")
 endforeach()
 string(SHA256 build_digest "${digests}")
 string(SUBSTRING ${build_digest} 0 16 BUILD_ID)
-list(JOIN quoted ", " CACHED_FILES)
-# The page's own address too: a phone opening the folder's URL asks for "./".
-set(CACHED_FILES "'./', ${CACHED_FILES}")
+set(CACHED_FILES "${quoted}")
 configure_file(${SOURCE_DIR}/sw.js.in ${OUT_DIR}/sw.js @ONLY)
-file(WRITE ${OUT_DIR}/build-id.txt "${BUILD_ID}\n")

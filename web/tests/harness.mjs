@@ -1,8 +1,9 @@
 // harness.mjs: what the browser tests and the web benchmark share: our static server on a free
 // loopback port, Debian's chromium headless with WebGL 2 on SwiftShader, a phone-sized page with
-// touch, and the game's status hook (see web/README-hook in the page: window.nibblewickStatus).
+// touch, the game's status hook (window.nibblewickStatus, documented in web/index.html) and the
+// frame of every test: one line of outcome, CTest's skip code where chromium or the build is missing.
 import { spawn, execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -69,7 +70,7 @@ export async function openPhonePage(browser) {
   await page.setViewport(kPhone);
   page.consoleLines = [];
   page.on('console', (message) => page.consoleLines.push(message.text()));
-  page.on('pageerror', (error) => page.consoleLines.push(`page error: ${error.message}`));
+  page.on("pageerror", (error) => page.consoleLines.push(`page error: ${error?.stack ?? error?.message ?? String(error)}`));
   return page;
 }
 
@@ -92,4 +93,45 @@ export async function waitForStatus(page, predicate, what, timeoutMs = 20000) {
     `timed out waiting for ${what}; last status ${JSON.stringify(status)}\n` +
       `page log:\n  ${page.consoleLines.slice(-30).join('\n  ')}`,
   );
+}
+
+// CTest's code for a test that did not run (SKIP_RETURN_CODE in tests/web/CMakeLists.txt).
+export const kSkipped = 77;
+
+// Runs one browser test against the web build in root: prints one line that says whether it
+// passed, failed (with why) or was skipped because chromium or the build is missing, and sets
+// the exit code for CTest. body gets { browser, page, origin, root }; page is a phone-sized one
+// not yet opened on anything.
+export async function runBrowserTest(name, root, body) {
+  const chromium = findChromium();
+  const missing = !chromium
+    ? 'no chromium on PATH (Debian package chromium, or set NIBBLEWICK_CHROMIUM)'
+    : !existsSync(path.join(root, 'nibblewick.wasm'))
+      ? `no web build in ${root} (emscripten missing, or make web not run)`
+      : null;
+  if (missing) {
+    console.log(`SKIP ${name}: ${missing}`);
+    process.exitCode = kSkipped;
+    return;
+  }
+  const server = await startServer(root);
+  const browser = await launchBrowser(chromium);
+  let page;
+  try {
+    page = await openPhonePage(browser);
+    await body({ browser, page, origin: server.origin, root });
+    console.log(`PASS ${name}`);
+  } catch (e) {
+    console.log(`FAIL ${name}: ${e.stack ?? e}`);
+    if (page) console.log(`page log:\n  ${page.consoleLines.slice(-40).join('\n  ')}`);
+    process.exitCode = 1;
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+// Fails with message unless condition holds.
+export function check(condition, message) {
+  if (!condition) throw new Error(message);
 }

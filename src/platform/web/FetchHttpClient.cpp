@@ -13,8 +13,6 @@
 
 #include <fmt/format.h>
 
-#include "platform/PlatformHttpClient.h"
-
 namespace nibblewick::platform {
 namespace {
 
@@ -155,7 +153,5 @@ void FetchHttpClient::Poll() {
     it = impl_->jobs.erase(it);
   }
 }
-
-std::unique_ptr<engine::HttpClient> MakePlatformHttpClient() { return std::make_unique<FetchHttpClient>(); }
 
 }  // namespace nibblewick::platform

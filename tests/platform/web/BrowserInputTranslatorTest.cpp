@@ -60,9 +60,14 @@ struct TouchCase {
 
 TEST(BrowserInputTranslatorTest, FingersGetTheSmallestFreeIdAndDrawablePixels) {
   const std::vector<TouchCase> cases = {
-      {"one tap", {{Phase::Down, 7, 10, 20}, {Phase::Up, 7, 10, 20}}, {{1, Phase::Down, 30, 60}, {1, Phase::Up, 30, 60}}},
+      {"one tap",
+       {{Phase::Down, 7, 10, 20}, {Phase::Up, 7, 10, 20}},
+       {{1, Phase::Down, 30, 60}, {1, Phase::Up, 30, 60}}},
       {"a pinch of two fingers with large browser ids",
-       {{Phase::Down, 900, 100, 100}, {Phase::Down, 901, 200, 200}, {Phase::Move, 901, 250, 250}, {Phase::Up, 900, 100, 100}},
+       {{Phase::Down, 900, 100, 100},
+        {Phase::Down, 901, 200, 200},
+        {Phase::Move, 901, 250, 250},
+        {Phase::Up, 900, 100, 100}},
        {{1, Phase::Down, 300, 300}, {2, Phase::Down, 600, 600}, {2, Phase::Move, 750, 750}, {1, Phase::Up, 300, 300}}},
       {"a lifted finger's id goes to the next one down",
        {{Phase::Down, 1, 0, 0}, {Phase::Down, 2, 1, 1}, {Phase::Up, 1, 0, 0}, {Phase::Down, 3, 2, 2}},
@@ -83,7 +88,8 @@ TEST(BrowserInputTranslatorTest, FingersGetTheSmallestFreeIdAndDrawablePixels) {
 
 TEST(BrowserInputTranslatorTest, FingersPastTheLimitWaitForOneToLift) {
   BrowserInputTranslator translator;
-  for (long finger = 0; finger <= BrowserInputTranslator::kMaxFingers; ++finger) translator.OnTouch(Phase::Down, finger, {});
+  for (long finger = 0; finger <= BrowserInputTranslator::kMaxFingers; ++finger)
+    translator.OnTouch(Phase::Down, finger, {});
   translator.OnTouch(Phase::Move, BrowserInputTranslator::kMaxFingers, {5, 5});  // the one ignored
   translator.OnTouch(Phase::Up, 3, {});
   translator.OnTouch(Phase::Down, 99, {});
@@ -114,7 +120,8 @@ TEST(BrowserInputTranslatorTest, WheelDeltasBecomeNotchesAwayFromTheUser) {
     unsigned mode;
     float notches;
   };
-  for (const WheelCase& c : {WheelCase{-100, 0, 1}, WheelCase{250, 0, -2.5f}, WheelCase{-3, 1, 1}, WheelCase{1, 2, -1}}) {
+  for (const WheelCase& c :
+       {WheelCase{-100, 0, 1}, WheelCase{250, 0, -2.5f}, WheelCase{-3, 1, 1}, WheelCase{1, 2, -1}}) {
     SCOPED_TRACE(testing::Message() << c.deltaY << " in mode " << c.mode);
     BrowserInputTranslator translator;
     translator.OnWheel(c.deltaY / 2, c.mode);
