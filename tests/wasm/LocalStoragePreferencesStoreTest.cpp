@@ -102,16 +102,11 @@ TEST_F(LocalStorageStore, ATransactionReachesTheItemOnlyAtItsCommit) {
 }
 
 TEST_F(LocalStorageStore, ADamagedItemIsSetAsideWholeAndPlayStartsFromAnEmptySave) {
+  // One of each kind of fault (SaveDocumentTest has them all): no JSON, another format, a bad entry.
   const std::vector<std::string> damaged = {
-      "",
       "{\"format\":\"nibblewick-prefs\",\"version\":1,\"entries\":[{\"key\":\"a\",\"int\":1}",  // cut short
-      "[1,2,3]",
       "{\"format\":\"another-game\",\"version\":1,\"entries\":[]}",
-      "{\"format\":\"nibblewick-prefs\",\"version\":2,\"entries\":[]}",
       "{\"format\":\"nibblewick-prefs\",\"version\":1,\"entries\":[{\"key\":\"a\",\"float\":\"1.5x\"}]}",
-      "{\"format\":\"nibblewick-prefs\",\"version\":1,\"entries\":[{\"key\":\"a\",\"int\":4294967296}]}",
-      "{\"format\":\"nibblewick-prefs\",\"version\":1,\"entries\":[{\"key\":\"a\",\"string\":{\"hex\":\"4g\"}}]}",
-      "{\"format\":\"nibblewick-prefs\",\"version\":1,\"entries\":[{\"key\":\"a\",\"int\":1},{\"key\":\"b\"}]}",
   };
   for (const std::string& text : damaged) {
     ResetStorage();
