@@ -8,7 +8,7 @@
 
 namespace nibblewick::platform {
 
-std::unique_ptr<FallbackPreferencesStore> OpenWebPreferencesStore(std::string item) {
+std::unique_ptr<FallbackPreferencesStore> OpenWebPreferencesStore(const std::string& item) {
   FallbackPreferencesStore::Reopen open = [item] { return std::make_unique<LocalStoragePreferencesStore>(item); };
   try {
     return std::make_unique<FallbackPreferencesStore>(open(), open);

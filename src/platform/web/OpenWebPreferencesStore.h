@@ -11,6 +11,6 @@
 namespace nibblewick::platform {
 
 // Never throws; item is the localStorage item of the save.
-std::unique_ptr<FallbackPreferencesStore> OpenWebPreferencesStore(std::string item);
+std::unique_ptr<FallbackPreferencesStore> OpenWebPreferencesStore(const std::string& item);
 
 }  // namespace nibblewick::platform
