@@ -1,5 +1,5 @@
-# WebDependencies.cmake: the libraries of the WebAssembly build. fmt, nlohmann-json, CLI11 and
-# fast_float are used header-only from the Debian packages, reached through a folder of links to
+# WebDependencies.cmake: the libraries of the WebAssembly build. fmt, nlohmann-json, CLI11,
+# fast_float and stb are used header-only from the Debian packages, reached through a folder of links to
 # their own include folders: adding all of /usr/include would bring glibc's headers in ahead of
 # the WebAssembly libc. ICU, SQLite, libcurl and SDL have browser backends in src/platform/web
 # instead, and nothing runs on a second thread (the page is served without the headers that
@@ -28,7 +28,7 @@ nibblewick_header_only_target(CLI11::CLI11)
 nibblewick_header_only_target(FastFloat::fast_float)
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 
-target_include_directories(nibblewick_options SYSTEM INTERFACE ${NIBBLEWICK_WEB_COMPAT_HEADERS})
+target_include_directories(nibblewick_options SYSTEM INTERFACE ${NIBBLEWICK_WEB_COMPAT_HEADERS} ${NIBBLEWICK_WEB_HEADERS})
 # The routines' symmetric transfer (an await_suspend that returns the next coroutine) is a tail
 # call, which this compiler only emits for WebAssembly with the tail-call feature (browsers from
 # 2023 on: Chrome 112, Firefox 121, Safari 18.2).

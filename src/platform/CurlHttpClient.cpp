@@ -8,6 +8,8 @@
 
 #include <curl/curl.h>
 
+#include "platform/PlatformHttpClient.h"
+
 namespace nibblewick::platform {
 namespace {
 
@@ -144,5 +146,11 @@ void CurlHttpClient::Poll() {
     impl_->Release(it);
   }
 }
+
+}  // namespace nibblewick::platform
+
+namespace nibblewick::platform {
+
+std::unique_ptr<engine::HttpClient> MakePlatformHttpClient() { return std::make_unique<CurlHttpClient>(); }
 
 }  // namespace nibblewick::platform

@@ -16,7 +16,7 @@
 #include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
 #include "platform/web/BrowserStorage.h"
-#include "platform/web/OpenWebPreferencesStore.h"
+#include "platform/OpenPreferencesStore.h"
 
 // The stand-in's controls (local-storage.js).
 // clang-format off
@@ -139,7 +139,7 @@ TEST_F(LocalStorageStore, ADamagedItemThatCannotBeCopiedStaysAsItIs) {
 }
 
 TEST_F(LocalStorageStore, AFullStorageIsLoggedAndTheGameGoesOnInMemory) {
-  std::unique_ptr<FallbackPreferencesStore> store = OpenWebPreferencesStore(item_);
+  std::unique_ptr<FallbackPreferencesStore> store = OpenPreferencesStore("/nibblewick");
   store->SetString("small", "kept");
   SetQuota(200);
   store->SetString("big", std::string(400, 'x'));
@@ -153,7 +153,7 @@ TEST_F(LocalStorageStore, AFullStorageIsLoggedAndTheGameGoesOnInMemory) {
 TEST_F(LocalStorageStore, ADisabledStorageIsLoggedAndTheGameGoesOnInMemory) {
   SetDisabled(true);
   EXPECT_THROW(LocalStoragePreferencesStore(), engine::Error);
-  std::unique_ptr<FallbackPreferencesStore> store = OpenWebPreferencesStore(item_);
+  std::unique_ptr<FallbackPreferencesStore> store = OpenPreferencesStore("/nibblewick");
   EXPECT_TRUE(store->IsInMemory());
   EXPECT_TRUE(log_.Sink().HasContaining(LogLevel::Error, "private browsing"));
   store->SetInt("level", 3);

@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "engine/audio/AudioDevice.h"
-#include "engine/devices/Haptics.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/text/TextRasteriser.h"
+#include "platform/web/BrowserHaptics.h"
+#include "platform/web/OpenAlAudioDevice.h"
 
 namespace nibblewick::app {
 
@@ -16,8 +16,8 @@ platform::WebCanvasFrontEnd::Backends MakeWebBackends() {
         return std::make_unique<platform::GlRenderer>(platform::GlDialect::Es30,
                                                       platform::TextRasteriser::AssetFontFolder());
       },
-      [](const engine::GameTime& clock) { return std::make_unique<engine::NullAudioDevice>(clock); },
-      [] { return std::make_unique<engine::NullHaptics>(); },
+      [](const engine::GameTime& clock) { return platform::OpenAlAudioDevice::Open(clock); },
+      [] { return std::make_unique<platform::BrowserHaptics>(); },
   };
 }
 
