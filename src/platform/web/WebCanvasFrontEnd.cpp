@@ -23,16 +23,16 @@ WebCanvasFrontEnd* pageListener = nullptr;  // the one front end pagehide and pa
 // the browser tells where it tells one. Asked of a scratch canvas: a canvas keeps the attributes of
 // its first context for good.
 EM_JS(int, nibblewick_rasterises_on_the_cpu, (), {
-  const gl = document.createElement('canvas').getContext('webgl2');
-  const info = gl && gl.getExtension('WEBGL_debug_renderer_info');
-  const name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '';
-  const lose = gl && gl.getExtension('WEBGL_lose_context');
+  const gl = document.createElement("canvas").getContext("webgl2");
+  const info = gl && gl.getExtension("WEBGL_debug_renderer_info");
+  const name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "";
+  const lose = gl && gl.getExtension("WEBGL_lose_context");
   if (lose) lose.loseContext();
   return /SwiftShader|llvmpipe|softpipe|Software/i.test(name) ? 1 : 0;
 });
 EM_JS(void, nibblewick_listen_to_page_lifecycle, (), {
-  window.addEventListener('pagehide', () => Module._nibblewick_page_shown(0));
-  window.addEventListener('pageshow', () => Module._nibblewick_page_shown(1));
+  window.addEventListener("pagehide", () => Module._nibblewick_page_shown(0));
+  window.addEventListener("pageshow", () => Module._nibblewick_page_shown(1));
 });
 // clang-format on
 
