@@ -11,12 +11,12 @@
 #include "analytics/services/SocialAndAppAnalytics.h"
 #include "app/InstallId.h"
 #include "app/OperatorSettings.h"
+#include "app/PlatformServices.h"
 #include "config/ServicePlatform.h"
 #include "engine/Engine.h"
 #include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/diagnostics/TestMode.h"
-#include "platform/PlatformHttpClient.h"
 
 namespace nibblewick::app {
 namespace {
@@ -65,8 +65,7 @@ bool InstallServices(const Options& options) {
 
   analytics::CrashReportFolder::Install(options.dataDir, NIBBLEWICK_VERSION);
   const std::string installId = LoadOrCreateInstallId(options.dataDir);
-  auto platform = std::make_unique<ServicePlatform>(PlatformSettings(options, settings, installId),
-                                                    platform::MakePlatformHttpClient());
+  auto platform = std::make_unique<ServicePlatform>(PlatformSettings(options, settings, installId), MakeHttpClient());
   engine::HttpClient* http = platform->Http();
   ServicePlatform::Install(std::move(platform));
   analytics::AnalyticsServices::Install(

@@ -8,8 +8,6 @@
 
 #include <curl/curl.h>
 
-#include "platform/PlatformHttpClient.h"
-
 namespace nibblewick::platform {
 namespace {
 
@@ -146,11 +144,5 @@ void CurlHttpClient::Poll() {
     impl_->Release(it);
   }
 }
-
-}  // namespace nibblewick::platform
-
-namespace nibblewick::platform {
-
-std::unique_ptr<engine::HttpClient> MakePlatformHttpClient() { return std::make_unique<CurlHttpClient>(); }
 
 }  // namespace nibblewick::platform

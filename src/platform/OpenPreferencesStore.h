@@ -1,8 +1,6 @@
 // OpenPreferencesStore.h: how the app gets the store the game runs on: the SQLite file in the
 // data dir when it can be used, otherwise (after one logged error) a store in memory holding
 // what could still be read from the file.
-// The web build links its own definition (platform/web/OpenPreferencesStore.cpp): the save in
-// the browser's localStorage.
 #pragma once
 
 #include <chrono>

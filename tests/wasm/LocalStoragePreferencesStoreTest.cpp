@@ -16,7 +16,7 @@
 #include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
 #include "platform/web/BrowserStorage.h"
-#include "platform/OpenPreferencesStore.h"
+#include "platform/web/OpenWebPreferencesStore.h"
 
 // The stand-in's controls (local-storage.js).
 // clang-format off
@@ -102,16 +102,11 @@ TEST_F(LocalStorageStore, ATransactionReachesTheItemOnlyAtItsCommit) {
 }
 
 TEST_F(LocalStorageStore, ADamagedItemIsSetAsideWholeAndPlayStartsFromAnEmptySave) {
+  // One of each kind of fault (SaveDocumentTest has them all): no JSON, another format, a bad entry.
   const std::vector<std::string> damaged = {
-      "",
       "{\"format\":\"nibblewick-prefs\",\"version\":1,\"entries\":[{\"key\":\"a\",\"int\":1}",  // cut short
-      "[1,2,3]",
       "{\"format\":\"another-game\",\"version\":1,\"entries\":[]}",
-      "{\"format\":\"nibblewick-prefs\",\"version\":2,\"entries\":[]}",
       "{\"format\":\"nibblewick-prefs\",\"version\":1,\"entries\":[{\"key\":\"a\",\"float\":\"1.5x\"}]}",
-      "{\"format\":\"nibblewick-prefs\",\"version\":1,\"entries\":[{\"key\":\"a\",\"int\":4294967296}]}",
-      "{\"format\":\"nibblewick-prefs\",\"version\":1,\"entries\":[{\"key\":\"a\",\"string\":{\"hex\":\"4g\"}}]}",
-      "{\"format\":\"nibblewick-prefs\",\"version\":1,\"entries\":[{\"key\":\"a\",\"int\":1},{\"key\":\"b\"}]}",
   };
   for (const std::string& text : damaged) {
     ResetStorage();
@@ -139,7 +134,7 @@ TEST_F(LocalStorageStore, ADamagedItemThatCannotBeCopiedStaysAsItIs) {
 }
 
 TEST_F(LocalStorageStore, AFullStorageIsLoggedAndTheGameGoesOnInMemory) {
-  std::unique_ptr<FallbackPreferencesStore> store = OpenPreferencesStore("/nibblewick");
+  std::unique_ptr<FallbackPreferencesStore> store = OpenWebPreferencesStore(item_);
   store->SetString("small", "kept");
   SetQuota(200);
   store->SetString("big", std::string(400, 'x'));
@@ -153,7 +148,7 @@ TEST_F(LocalStorageStore, AFullStorageIsLoggedAndTheGameGoesOnInMemory) {
 TEST_F(LocalStorageStore, ADisabledStorageIsLoggedAndTheGameGoesOnInMemory) {
   SetDisabled(true);
   EXPECT_THROW(LocalStoragePreferencesStore(), engine::Error);
-  std::unique_ptr<FallbackPreferencesStore> store = OpenPreferencesStore("/nibblewick");
+  std::unique_ptr<FallbackPreferencesStore> store = OpenWebPreferencesStore(item_);
   EXPECT_TRUE(store->IsInMemory());
   EXPECT_TRUE(log_.Sink().HasContaining(LogLevel::Error, "private browsing"));
   store->SetInt("level", 3);

@@ -64,8 +64,8 @@ std::string FixedLayout(const DecimalDigits& d, float value) {
 
 std::size_t FixedLength(const DecimalDigits& d) {
   const int n = static_cast<int>(d.digits.size());
-  if (d.point <= 0) return static_cast<std::size_t>(2 - d.point + n);
-  return static_cast<std::size_t>(d.point >= n ? d.point : n + 1);
+  const int length = d.point <= 0 ? 2 - d.point + n : (d.point >= n ? d.point : n + 1);
+  return static_cast<std::size_t>(length);
 }
 
 // True when the number text [first, end) has a non-zero digit before its exponent.

@@ -9,11 +9,10 @@
 #include <cctype>
 #include <list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
-
-#include "platform/PlatformHttpClient.h"
 
 namespace nibblewick::platform {
 namespace {
@@ -31,6 +30,14 @@ struct Job {
   engine::HttpTransfer outcome;
 };
 
+// The unpacked header texts keep the blank after the colon and the line's end.
+std::string Trimmed(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return std::string(text);
+}
+
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
   return text;
@@ -43,7 +50,7 @@ void ReadHeaders(emscripten_fetch_t* fetch, engine::HttpTransfer& outcome) {
   emscripten_fetch_get_response_headers(fetch, text.data(), text.size());
   char** pairs = emscripten_fetch_unpack_response_headers(text.c_str());
   for (char** pair = pairs; pair != nullptr && pair[0] != nullptr && pair[1] != nullptr; pair += 2) {
-    outcome.headers[Lower(pair[0])] = pair[1];
+    outcome.headers[Lower(Trimmed(pair[0]))] = Trimmed(pair[1]);
   }
   emscripten_fetch_free_unpacked_response_headers(pairs);
 }
@@ -81,7 +88,8 @@ void OnDone(emscripten_fetch_t* fetch) {
 // A body announced or arriving beyond the limit ends the transfer at once.
 void OnProgress(emscripten_fetch_t* fetch) {
   Job& job = *static_cast<Job*>(fetch->userData);
-  if (job.finished || std::max(fetch->totalBytes, fetch->dataOffset + fetch->numBytes) <= job.request.maxResponseBytes) {
+  if (job.finished ||
+      std::max(fetch->totalBytes, fetch->dataOffset + fetch->numBytes) <= job.request.maxResponseBytes) {
     return;
   }
   job.outcome.tooLarge = true;
@@ -155,7 +163,5 @@ void FetchHttpClient::Poll() {
     it = impl_->jobs.erase(it);
   }
 }
-
-std::unique_ptr<engine::HttpClient> MakePlatformHttpClient() { return std::make_unique<FetchHttpClient>(); }
 
 }  // namespace nibblewick::platform

@@ -47,9 +47,8 @@ namespace {
 
 std::vector<std::int16_t> ToPcm16(const std::vector<float>& samples) {
   std::vector<std::int16_t> pcm(samples.size());
-  std::transform(samples.begin(), samples.end(), pcm.begin(), [](float s) {
-    return static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
-  });
+  std::transform(samples.begin(), samples.end(), pcm.begin(),
+                 [](float s) { return static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)); });
   return pcm;
 }
 
@@ -119,7 +118,8 @@ bool OpenAlAudioDevice::IsPlaying(engine::VoiceId voice) const {
 
 void OpenAlAudioDevice::SetVolume(engine::VoiceId voice, float volume) {
   auto it = voices_.find(voice);
-  if (it != voices_.end() && it->second.source != 0) alSourcef(it->second.source, AL_GAIN, std::clamp(volume, 0.0f, 1.0f));
+  if (it != voices_.end() && it->second.source != 0)
+    alSourcef(it->second.source, AL_GAIN, std::clamp(volume, 0.0f, 1.0f));
 }
 
 void OpenAlAudioDevice::ForgetFinished() {
