@@ -1,5 +1,7 @@
 // FetchHttpClient.cpp: one emscripten_fetch per transfer. The callbacks only record the outcome
-// in the job (the fetch and its buffers are closed there); Poll() publishes finished jobs.
+// in the job (the fetch and its buffers are closed there); Poll() publishes finished jobs. This
+// toolchain's fetch cannot cancel a transfer in flight (closing one frees it while the browser
+// still writes into it), so an answer over the limit is refused once it is complete.
 #include "platform/web/FetchHttpClient.h"
 
 #include <emscripten/emscripten.h>
@@ -55,10 +57,13 @@ void ReadHeaders(emscripten_fetch_t* fetch, engine::HttpTransfer& outcome) {
   emscripten_fetch_free_unpacked_response_headers(pairs);
 }
 
+// Closing a fetch the toolchain has not marked done (a time-out) calls its error callback once
+// more, from inside the close: the job is finished first, so that call finds nothing to do.
 void Close(Job& job) {
-  emscripten_fetch_close(job.fetch);
+  emscripten_fetch_t* fetch = job.fetch;
   job.fetch = nullptr;
   job.finished = true;
+  emscripten_fetch_close(fetch);
 }
 
 void Fail(Job& job, std::string error) {
@@ -69,6 +74,7 @@ void Fail(Job& job, std::string error) {
 // Every answer with a status (404 and 503 included) is Answered, as libcurl reports them.
 void OnDone(emscripten_fetch_t* fetch) {
   Job& job = *static_cast<Job*>(fetch->userData);
+  if (job.finished) return;
   engine::HttpTransfer& outcome = job.outcome;
   if (fetch->status == 0) {
     outcome.timedOut = emscripten_get_now() - job.startedMs >= job.request.timeoutSeconds * 1000;
@@ -82,18 +88,6 @@ void OnDone(emscripten_fetch_t* fetch) {
     outcome.body.assign(fetch->data, static_cast<std::size_t>(fetch->numBytes));
     ReadHeaders(fetch, outcome);
   }
-  Close(job);
-}
-
-// A body announced or arriving beyond the limit ends the transfer at once.
-void OnProgress(emscripten_fetch_t* fetch) {
-  Job& job = *static_cast<Job*>(fetch->userData);
-  if (job.finished ||
-      std::max(fetch->totalBytes, fetch->dataOffset + fetch->numBytes) <= job.request.maxResponseBytes) {
-    return;
-  }
-  job.outcome.tooLarge = true;
-  Fail(job, fmt::format("the answer is larger than {} bytes", job.request.maxResponseBytes));
   Close(job);
 }
 
@@ -121,7 +115,6 @@ void Begin(Job& job) {
   attr.userData = &job;
   attr.onsuccess = OnDone;
   attr.onerror = OnDone;
-  attr.onprogress = OnProgress;
   job.startedMs = emscripten_get_now();
   job.fetch = emscripten_fetch(&attr, r.url.c_str());
 }

@@ -3,7 +3,8 @@
 // the callers' HttpTransfer in Poll(), so a transfer changes only there, as with libcurl. Only
 // http and https URLs are accepted (a page cannot read file URLs); the browser follows redirects
 // itself and applies the page's cross-origin rules. A status of 0 is a transfer that got no
-// answer: a network failure, a refused cross-origin request, or the time-out.
+// answer: a network failure, a refused cross-origin request, or the time-out. An answer over
+// maxResponseBytes fails once it has arrived: the browser's transfer cannot be cut short here.
 #pragma once
 
 #include <memory>
