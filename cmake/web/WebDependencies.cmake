@@ -32,16 +32,20 @@ target_include_directories(nibblewick_options SYSTEM INTERFACE ${NIBBLEWICK_WEB_
 # The routines' symmetric transfer (an await_suspend that returns the next coroutine) is a tail
 # call, which this compiler only emits for WebAssembly with the tail-call feature (browsers from
 # 2023 on: Chrome 112, Firefox 121, Safari 18.2).
-target_compile_options(nibblewick_options INTERFACE -mtail-call)
-target_link_options(nibblewick_options INTERFACE -mtail-call)
+#
+# This flag and the exception handling below change how code is built and linked, so they apply
+# to every target of the tree, GoogleTest's included.
+string(APPEND CMAKE_CXX_FLAGS " -mtail-call")
+string(APPEND CMAKE_EXE_LINKER_FLAGS " -mtail-call")
 # Older libc++ ships the coroutine types under std::experimental (engine/flow/CoroutineSupport.h)
 # and its compiler warns once per file that it looks them up there.
 target_compile_options(nibblewick_options INTERFACE -Wno-deprecated-experimental-coroutine)
 
 # The game reports bad saves, data and network answers with exceptions and carries on, so they
-# must be caught; the prebuilt runtime libraries catch them through JavaScript.
-target_compile_options(nibblewick_options INTERFACE -fexceptions)
-target_link_options(nibblewick_options INTERFACE -fexceptions)
+# must be caught: with WebAssembly's own exception handling (browsers from 2021 on, before the
+# tail calls above), which needs no JavaScript trampoline around every call that may throw.
+string(APPEND CMAKE_CXX_FLAGS " -fwasm-exceptions")
+string(APPEND CMAKE_EXE_LINKER_FLAGS " -fwasm-exceptions")
 
 # Link options of every web program (the game and the tests run under node). The heap grows as
 # the swarms do; the browser backends call malloc and free from JavaScript.
