@@ -2,10 +2,11 @@
 // page). The same steady play as the desktop's window_frames (SteadyPlay.h) on the page's canvas:
 // the mini-game and swarm of the address's query reached and settled without drawing, then each
 // measured animation frame is one Engine::Step of 1/60 s and the renderer's draw, until the GPU
-// is done with it (glFinish). The result goes to window.nibblewickStatus.bench and, as one
-// tab-separated line like window_frames's, to the console; bench/web/frame-times.mjs reads it.
+// is done with it: a read of one pixel waits for that (a WebGL glFinish does not). The result
+// goes to window.nibblewickStatus.bench and, as one tab-separated line like window_frames's, to
+// the console; bench/web/frame-times.mjs reads it.
 //   bench.html?game=flies&creatures=1000&bench=300
-#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,7 +76,8 @@ void Frame(void* arg) {
   run.front->PollInput(*run.engine, ignored);
   run.engine->Step(engine::FixedStepDriver::kDefaultStep);
   run.front->GetRenderer().Draw(*run.engine, run.front->Drawable());
-  glFinish();
+  std::uint8_t pixel[4];
+  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
   const double end = emscripten_get_now();
   if (run.drawn++ == bench::kWarmUpDraws) {
     platform::web_page::HideError();

@@ -19,9 +19,20 @@ using Phase = engine::PointerEvent::Phase;
 WebCanvasFrontEnd* pageListener = nullptr;  // the one front end pagehide and pageshow reach
 
 // clang-format off
+// Whether WebGL is drawn by a rasteriser on the CPU (SwiftShader, llvmpipe), by the renderer name
+// the browser tells where it tells one. Asked of a scratch canvas: a canvas keeps the attributes of
+// its first context for good.
+EM_JS(int, nibblewick_rasterises_on_the_cpu, (), {
+  const gl = document.createElement("canvas").getContext("webgl2");
+  const info = gl && gl.getExtension("WEBGL_debug_renderer_info");
+  const name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "";
+  const lose = gl && gl.getExtension("WEBGL_lose_context");
+  if (lose) lose.loseContext();
+  return /SwiftShader|llvmpipe|softpipe|Software/i.test(name) ? 1 : 0;
+});
 EM_JS(void, nibblewick_listen_to_page_lifecycle, (), {
-  window.addEventListener('pagehide', () => Module._nibblewick_page_shown(0));
-  window.addEventListener('pageshow', () => Module._nibblewick_page_shown(1));
+  window.addEventListener("pagehide", () => Module._nibblewick_page_shown(0));
+  window.addEventListener("pageshow", () => Module._nibblewick_page_shown(1));
 });
 // clang-format on
 
@@ -37,6 +48,20 @@ Phase MousePhase(int type) {
   return Phase::Up;
 }
 
+EMSCRIPTEN_WEBGL_CONTEXT_HANDLE CreateContext(bool antialias) {
+  EmscriptenWebGLContextAttributes attributes;
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.majorVersion = 2;
+  attributes.minorVersion = 0;
+  attributes.alpha = EM_FALSE;
+  attributes.depth = EM_TRUE;
+  attributes.stencil = EM_FALSE;
+  attributes.antialias = antialias ? EM_TRUE : EM_FALSE;
+  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
+  if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) return 0;
+  return context;
+}
+
 }  // namespace
 }  // namespace nibblewick::platform
 
@@ -46,18 +71,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void nibblewick_page_shown(int shown) {
 
 namespace nibblewick::platform {
 
+// NOTE: as the desktop window does, a rasteriser on the CPU gets no multisampling: it spends about
+// two and a half times as long on a multisampled frame (measured with SwiftShader at 1170x2532),
+// while a phone's GPU smooths the edges at little cost.
 std::unique_ptr<WebCanvasFrontEnd> WebCanvasFrontEnd::Open(Backends backends, std::string& error) {
-  EmscriptenWebGLContextAttributes attributes;
-  emscripten_webgl_init_context_attributes(&attributes);
-  attributes.majorVersion = 2;
-  attributes.minorVersion = 0;
-  attributes.alpha = EM_FALSE;
-  attributes.depth = EM_TRUE;
-  attributes.stencil = EM_FALSE;
-  attributes.antialias = EM_TRUE;
-  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
-  if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
-    error = fmt::format("the page's canvas gives no WebGL 2 context (error {})", static_cast<int>(context));
+  const bool onTheCpu = nibblewick_rasterises_on_the_cpu() != 0;
+  if (onTheCpu) engine::Log::Info("WebGL draws on the CPU here: no multisampling");
+  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = CreateContext(!onTheCpu);
+  if (context <= 0) {
+    error = "the page's canvas gives no WebGL 2 context";
     return nullptr;
   }
   return std::make_unique<WebCanvasFrontEnd>(PassKey{}, context, std::move(backends));

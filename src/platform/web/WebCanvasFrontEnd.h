@@ -87,7 +87,7 @@ class WebCanvasFrontEnd : public engine::FrontEnd {
   BrowserInputTranslator input_;
   engine::DrawableSize drawable_;
   float pixelRatio_ = 1;
-  engine::SafeInsets safeArea_;  // drawable pixels
+  engine::SafeInsets safeArea_;       // drawable pixels
   engine::Engine* engine_ = nullptr;  // the engine of the last input poll; not owned
   bool hidden_ = false;               // the page is hidden (or going away)
   bool contextLost_ = false;
