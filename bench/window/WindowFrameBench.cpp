@@ -122,12 +122,13 @@ bool ReachGame(engine::Engine& engine, GameType game) {
   return false;
 }
 
-// Every mini-game's insect track starts at the asked count, so the count holds whatever the
-// cycle passes through. Bites never finish: parts are never eaten away, no creature leaves and
+// Every mini-game's insect track starts at the asked count (the track's value is rebuilt from its
+// level, so the authored value at level 0 is the one set), so the count holds whatever the cycle
+// passes through. Bites never finish: parts are never eaten away, no creature leaves and
 // no level ends, so every frame measured draws the whole swarm at work.
-void LoadGameData(engine::PreferencesStore& store, int creatures) {
+void LoadGameData(int creatures) {
   for (GameDataWrapper& d : LoadGameDataFolder(std::string(NIBBLEWICK_ASSET_DIR) + "/data")) {
-    store.SetFloat(d.numberData.ValueKey(), static_cast<float>(creatures));
+    d.numberData.initialValue = static_cast<float>(creatures);
     for (GamePredefineDataForHunger::Raw& row : d.hungerData.raws) row.biteTime = kEndlessBite;
     StaticData::gameDataWrappers().push_back(std::make_shared<GameDataWrapper>(std::move(d)));
   }
@@ -239,7 +240,7 @@ int Play(platform::SdlWindow& window, const Request& request) {
 int Run(const Request& request) {
   engine::Log::SetLevel(engine::LogLevel::Error);
   auto store = std::make_unique<engine::MemoryPreferencesStore>();
-  LoadGameData(*store, request.creatures);
+  LoadGameData(request.creatures);
   DataManager::InstallStore(std::move(store));
   std::string error;
   auto window = platform::SdlWindow::Open("Nibblewick bench", request.width, request.height, error);
