@@ -87,7 +87,7 @@ GlTextCache::Placement GlTextCache::Place(int width, int height) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   const ShelfPacker::Slot slot = page.packer.Place(width, height).value_or(ShelfPacker::Slot{});
   if (!solo) openPage_ = page.id;
-  return {&pages_.emplace(page.id, std::move(page)).first->second, slot};
+  return {&pages_.emplace(page.id, page).first->second, slot};
 }
 
 int GlTextCache::FittingSize(const Key& key) {

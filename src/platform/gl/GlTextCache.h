@@ -94,7 +94,7 @@ class GlTextCache {
     bool solo = false;  // made for one text too large for a shared page
   };
   struct Placement {
-    Page* page;  // in pages_
+    Page* page = nullptr;  // in pages_
     ShelfPacker::Slot slot;
   };
 
