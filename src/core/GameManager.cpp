@@ -85,7 +85,7 @@ void GameManager::BindGameData() {
   std::erase_if(gameInfos, [](const GameInfo& info) { return !info.gameDataWrapper; });
 }
 
-void GameManager::InitGameData(GameDataWrapper& data) { data.Init(); }
+void GameManager::InitGameData(GameDataWrapper& data) { data.Init(levelNum_->Value()); }
 
 void GameManager::Start() {
   if (!isPrimary_) return;
