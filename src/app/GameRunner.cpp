@@ -25,6 +25,7 @@
 #include "core/CrashReporter.h"
 #include "core/GameDataJson.h"
 #include "core/GameManager.h"
+#include "core/NumberNotation.h"
 #include "engine/Engine.h"
 #include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
@@ -257,6 +258,7 @@ int RunGame(const Options& options) {
   auto authored = LoadGameData();
   if (!authored) return 2;
   DataManager::InstallStore(KillDrillStore::WrapIfRequested(platform::OpenPreferencesStore(options.dataDir)));
+  NumberNotation::ApplyStored();  // before the first screen writes an amount
   const std::uint64_t seed = ChooseSeed(options);
   engine::Engine engine(seed);
   engine.SetSafeInsets({static_cast<float>(options.safeAreaTop), static_cast<float>(options.safeAreaBottom)});
