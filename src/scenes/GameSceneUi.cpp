@@ -433,10 +433,10 @@ SettingView::Data BuildToggleRow(GameObject& card, const char* label, float y, D
 // The notation: its name on the left, and a button on the right showing 1234 in the notation in
 // force; each tap moves to the next.
 void BuildNotationRow(GameObject& card, SettingView& view, float y) {
-  AddText(card, "NumbersLabel", kCentre, {-175, y}, {350, 90}, "Numbers", {56, kInk, Text::Alignment::Left});
-  GameObject& button = Element(card, "NotationButton", kCentre, {150, y}, {340, 90});
+  AddText(card, "NumbersLabel", kCentre, {-200, y}, {300, 90}, "Numbers", {56, kInk, Text::Alignment::Left});
+  GameObject& button = Element(card, "NotationButton", kCentre, {190, y}, {340, 90});
   view.notationBtn = AddButton(button, Shape("button", Sprite::Shape::RoundedRectangle), kAnswer);
-  view.notationText = AddText(button, "Sample", kCentre, {0, 0}, {320, 80}, "", Bold({40, kPaper}));
+  view.notationText = AddText(button, "Sample", kCentre, {0, 0}, {316, 80}, "", Bold({40, kPaper}));
 }
 
 SettingView& BuildSettingView(GameObject& canvas) {
