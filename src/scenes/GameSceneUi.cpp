@@ -430,13 +430,13 @@ SettingView::Data BuildToggleRow(GameObject& card, const char* label, float y, D
   return data;
 }
 
-// The notation: its name on the left, and a button on the right showing 1234 in the notation in
-// force; each tap moves to the next.
+// The notation: its name where the switches have theirs, and a button under the switches showing
+// 1234 in the notation in force; each tap moves to the next.
 void BuildNotationRow(GameObject& card, SettingView& view, float y) {
-  AddText(card, "NumbersLabel", kCentre, {-200, y}, {300, 90}, "Numbers", {56, kInk, Text::Alignment::Left});
-  GameObject& button = Element(card, "NotationButton", kCentre, {190, y}, {340, 90});
+  AddText(card, "NumbersLabel", kCentre, {-110, y}, {260, 90}, "Numbers", {56, kInk, Text::Alignment::Left});
+  GameObject& button = Element(card, "NotationButton", kCentre, {190, y}, {250, 90});
   view.notationBtn = AddButton(button, Shape("button", Sprite::Shape::RoundedRectangle), kAnswer);
-  view.notationText = AddText(button, "Sample", kCentre, {0, 0}, {316, 80}, "", Bold({40, kPaper}));
+  view.notationText = AddText(button, "Sample", kCentre, {0, 0}, {234, 80}, "", Bold({36, kPaper}));
 }
 
 SettingView& BuildSettingView(GameObject& canvas) {
