@@ -27,6 +27,7 @@
 #include "core/GameManager.h"
 #include "core/NumberNotation.h"
 #include "engine/Engine.h"
+#include "engine/devices/WallClock.h"
 #include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/flow/CallbackFailure.h"
@@ -170,6 +171,8 @@ void InstallDevices(engine::Engine& engine, const FrontEnd& front) {
   front.window->SyncScreenSize(engine);
   engine.SetAudioDevice(platform::SdlAudioDevice::Open(engine.Time()));
   engine.SetHaptics(std::make_unique<platform::SdlHaptics>());
+  // Time away from play exists only where a player can leave; a headless run keeps the still clock.
+  engine.SetWallClock(std::make_unique<engine::SystemWallClock>());
 }
 
 int WriteScreenshot(const Options& options, const engine::Engine& engine) {

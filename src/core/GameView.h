@@ -38,6 +38,8 @@ class GameView : public engine::Component {
   virtual void ShowCoins(const MyCurrency::IdleCurrency& coins) = 0;
   // Called for every credited reward.
   virtual void HighlightCashIcon() = 0;
+  // Tells the player what the time away earned (already credited), until they close the notice.
+  virtual void ShowOfflineEarnings(const MyCurrency::IdleCurrency& amount) = 0;
 
   // [Level complete] swaps the in-game panel for the level-complete panel of the game just won.
   virtual void ShowLevelComplete(const GameInfo& info) = 0;
