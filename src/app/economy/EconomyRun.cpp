@@ -74,6 +74,7 @@ std::vector<RunRecord> PlayEconomyLevels(std::uint64_t seed, int levels,
   std::vector<RunObserver> observers(static_cast<std::size_t>(levels), RunObserver(seed));
   Play(seed, observers, fmt::format("{} levels", levels));
   std::vector<RunRecord> played;
+  played.reserve(observers.size());
   for (const RunObserver& observer : observers) played.push_back(observer.Record());
   return played;
 }
