@@ -19,7 +19,9 @@
 #include "config/ServicePlatform.h"
 #include "core/CrashReporter.h"
 #include "core/GameDataJson.h"
+#include "core/NumberNotation.h"
 #include "engine/Engine.h"
+#include "engine/devices/WallClock.h"
 #include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/flow/CallbackFailure.h"
@@ -86,6 +88,8 @@ void InstallDevices(engine::Engine& engine, engine::FrontEnd& front) {
   if (size.width > 0 && size.height > 0) engine.SetScreenSize(size.width, size.height);
   engine.SetAudioDevice(front.OpenAudio(engine.Time()));
   engine.SetHaptics(front.OpenHaptics());
+  // Time away from play exists only where a player can leave; a headless run keeps the still clock.
+  engine.SetWallClock(std::make_unique<engine::SystemWallClock>());
 }
 
 }  // namespace
@@ -104,6 +108,7 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, engine::
   auto authored = LoadGameData();
   if (!authored) return nullptr;
   DataManager::InstallStore(KillDrillStore::WrapIfRequested(OpenGameStore(options.dataDir)));
+  NumberNotation::ApplyStored();  // before the first screen writes an amount
   const std::uint64_t seed = ChooseSeed(options);
   state->engine = std::make_unique<engine::Engine>(seed);
   engine::Engine& engine = *state->engine;

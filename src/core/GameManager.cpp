@@ -15,6 +15,7 @@
 #include "core/SavedDataRepair.h"
 #include "core/StaticData.h"
 #include "engine/Engine.h"
+#include "engine/devices/WallClock.h"
 #include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/flow/Tween.h"
@@ -86,7 +87,7 @@ void GameManager::BindGameData() {
   std::erase_if(gameInfos, [](const GameInfo& info) { return !info.gameDataWrapper; });
 }
 
-void GameManager::InitGameData(GameDataWrapper& data) { data.Init(); }
+void GameManager::InitGameData(GameDataWrapper& data) { data.Init(levelNum_->Value()); }
 
 void GameManager::Start() {
   if (!isPrimary_) return;
@@ -192,6 +193,8 @@ engine::Routine GameManager::LoadGame(GameType gameType) {
   }
   logic.OnGameLoaded();
   loading_ = false;
+  offlineEarnings_.BeginLevel(engine().Time().time);
+  PayTimeAway();
 }
 
 void GameManager::BindLogic(GameInfo& info) {
@@ -210,10 +213,30 @@ void GameManager::Update() {
   if (BaseGameLogic* logic = gameLogic_.Get()) logic->Tick();
 }
 
+bool GameManager::IsPlaying() const {
+  const BaseGameLogic* logic = gameLogic_.Get();
+  return !loading_ && logic != nullptr && !logic->isGameOver && totalGameCoin_ != nullptr;
+}
+
 // A logic bound but not yet restored would store an empty level over the saved one.
 void GameManager::OnApplicationPause(bool paused) {
-  if (!paused || loading_) return;
-  if (BaseGameLogic* logic = gameLogic_.Get(); logic != nullptr && !logic->isGameOver) logic->SaveGameProgress();
+  if (!IsPlaying()) return;
+  if (!paused) return PayTimeAway();
+  DataManager::Transaction leaving;
+  gameLogic_->SaveGameProgress();
+  offlineEarnings_.Leave(currentGameInfo_->gameType, levelNum_->Value(), engine().Time().time,
+                         engine().Clock().NowSeconds());
+}
+
+void GameManager::PayTimeAway() {
+  if (!IsPlaying()) return;
+  IdleCurrency amount;
+  {
+    DataManager::Transaction payment;
+    amount = offlineEarnings_.Return(currentGameInfo_->gameType, levelNum_->Value(), engine().Clock().NowSeconds());
+    if (amount > IdleCurrency::Zero()) totalGameCoin_->SetValue(totalGameCoin_->Value() + amount);
+  }
+  if (amount > IdleCurrency::Zero()) UIHandler->ShowOfflineEarnings(amount);
 }
 
 void GameManager::ShowCredit() {
@@ -227,6 +250,7 @@ void GameManager::ShowCredit() {
 void GameManager::OnCoinAdded(engine::Vector3 pos, IdleCurrency idleCurrency) {
   totalGameCoin_->SetValue(totalGameCoin_->Value() + idleCurrency);
   const double now = engine().Time().time;
+  offlineEarnings_.OnReward(now, idleCurrency);
   if (now < lastTimeAnimationDone + kCoinFlightInterval) {
     ShowCredit();
     return;
@@ -276,6 +300,7 @@ void GameManager::OnGameFinished() {
   AnalyticsManager::LogCustomEvent(EventName(*currentGameInfo_, "_completed"));
   engine::Log::Info(fmt::format("level {} ({}) completed", levelNum_->Value() - 1, currentGameInfo_->gameName));
   currentGameInfo_->gameDataWrapper->DeleteAllData();
+  OfflineEarnings::Forget();
 }
 
 // The index wraps here rather than at the next load, so a save taken after the last game of the

@@ -14,6 +14,7 @@
 #include "core/GameFeedback.h"
 #include "core/GameInfo.h"
 #include "core/GameView.h"
+#include "core/OfflineEarnings.h"
 #include "engine/flow/Routine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
@@ -97,6 +98,10 @@ class GameManager : public engine::Component {
   void BindGameData();
   void InitGameData(GameDataWrapper& data);
   void BindLogic(GameInfo& info);
+  // A level playing again after the player left it: credits what the time away earned, in one
+  // commit with forgetting the record, and shows it.
+  void PayTimeAway();
+  bool IsPlaying() const;
 
   bool isPrimary_ = false;  // false for a second manager, which does nothing
   bool loading_ = false;
@@ -108,6 +113,7 @@ class GameManager : public engine::Component {
   IdleCurrencyDatabaseProperty* totalGameCoin_ = nullptr;  // owned by the running game's data
   engine::ListenerToken completedToken_ = 0;
   engine::ListenerToken nextLevelToken_ = 0;
+  OfflineEarnings offlineEarnings_;  // the running level's income, for its time away
 };
 
 }  // namespace nibblewick

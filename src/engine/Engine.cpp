@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/devices/Haptics.h"
+#include "engine/devices/WallClock.h"
 #include "engine/diagnostics/Errors.h"
 #include "engine/flow/CallbackFailure.h"
 #include "engine/flow/Invocation.h"
@@ -32,7 +33,8 @@ Engine::Engine(std::uint64_t seed)
       tweens_(std::make_unique<TweenManager>(time_)),
       pointers_(std::make_unique<PointerInput>(*this)),
       audio_(std::make_unique<NullAudioDevice>(time_)),
-      haptics_(std::make_unique<NullHaptics>()) {}
+      haptics_(std::make_unique<NullHaptics>()),
+      clock_(std::make_unique<StillWallClock>()) {}
 
 Engine::~Engine() {
   scenes_->UnloadAll();
@@ -97,6 +99,10 @@ void Engine::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
 
 void Engine::SetHaptics(std::unique_ptr<Haptics> haptics) {
   if (haptics) haptics_ = std::move(haptics);
+}
+
+void Engine::SetWallClock(std::unique_ptr<WallClock> clock) {
+  if (clock) clock_ = std::move(clock);
 }
 
 GameObject& Engine::CreateObject(std::string name) { return scenes_->ActiveScene().CreateObject(std::move(name)); }

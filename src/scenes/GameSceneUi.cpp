@@ -458,16 +458,26 @@ SettingView::Data BuildToggleRow(GameObject& card, const char* label, float y, D
   return data;
 }
 
+// The notation: its name where the switches have theirs, and a button under the switches showing
+// 1234 in the notation in force; each tap moves to the next.
+void BuildNotationRow(GameObject& card, SettingView& view, float y) {
+  AddText(card, "NumbersLabel", kCentre, {-110, y}, {260, 90}, "Numbers", {56, kInk, Text::Alignment::Left});
+  GameObject& button = Element(card, "NotationButton", kCentre, {190, y}, {250, 90});
+  view.notationBtn = AddButton(button, Shape("button", Sprite::Shape::RoundedRectangle), kAnswer);
+  view.notationText = AddText(button, "Sample", kCentre, {0, 0}, {234, 80}, "", Bold({36, kPaper}));
+}
+
 SettingView& BuildSettingView(GameObject& canvas) {
   GameObject& panel = Stretched(canvas, "SettingView");
   auto& view = panel.AddComponent<SettingView>();
-  GameObject& card = ModalCard(panel, {760, 900});
+  GameObject& card = ModalCard(panel, {760, 1020});
   card.AddComponent<PopIn>();
   AddText(card, "Title", kTop, {0, -90}, {700, 100}, "Settings", Bold({72, kInk}));
   view.soundData = BuildToggleRow(card, "Sound", 220, DrawSoundIcon);
   view.musicData = BuildToggleRow(card, "Music", 100, DrawMusicIcon);
   view.hapticData = BuildToggleRow(card, "Vibration", -20, DrawVibrationIcon);
-  GameObject& reset = Element(card, "ResetButton", kCentre, {0, -150}, {460, 100});
+  BuildNotationRow(card, view, -140);
+  GameObject& reset = Element(card, "ResetButton", kCentre, {0, -270}, {460, 100});
   view.resetBtn = AddButton(reset, Shape("button", Sprite::Shape::RoundedRectangle), kDanger);
   AddText(reset, "Text", kCentre, {0, 0}, {440, 90}, "Reset progress", Bold({48, kPaper}));
   GameObject& close = Element(card, "CloseButton", kBottom, {0, 100}, {360, 120});

@@ -1,11 +1,15 @@
-// SettingView.cpp: the settings panel's toggles over the three stored feedback switches.
+// SettingView.cpp: the settings panel's toggles over the three stored feedback switches and the
+// stored number notation.
 #include "ui/SettingView.h"
 
+#include "core/NumberNotation.h"
 #include "core/StaticData.h"
 #include "engine/Engine.h"
 #include "ui/FxManager.h"
+#include "ui/GameplayScreen.h"
 #include "ui/PopupExtensions.h"
 #include "ui/ProgressReset.h"
+#include "ui/UIHandler.h"
 
 namespace nibblewick {
 
@@ -46,6 +50,21 @@ void SettingView::OnResetClicked() {
       engine().GetRandom());
 }
 
+void SettingView::OnNotationClicked() {
+  if (GameFeedback* fx = FxManager::Find(engine())) fx->PlayBtnClickedSound();
+  NumberNotation::Choose(MyCurrency::NextCurrencyNotation(NumberNotation::Current()));
+  ShowNotation();
+  const UIHandler* handler = engine().FindObjectOfType<UIHandler>();
+  const IdleCurrencyDatabaseProperty* coins = handler != nullptr ? handler->totalGameCoin() : nullptr;
+  if (coins == nullptr) return;
+  if (GameplayScreen* screen = handler->gameplayScreen.Get()) screen->RefreshAmounts(coins->Value());
+}
+
+// 1234 coins: the first amount where the three notations differ.
+void SettingView::ShowNotation() {
+  if (auto* text = notationText.Get()) text->SetText(MyCurrency::IdleCurrency(1234).ToStringInCurrency());
+}
+
 void SettingView::UpdateState(Data& data) {
   data.ToggleState();
   data.Update();
@@ -68,6 +87,11 @@ void SettingView::Start() {
       if (self) self->OnResetClicked();
     });
   }
+  if (auto* notation = notationBtn.Get()) {
+    notation->onClick.Add([self] {
+      if (self) self->OnNotationClicked();
+    });
+  }
   RefreshPictures();
   isInitialized = true;
 }
@@ -80,6 +104,7 @@ void SettingView::RefreshPictures() {
   soundData.Update();
   musicData.Update();
   hapticData.Update();
+  ShowNotation();
 }
 
 }  // namespace nibblewick

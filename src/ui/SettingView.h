@@ -1,6 +1,7 @@
 // SettingView.h: the settings panel: one toggle button per feedback switch (sound, music,
-// vibration), each showing an on or off picture, and the reset of the saved progress, asked
-// through a Yes/No popup. Hidden until the gameplay screen opens it.
+// vibration), each showing an on or off picture, the number notation (a button that steps
+// through the three and shows a sample amount in the one in force), and the reset of the saved
+// progress, asked through a Yes/No popup. Hidden until the gameplay screen opens it.
 #pragma once
 
 #include "engine/ui/Button.h"
@@ -37,6 +38,8 @@ class SettingView : public BaseScreenUI {
   Data musicData;
   Data hapticData;
   engine::Ref<engine::Button> resetBtn;
+  engine::Ref<engine::Button> notationBtn;  // steps to the next notation; may be absent
+  engine::Ref<engine::Text> notationText;   // a sample amount in the notation in force
   bool isInitialized = false;
 
   // Bound to the panel's close button: click sound, then Hide().
@@ -44,6 +47,9 @@ class SettingView : public BaseScreenUI {
   void UpdateState(Data& data);
   // Bound to the reset button: asks whether to reset; on Yes the next start wipes the save.
   void OnResetClicked();
+  // Bound to the notation button: stores and applies the next notation, then writes again every
+  // amount on screen in it.
+  void OnNotationClicked();
 
  protected:
   // First start: binds the switches, wires the toggles, shows the stored states.
@@ -53,6 +59,7 @@ class SettingView : public BaseScreenUI {
 
  private:
   void RefreshPictures();
+  void ShowNotation();
 };
 
 }  // namespace nibblewick
