@@ -96,8 +96,9 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "usage: bench_startup [--runs N] [--executable PATH]\n");
     return 2;
   }
-  char folderTemplate[] = "/tmp/nibblewick-startup-XXXXXX";
-  if (mkdtemp(folderTemplate) == nullptr) {
+  // Under TMPDIR when set: a data dir on a memory file system shows what the disk's syncs cost.
+  std::string folderTemplate = (std::filesystem::temp_directory_path() / "nibblewick-startup-XXXXXX").string();
+  if (mkdtemp(folderTemplate.data()) == nullptr) {
     fmt::print(stderr, "bench_startup: cannot make a temporary folder\n");
     return 1;
   }
