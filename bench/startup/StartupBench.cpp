@@ -35,14 +35,16 @@ struct Settings {
 // goes before the inherited one. Returns the exit code (-1 when it could not start or was killed).
 int RunOnce(const Settings& settings, const std::filesystem::path& dataDir, const std::filesystem::path& errorFile,
             const std::vector<std::string>& extraEnvironment) {
-  std::vector<std::string> arguments = {settings.executable, "--headless", "--frames", "1", "--data-dir",
-                                        dataDir.string()};
+  std::vector<std::string> arguments = {settings.executable, "--headless",    "--frames", "1",
+                                        "--data-dir",        dataDir.string()};
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   std::vector<std::string> environment = extraEnvironment;
   for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
   std::vector<char*> envp;
+  envp.reserve(environment.size() + 1);
   for (std::string& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
 
@@ -121,9 +123,9 @@ int main(int argc, char** argv) {
   std::sort(milliseconds.begin(), milliseconds.end());
   const int libraries = LibrariesLoaded(settings, dataDir, errorFile);
   std::filesystem::remove_all(folder);
-  fmt::print("start to first headless frame ({} runs, warm data dir): median {:.1f} ms, p95 {:.1f} ms, "
-             "min {:.1f} ms; shared libraries loaded: {}\n",
-             settings.runs, Percentile(milliseconds, 0.5), Percentile(milliseconds, 0.95), milliseconds.front(),
-             libraries);
+  fmt::print(
+      "start to first headless frame ({} runs, warm data dir): median {:.1f} ms, p95 {:.1f} ms, "
+      "min {:.1f} ms; shared libraries loaded: {}\n",
+      settings.runs, Percentile(milliseconds, 0.5), Percentile(milliseconds, 0.95), milliseconds.front(), libraries);
   return 0;
 }
