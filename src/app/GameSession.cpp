@@ -13,6 +13,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "analytics/services/AnalyticsServices.h"
 #include "app/KillDrillStore.h"
+#include "app/PlatformServices.h"
 #include "app/RunLimits.h"
 #include "app/ServiceWiring.h"
 #include "config/ServicePlatform.h"
@@ -25,7 +26,6 @@
 #include "engine/frontend/FrontEnd.h"
 #include "persistence/DataManager.h"
 #include "platform/DataDirLock.h"
-#include "platform/OpenPreferencesStore.h"
 #include "scenes/BootScenes.h"
 #include "scenes/SceneRegistry.h"
 
@@ -43,7 +43,8 @@ namespace {
 bool PrepareDataDir(const std::string& dir) {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(dir) / "logs", ec);
-  if (ec && !std::filesystem::is_directory(dir)) {
+  std::error_code notADirectory;  // a link loop in the path: not a folder, and no throw
+  if (ec && !std::filesystem::is_directory(dir, notADirectory)) {
     fmt::print(stderr, "nibblewick: cannot create data dir {}: {}\n", dir, ec.message());
     return false;
   }
@@ -102,7 +103,7 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, engine::
   if (!InstallServices(options)) return nullptr;
   auto authored = LoadGameData();
   if (!authored) return nullptr;
-  DataManager::InstallStore(KillDrillStore::WrapIfRequested(platform::OpenPreferencesStore(options.dataDir)));
+  DataManager::InstallStore(KillDrillStore::WrapIfRequested(OpenGameStore(options.dataDir)));
   const std::uint64_t seed = ChooseSeed(options);
   state->engine = std::make_unique<engine::Engine>(seed);
   engine::Engine& engine = *state->engine;

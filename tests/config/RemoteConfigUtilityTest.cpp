@@ -13,6 +13,7 @@
 #include "config/participants/RemoteConfigABTest.h"
 #include "config/participants/RemoteConfigAdSetting.h"
 #include "config/participants/RemoteConfigGameDefaultSettings.h"
+#include "config/participants/RemoteConfigParticipants.h"
 #include "core/Constants.h"
 #include "core/StaticData.h"
 #include "engine/Engine.h"
@@ -53,6 +54,7 @@ class RemoteConfigUtilityTest : public ::testing::Test {
                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dataDir_);
     RemoteConfigUtility::ResetClassState();
+    config::RegisterRemoteConfigParticipants();
     StaticData::gameDataWrappers() = {Record(GameType::Termite_game, 0, 0.1), Record(GameType::Bug_game, 1, 0.2)};
     Constants::AB_TEST_REMOTE_VALUE() = "stale";
   }
@@ -268,9 +270,7 @@ TEST_F(RemoteConfigUtilityTest, WithoutParticipantsOnlyTheProjectTypeIsListed) {
   MyReflectionUtility::Unregister(typeid(RemoteConfigGameDefaultSettings));
   InstallPlatform(false);
   RemoteConfigUtility utility = RunFetch();
-  RegisterType<RemoteConfigABTest, IRemoteConfig>("RemoteConfigABTest");
-  RegisterType<RemoteConfigAdSetting, IRemoteConfig>("RemoteConfigAdSetting");
-  RegisterType<RemoteConfigGameDefaultSettings, IRemoteConfig>("RemoteConfigGameDefaultSettings");
+  config::RegisterRemoteConfigParticipants();
 
   EXPECT_TRUE(utility.configs.empty());
   const auto listed = std::count_if(log_.Sink().Lines().begin(), log_.Sink().Lines().end(),
@@ -280,6 +280,7 @@ TEST_F(RemoteConfigUtilityTest, WithoutParticipantsOnlyTheProjectTypeIsListed) {
 }
 
 TEST(MyReflectionUtilityTest, AnInterfaceListsItselfOnlyWhenAskedTo) {
+  config::RegisterRemoteConfigParticipants();
   RegisterInterface<IRemoteConfig>("IRemoteConfig");
   const auto names = [](bool isInterface) {
     std::vector<std::string> found;

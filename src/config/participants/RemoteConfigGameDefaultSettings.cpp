@@ -6,17 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include "config/GameRCData.h"
-#include "config/MyReflectionUtility.h"
 #include "config/ServicePlatform.h"
 #include "core/StaticData.h"
 #include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
+#include "persistence/BoundedJson.h"
 
 namespace nibblewick {
 namespace {
-
-[[maybe_unused]] const bool registered =
-    Utility::RegisterType<RemoteConfigGameDefaultSettings, IRemoteConfig>("RemoteConfigGameDefaultSettings");
 
 // More entries than this are not a tuning of four mini-games.
 constexpr std::size_t kMaxEntries = 64;
@@ -49,7 +46,7 @@ void RemoteConfigGameDefaultSettings::BeforeRemoteConfigFetch(ConfigDictionary& 
 
 void RemoteConfigGameDefaultSettings::AfterRemoteConfigFetch(ConfigDictionary&) {
   try {
-    const auto document = nlohmann::json::parse(ServicePlatform::Current().RemoteConfig().GetValue(key).StringValue());
+    const auto document = ParseBoundedJson(ServicePlatform::Current().RemoteConfig().GetValue(key).StringValue());
     if (!document.is_object() || !document.contains("gameDatas") || !document["gameDatas"].is_array()) {
       throw engine::FormatError("no gameDatas array");
     }
