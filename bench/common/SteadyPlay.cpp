@@ -13,7 +13,6 @@
 #include "core/GameManager.h"
 #include "core/StaticData.h"
 #include "engine/Engine.h"
-#include "engine/devices/PreferencesStore.h"
 #include "engine/flow/FixedStepDriver.h"
 #include "engine/render/MeshShape.h"
 #include "games/bug/BugGameLogic.h"
@@ -32,11 +31,12 @@ constexpr float kEndlessBite = 1e6f;       // seconds a bite takes: the level ca
 
 }  // namespace
 
-// Every mini-game's insect track starts at the asked count, so the count holds whatever the
-// cycle passes through.
-void LoadEndlessGameData(engine::PreferencesStore& store, int creatures) {
+// Every mini-game's insect track starts at the asked count (the track's value is rebuilt from its
+// level, so the authored value at level 0 is the one set), so the count holds whatever the cycle
+// passes through.
+void LoadEndlessGameData(int creatures) {
   for (GameDataWrapper& d : LoadGameDataFolder(std::string(NIBBLEWICK_ASSET_DIR) + "/data")) {
-    store.SetFloat(d.numberData.ValueKey(), static_cast<float>(creatures));
+    d.numberData.initialValue = static_cast<float>(creatures);
     for (GamePredefineDataForHunger::Raw& row : d.hungerData.raws) row.biteTime = kEndlessBite;
     StaticData::gameDataWrappers().push_back(std::make_shared<GameDataWrapper>(std::move(d)));
   }
