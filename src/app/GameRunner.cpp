@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "app/DesktopFrontEnd.h"
 #include "app/GameLoop.h"
 #include "app/GameSession.h"
 #include "app/RunLimits.h"
@@ -20,7 +21,6 @@
 #include "engine/diagnostics/Log.h"
 #include "engine/flow/CallbackFailure.h"
 #include "engine/flow/FixedStepDriver.h"
-#include "platform/sdl/SdlFrontEnd.h"
 #include "platform/text/TextRasteriser.h"
 
 namespace nibblewick::app {
@@ -43,15 +43,15 @@ bool StartingUp() {
 }
 
 // Null after printing the one line that says why nothing can be shown.
-std::unique_ptr<platform::SdlFrontEnd> OpenWindow(const Options& options) {
-  const platform::SdlFrontEnd::Request request{
+std::unique_ptr<engine::FrontEnd> OpenWindow(const Options& options) {
+  const platform::WindowRequest request{
       "Nibblewick",
       options.windowWidth,
       options.windowHeight,
       {static_cast<float>(options.safeAreaTop), static_cast<float>(options.safeAreaBottom)},
       platform::TextRasteriser::AssetFontFolder()};
   std::string error;
-  auto front = platform::SdlFrontEnd::Open(request, error);
+  auto front = OpenDesktopFrontEnd(request, error);
   if (!front) {
     fmt::print(stderr, "nibblewick: {}; to play without a window, try: {}\n", error, HeadlessCommandHint());
   }
@@ -95,7 +95,7 @@ int RunGame(const Options& options) {
   std::signal(SIGPIPE, SIG_IGN);
 
   // The window comes first: a run that cannot show one leaves no data dir behind.
-  std::unique_ptr<platform::SdlFrontEnd> front;
+  std::unique_ptr<engine::FrontEnd> front;
   if (!options.headless && !(front = OpenWindow(options))) return 2;
   const std::unique_ptr<GameSession> session = GameSession::Start(options, front.get());
   if (!session) return 2;
