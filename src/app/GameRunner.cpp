@@ -18,6 +18,7 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "analytics/services/AnalyticsServices.h"
+#include "app/AssetDir.h"
 #include "app/KillDrillStore.h"
 #include "app/RunReport.h"
 #include "app/ServiceWiring.h"
@@ -25,6 +26,7 @@
 #include "core/CrashReporter.h"
 #include "core/GameDataJson.h"
 #include "core/GameManager.h"
+#include "core/SaveImport.h"
 #include "engine/Engine.h"
 #include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
@@ -71,8 +73,8 @@ void InstallFileLog(const Options& options) {
 }
 
 // The authored game data, for the loading scene to copy; empty after printing why it is broken.
-std::optional<std::vector<std::shared_ptr<GameDataWrapper>>> LoadGameData() {
-  const std::string folder = std::string(NIBBLEWICK_ASSET_DIR) + "/data";
+std::optional<std::vector<std::shared_ptr<GameDataWrapper>>> LoadGameData(const std::filesystem::path& assets) {
+  const std::string folder = (assets / "data").string();
   try {
     std::vector<std::shared_ptr<GameDataWrapper>> authored;
     for (GameDataWrapper& d : LoadGameDataFolder(folder))
@@ -243,6 +245,12 @@ int RunGame(const Options& options) {
   std::signal(SIGPIPE, SIG_IGN);
 
   // The window comes first: a run that cannot show one leaves no data dir behind.
+  std::string assetsError;
+  const std::optional<std::filesystem::path> assets = ResolveAssetDir(options.assetsDir, assetsError);
+  if (!assets) {
+    fmt::print(stderr, "nibblewick: {}\n", assetsError);
+    return 2;
+  }
   std::unique_ptr<FrontEnd> front;
   if (!options.headless && !(front = OpenFrontEnd(options))) return 2;
   if (!PrepareDataDir(options.dataDir)) return 2;
@@ -254,9 +262,10 @@ int RunGame(const Options& options) {
   }
   InstallFileLog(options);
   if (!InstallServices(options)) return 2;
-  auto authored = LoadGameData();
+  auto authored = LoadGameData(*assets);
   if (!authored) return 2;
   DataManager::InstallStore(KillDrillStore::WrapIfRequested(platform::OpenPreferencesStore(options.dataDir)));
+  SaveImport::SetBackupFolder(std::filesystem::path(options.dataDir) / SaveImport::kBackupFolderName);
   const std::uint64_t seed = ChooseSeed(options);
   engine::Engine engine(seed);
   engine.SetSafeInsets({static_cast<float>(options.safeAreaTop), static_cast<float>(options.safeAreaBottom)});
@@ -265,8 +274,8 @@ int RunGame(const Options& options) {
   scenes::RegisterBootScenes(engine.Scenes(), std::move(*authored));
   scenes::RegisterGameScenes(engine.Scenes(), options.autoplay);
   engine.Scenes().LoadScene(scenes::kSplashSceneIndex);
-  engine::Log::Info(
-      fmt::format("nibblewick {} started, seed {}, data dir {}", NIBBLEWICK_VERSION, seed, options.dataDir));
+  engine::Log::Info(fmt::format("nibblewick {} started, seed {}, data dir {}, assets from {}", NIBBLEWICK_VERSION, seed,
+                                options.dataDir, assets->string()));
 
   int exitCode = 0;
   if (front) {
@@ -282,7 +291,8 @@ int RunGame(const Options& options) {
     report.Finish();
   }
   if (NothingToPlay()) {
-    fmt::print(stderr, "nibblewick: broken game data: no mini-game can be played from {}/data\n", NIBBLEWICK_ASSET_DIR);
+    fmt::print(stderr, "nibblewick: broken game data: no mini-game can be played from {}\n",
+               (*assets / "data").string());
     exitCode = 2;
   }
   // Leaving is a pause the game never returns from: everything saves as it does on pause.

@@ -51,13 +51,17 @@ void GameManager::Awake() {
   instance = this;
   isPrimary_ = true;
   BindGameData();
+  SalvageDamagedCounters();
+  levelIndex_ = std::make_unique<IntDatabaseProperty>("level_index", 0);
+  levelNum_ = std::make_unique<IntDatabaseProperty>("level_number", 1);
+  for (GameInfo& info : gameInfos) InitGameData(*info.gameDataWrapper);
+}
+
+void GameManager::SalvageDamagedCounters() {
   // NOTE: a level number at the top of int would wrap after one more level.
   SalvageWholeNumberOutside("level_number", 1, kHighestLevelNumber);
   // Any index is in play: one past the list (or beyond it) starts the cycle again.
   SalvageWholeNumberOutside("level_index", INT_MIN, INT_MAX);
-  levelIndex_ = std::make_unique<IntDatabaseProperty>("level_index", 0);
-  levelNum_ = std::make_unique<IntDatabaseProperty>("level_number", 1);
-  for (GameInfo& info : gameInfos) InitGameData(*info.gameDataWrapper);
 }
 
 void GameManager::OnDestroy() {

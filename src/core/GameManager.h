@@ -59,6 +59,10 @@ class GameManager : public engine::Component {
   void OnNumberBtnClicked();
   void OnManBtnClicked();
 
+  // Sets the two level counters aside when the store holds them outside their domains; run at
+  // creation, and on a save brought in from outside before it is accepted.
+  static void SalvageDamagedCounters();
+
   // Canvas position of a world position seen by camera, for an element of canvas.
   static engine::Vector2 WorldToCanvasPosition(const engine::RectTransform& canvas, const engine::Camera& camera,
                                                engine::Vector3 position);
