@@ -38,6 +38,7 @@
 #include "platform/window/GlRenderer.h"
 #include "platform/window/Screenshot.h"
 #include "platform/window/SdlAudioDevice.h"
+#include "platform/window/SdlClipboard.h"
 #include "platform/window/SdlHaptics.h"
 #include "platform/window/SdlWindow.h"
 #include "scenes/BootScenes.h"
@@ -171,6 +172,7 @@ void InstallDevices(engine::Engine& engine, const FrontEnd& front) {
   front.window->SyncScreenSize(engine);
   engine.SetAudioDevice(platform::SdlAudioDevice::Open(engine.Time()));
   engine.SetHaptics(std::make_unique<platform::SdlHaptics>());
+  engine.SetClipboard(std::make_unique<platform::SdlClipboard>());
 }
 
 int WriteScreenshot(const Options& options, const engine::Engine& engine) {

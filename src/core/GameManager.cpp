@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -156,6 +157,7 @@ engine::Routine GameManager::LoadGame(GameType gameType) {
   scenes.sceneLoaded.Remove(loadedToken);
   co_await NextFrame();
   co_await NextFrame();
+  if (rewriteSave_) std::exchange(rewriteSave_, nullptr)();
 
   {
     DataManager::Transaction firstWrites;
@@ -295,6 +297,18 @@ void GameManager::MoveToNextGame() {
   BeginLoad();
   UIHandler->ShowGameplayScreen();
   UIHandler->ShowGameplayPanel();
+}
+
+void GameManager::RestartFromReplacedSave(std::function<void()> rewriteSave) {
+  if (BaseGameLogic* logic = gameLogic_.Get()) {
+    logic->onGameLevelCompleted.Remove(completedToken_);
+    logic->isGameOver = true;
+    logic->MuteAllAudioSourcesOfTheGame(true);
+  }
+  UIHandler->NextLevelRequested().Remove(nextLevelToken_);
+  rewriteSave_ = std::move(rewriteSave);
+  BeginLoad();
+  UIHandler->ShowGameplayScreen();
 }
 
 void GameManager::NextGame() {

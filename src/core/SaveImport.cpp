@@ -41,7 +41,11 @@ std::string WriteBackup(const std::string& text, const std::filesystem::path& pa
   return fmt::format("the old save could not be backed up to {}", path.string());
 }
 
-void Replace(const SaveContents& contents) {
+SaveImportResult Refused(std::string why) { return {false, std::move(why), {}, {}}; }
+
+}  // namespace
+
+void SaveImport::Replace(const SaveContents& contents) {
   engine::PreferencesStore& store = DataManager::Store();
   store.BeginTransaction();
   store.DeleteAll();
@@ -58,10 +62,6 @@ void Replace(const SaveContents& contents) {
   store.CommitTransaction();
   DataManager::Save();
 }
-
-SaveImportResult Refused(std::string why) { return {false, std::move(why), {}}; }
-
-}  // namespace
 
 const std::filesystem::path& SaveImport::BackupFolder() { return Folder(); }
 
@@ -85,7 +85,7 @@ SaveImportResult SaveImport::Import(std::string_view saveFileText, const std::fi
   Replace(contents);
   engine::Log::Info(
       fmt::format("save replaced: {} keys imported, the old save is in {}", contents.entries.size(), backup.string()));
-  return {true, fmt::format("the old save is kept in {}", backup.string()), backup};
+  return {true, fmt::format("the old save is kept in {}", backup.string()), backup, std::move(contents)};
 }
 
 }  // namespace nibblewick

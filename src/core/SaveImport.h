@@ -16,6 +16,7 @@ struct SaveImportResult {
   bool accepted = false;
   std::string message;               // one line: why it was refused, or where the old save went
   std::filesystem::path backupPath;  // the old save as a save file; empty when refused
+  SaveContents contents;             // the save now in the store; empty when refused
 };
 
 class SaveImport {
@@ -36,6 +37,8 @@ class SaveImport {
   static SaveImportResult Import(std::string_view saveFileText, const std::filesystem::path& backupFolder,
                                  const std::vector<std::shared_ptr<GameDataWrapper>>& gameData,
                                  const SavedRecordReader& readRecord);
+  // Every key of DataManager's store replaced by contents, in one commit, then saved.
+  static void Replace(const SaveContents& contents);
 };
 
 }  // namespace nibblewick

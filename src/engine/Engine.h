@@ -35,6 +35,7 @@
 namespace nibblewick::engine {
 
 class AudioDevice;
+class Clipboard;
 class Haptics;
 class PointerInput;
 class RoutineScheduler;
@@ -76,6 +77,9 @@ class Engine {
   void SetAudioDevice(std::unique_ptr<AudioDevice> device);
   Haptics& GetHaptics() const { return *haptics_; }
   void SetHaptics(std::unique_ptr<Haptics> haptics);
+  // A MemoryClipboard until the front end installs the system's; null is ignored.
+  Clipboard& GetClipboard() const { return *clipboard_; }
+  void SetClipboard(std::unique_ptr<Clipboard> clipboard);
 
   // A new root object in the active scene.
   GameObject& CreateObject(std::string name);
@@ -146,6 +150,7 @@ class Engine {
   std::unique_ptr<PointerInput> pointers_;
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<Haptics> haptics_;
+  std::unique_ptr<Clipboard> clipboard_;
   Screen screen_;
   std::vector<Ref<GameObject>> destroyedObjects_;  // marked this frame
   std::vector<Ref<Component>> destroyedComponents_;

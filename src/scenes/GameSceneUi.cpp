@@ -40,6 +40,7 @@
 #include "ui/PopIn.h"
 #include "ui/PopupExtensions.h"
 #include "ui/PopupLayer.h"
+#include "scenes/SavedRecordReader.h"
 #include "ui/SettingView.h"
 #include "ui/UIHandler.h"
 
@@ -430,16 +431,27 @@ SettingView::Data BuildToggleRow(GameObject& card, const char* label, float y, D
   return data;
 }
 
+// One of the save code's two buttons, side by side under the switches.
+engine::Button& BuildSaveCodeButton(GameObject& card, const char* name, float x, const char* label) {
+  GameObject& button = Element(card, name, kCentre, {x, -80}, {320, 100});
+  engine::Button& b = AddButton(button, Shape("button", Sprite::Shape::RoundedRectangle), kAnswer);
+  AddText(button, "Text", kCentre, {0, 0}, {300, 90}, label, Bold({38, kPaper}));
+  return b;
+}
+
 SettingView& BuildSettingView(GameObject& canvas) {
   GameObject& panel = Stretched(canvas, "SettingView");
   auto& view = panel.AddComponent<SettingView>();
-  GameObject& card = ModalCard(panel, {760, 900});
+  GameObject& card = ModalCard(panel, {760, 1040});
   card.AddComponent<PopIn>();
   AddText(card, "Title", kTop, {0, -90}, {700, 100}, "Settings", Bold({72, kInk}));
-  view.soundData = BuildToggleRow(card, "Sound", 220, DrawSoundIcon);
-  view.musicData = BuildToggleRow(card, "Music", 100, DrawMusicIcon);
-  view.hapticData = BuildToggleRow(card, "Vibration", -20, DrawVibrationIcon);
-  GameObject& reset = Element(card, "ResetButton", kCentre, {0, -150}, {460, 100});
+  view.soundData = BuildToggleRow(card, "Sound", 290, DrawSoundIcon);
+  view.musicData = BuildToggleRow(card, "Music", 170, DrawMusicIcon);
+  view.hapticData = BuildToggleRow(card, "Vibration", 50, DrawVibrationIcon);
+  view.copyCodeBtn = BuildSaveCodeButton(card, "CopyCodeButton", -170, "Copy save code");
+  view.pasteCodeBtn = BuildSaveCodeButton(card, "PasteCodeButton", 170, "Paste save code");
+  view.readSavedRecord = ReadSavedRecord;
+  GameObject& reset = Element(card, "ResetButton", kCentre, {0, -210}, {460, 100});
   view.resetBtn = AddButton(reset, Shape("button", Sprite::Shape::RoundedRectangle), kDanger);
   AddText(reset, "Text", kCentre, {0, 0}, {440, 90}, "Reset progress", Bold({48, kPaper}));
   GameObject& close = Element(card, "CloseButton", kBottom, {0, 100}, {360, 120});
