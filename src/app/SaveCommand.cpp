@@ -113,10 +113,10 @@ struct InstalledStore {
 };
 
 int Import(const Request& r, std::ostream& out, std::ostream& err) {
-  const std::optional<std::string> text = ReadSaveFile(r.file, err);
-  if (!text) return kExitRefused;
   const auto gameData = AuthoredGameData(r, err);
   if (!gameData) return kExitBadArguments;
+  const std::optional<std::string> text = ReadSaveFile(r.file, err);
+  if (!text) return kExitRefused;
   // A running game would write its own state over the imported one.
   std::string lockError;
   const std::unique_ptr<platform::DataDirLock> lock = platform::DataDirLock::Acquire(r.dataDir, lockError);
