@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "input/ViewCover.h"
 #include "scenes/IconArt.h"
+#include "scenes/SavedRecordReader.h"
 #include "scenes/SoundSynth.h"
 #include "ui/Bobbing.h"
 #include "ui/DonotDestroy.h"
@@ -40,7 +41,6 @@
 #include "ui/PopIn.h"
 #include "ui/PopupExtensions.h"
 #include "ui/PopupLayer.h"
-#include "scenes/SavedRecordReader.h"
 #include "ui/SettingView.h"
 #include "ui/UIHandler.h"
 

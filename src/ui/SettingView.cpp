@@ -91,8 +91,8 @@ std::string SettingView::ApplySaveCode(const std::string& code) {
   }
   SaveContents contents;
   {
-    SaveImportResult result = SaveImport::Import(saveFile, SaveImport::BackupFolder(),
-                                                 StaticData::gameDataWrappers(), readSavedRecord);
+    SaveImportResult result =
+        SaveImport::Import(saveFile, SaveImport::BackupFolder(), StaticData::gameDataWrappers(), readSavedRecord);
     if (!result.accepted) return result.message;
     contents = std::move(result.contents);
   }

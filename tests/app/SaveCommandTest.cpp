@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include "persistence/SaveFile.h"
 #include "platform/DataDirLock.h"
 #include "platform/SqlitePreferencesStore.h"
 #include "platform/TempDir.h"
-#include "persistence/SaveFile.h"
 
 namespace nibblewick::app {
 namespace {
@@ -60,7 +60,9 @@ class SaveCommandTest : public ::testing::Test {
     for (const auto& e : fs::directory_iterator(dataDir / "backups", ec)) found.push_back(e.path());
     return found;
   }
-  static void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+  static void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+  }
   static std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

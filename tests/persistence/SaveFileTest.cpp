@@ -7,8 +7,8 @@
 #include <limits>
 #include <string>
 
-#include <nlohmann/json.hpp>
 #include <zlib.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/devices/MemoryPreferencesStore.h"
 #include "engine/diagnostics/Errors.h"
@@ -49,7 +49,8 @@ TEST(SaveFileTest, AnEmptyStoreIsAnEmptySave) {
 
 // The document of one entry, with its checksum made right again after an edit, so each case
 // below reaches the check it is about.
-std::string Document(const json& entries, int version = SaveFile::kVersion, const std::string& format = "nibblewick save") {
+std::string Document(const json& entries, int version = SaveFile::kVersion,
+                     const std::string& format = "nibblewick save") {
   const std::string text = entries.dump(-1, ' ', false, json::error_handler_t::replace);
   const auto crc = crc32(0L, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size()));
   char checksum[32];
@@ -91,8 +92,8 @@ TEST(SaveFileTest, DamagedAndForeignFilesAreRefusedWithOneLineSayingWhy) {
       {"another program's JSON", R"({"name":"x","version":1})", "not a Nibblewick save"},
       {"a list, not a document", "[1,2,3]", "not a Nibblewick save"},
       {"a later version", Document(json::array(), 2), "version 2"},
-      {"a version as text", Document(json::array(), 1).replace(Document(json::array()).find("\"version\":1"), 11,
-                                                                 "\"version\":\"1\""),
+      {"a version as text",
+       Document(json::array(), 1).replace(Document(json::array()).find("\"version\":1"), 11, "\"version\":\"1\""),
        "version"},
       {"too large", tooLarge, "larger than"},
       {"nested deep", std::string(100000, '[') + std::string(100000, ']'), "nested deeper"},
