@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr std::uint8_t kNotInAlphabet = 0xff;
+constexpr std::size_t kInflateChunk = std::size_t{64} * 1024;  // bytes unpacked per step
 
 std::string Base64(const std::string& bytes) {
   std::string text;
@@ -86,7 +87,7 @@ std::string Inflate(const std::string& bytes) {
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
   stream.avail_in = static_cast<uInt>(bytes.size());
   std::string text;
-  std::array<char, 64 * 1024> chunk{};
+  std::array<char, kInflateChunk> chunk{};
   int status = Z_OK;
   while (status == Z_OK && text.size() <= SaveFile::kLargestFile) {
     stream.next_out = reinterpret_cast<Bytef*>(chunk.data());

@@ -126,10 +126,12 @@ void SettingView::Start() {
       if (self) self->OnResetClicked();
     });
   }
-  for (auto [button, action] : {std::pair{copyCodeBtn, &SettingView::OnCopyCodeClicked},
-                                std::pair{pasteCodeBtn, &SettingView::OnPasteCodeClicked}}) {
-    if (auto* b = button.Get()) {
-      b->onClick.Add([self, action] {
+  using Action = void (SettingView::*)();
+  for (const std::pair<engine::Ref<engine::Button>, Action>& saveCode :
+       {std::pair<engine::Ref<engine::Button>, Action>{copyCodeBtn, &SettingView::OnCopyCodeClicked},
+        std::pair<engine::Ref<engine::Button>, Action>{pasteCodeBtn, &SettingView::OnPasteCodeClicked}}) {
+    if (auto* b = saveCode.first.Get()) {
+      b->onClick.Add([self, action = saveCode.second] {
         if (self) (self.Get()->*action)();
       });
     }

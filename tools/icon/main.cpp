@@ -94,7 +94,9 @@ int main(int argc, char** argv) {
           sum = {sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a};
         }
       }
-      std::uint8_t* out = &icon.rgba[static_cast<std::size_t>((py * size + px) * 4)];
+      std::uint8_t* out =
+          &icon.rgba[(static_cast<std::size_t>(py) * static_cast<std::size_t>(size) + static_cast<std::size_t>(px)) *
+                     4];
       const float alpha = sum.a / (kSamples * kSamples);
       const auto channel = [&](float v) {
         return static_cast<std::uint8_t>(std::lround(sum.a > 0 ? 255 * v / sum.a : 0));
