@@ -97,6 +97,10 @@ std::string SettingView::ApplySaveCode(const std::string& code) {
     contents = std::move(result.contents);
   }
   GameManager::Instance()->RestartFromReplacedSave([contents] { SaveImport::Replace(contents); });
+  // The switches' listeners (music, sound and vibration flags) hear the pasted save's values.
+  for (BoolDatabaseProperty* feedbackSwitch :
+       {&StaticData::soundPreferance(), &StaticData::musicPreferance(), &StaticData::hapticPreferance()})
+    feedbackSwitch->SetValue(feedbackSwitch->Value());
   return {};
 }
 

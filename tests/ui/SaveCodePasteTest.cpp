@@ -23,6 +23,7 @@
 #include "persistence/SaveFile.h"
 #include "platform/TempDir.h"
 #include "scenes/SceneRegistry.h"
+#include "ui/FxManager.h"
 #include "ui/SettingView.h"
 
 namespace nibblewick::testing {
@@ -95,18 +96,24 @@ TEST_F(SaveCodePasteTest, AGoodCodeReplacesTheSaveKeepsTheOldOneAndPlaysTheLevel
   Set(pasted, "level_number", 7);
   Set(pasted, coinKey, std::string("0.4321-6"));
   Set(pasted, next.gameDataWrapper->speedData.LevelKey(), 3);
+  Set(pasted, "sound_preferance", 0);
+  ASSERT_TRUE(FxManager::isSoundOn());
   DataManager::SetString("VARIANT_NAME", "kept only by the old save");
   const SaveContents before = Save();
   engine_->GetClipboard().SetText(SaveCode::Encode(SaveFile::Write(pasted)));
 
   Settings().OnPasteCodeClicked();
   ASSERT_TRUE(manager.IsLoading());
+  // What the left level still stores in its last frames does not outlive it.
+  DataManager::SetString("progress_left_level", "{}");
   ASSERT_TRUE(RunUntilPlaying());
+  EXPECT_FALSE(DataManager::HasKey("progress_left_level"));
 
   EXPECT_EQ(manager.currentGameInfo()->gameType, next.gameType);
   EXPECT_EQ(manager.levelNum().Value(), 7);
   EXPECT_EQ(manager.currentGameInfo()->gameDataWrapper->speedData.level, 3);
   EXPECT_EQ(manager.totalGameCoin()->Value(), MyCurrency::IdleCurrency(0.4321, 6));
+  EXPECT_FALSE(FxManager::isSoundOn());               // the pasted save's switch is in force at once
   EXPECT_FALSE(DataManager::HasKey("VARIANT_NAME"));  // the pasted save does not hold it
   const std::vector<fs::path> backups = Backups();
   ASSERT_EQ(backups.size(), 1u);
