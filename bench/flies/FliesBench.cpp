@@ -1,9 +1,11 @@
-// Frame cost of the flies game with 10, 100 and 1000 flies on a cake grown to match (one cake's
-// worth of pieces per ten flies), reported as time per frame and per fly.
+// Frame cost of the flies game at each swarm size (sizes on the command line; 10 to 10000 by
+// default) on a cake grown to match (one cake's worth of pieces per ten flies), reported as time
+// per frame and per fly.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "SwarmMain.h"
 #include "SwarmSetUp.h"
 #include "engine/Engine.h"
 #include "engine/flow/FixedStepDriver.h"
@@ -29,7 +31,10 @@ void BM_FliesFrame(benchmark::State& state) {
   bench::MeasureSwarmFrames(state, engine, logic, "ns_per_fly", flies);
   state.counters["pieces"] = static_cast<double>(logic.cakeGameLevelView->cakePartViews.size());
 }
-BENCHMARK(BM_FliesFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace nibblewick
+
+int main(int argc, char** argv) {
+  return nibblewick::bench::SwarmMain(argc, argv, {{"flies", nibblewick::BM_FliesFrame}});
+}

@@ -20,8 +20,9 @@
 #include "engine/diagnostics/Log.h"
 #include "engine/flow/FixedStepDriver.h"
 #include "persistence/DataManager.h"
-#include "platform/window/GlRenderer.h"
-#include "platform/window/SdlWindow.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/text/TextRasteriser.h"
 #include "scenes/SceneRegistry.h"
 
 namespace nibblewick {
@@ -117,7 +118,7 @@ void BM_WindowDraw(benchmark::State& state) {
   {
     SteadyGame game;
     window->SyncScreenSize(game.Engine());
-    platform::GlRenderer renderer(window->Dialect(), platform::GlTextCache::FindDefaultFont());
+    platform::GlRenderer renderer(window->Dialect(), platform::TextRasteriser::AssetFontFolder());
     if (!game.Start()) {
       state.SkipWithError("the termite level did not load");
       return;
@@ -125,14 +126,14 @@ void BM_WindowDraw(benchmark::State& state) {
     const engine::Screen& screen = game.Engine().GetScreen();
     for (int i = 0; i < kWarmUpDraws; ++i) {
       game.Engine().Step(engine::FixedStepDriver::kDefaultStep);
-      renderer.Draw(game.Engine(), screen.width, screen.height);
+      renderer.Draw(game.Engine(), {screen.width, screen.height});
     }
     AllocationTally tally;
     for (auto _ : state) {
       state.PauseTiming();
       game.Engine().Step(engine::FixedStepDriver::kDefaultStep);
       state.ResumeTiming();
-      tally.Count([&] { renderer.Draw(game.Engine(), screen.width, screen.height); });
+      tally.Count([&] { renderer.Draw(game.Engine(), {screen.width, screen.height}); });
     }
     tally.Report(state);
   }

@@ -1,11 +1,12 @@
-// Frame cost of the bug and the mosquito game with 10, 100 and 1000 insects on the bedroom
-// scene, reported as time per frame and per insect. The frames measured include trips, bites,
-// turns of the person (every 8 s) and the flights out that they cause.
+// Frame cost of the bug and the mosquito game at each swarm size (sizes on the command line; 10
+// to 10000 by default) on the bedroom scene, reported as time per frame and per insect. The frames measured include
+// trips, bites, turns of the person (every 8 s) and the flights out that they cause.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "SwarmMain.h"
 #include "SwarmSetUp.h"
 #include "engine/Engine.h"
 #include "engine/flow/FixedStepDriver.h"
@@ -39,8 +40,12 @@ void BM_BugFrame(benchmark::State& state) { RunFrames<BugGameLogic>(state, "bug.
 void BM_MosquitoFrame(benchmark::State& state) {
   RunFrames<MosquitoGameLogic>(state, "mosquito.json", scenes::BuildMosquitoScene);
 }
-BENCHMARK(BM_BugFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->MinTime(2);
-BENCHMARK(BM_MosquitoFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
 }  // namespace
 }  // namespace nibblewick
+
+int main(int argc, char** argv) {
+  using nibblewick::bench::SwarmMain;
+  return SwarmMain(argc, argv,
+                   {{"bug", nibblewick::BM_BugFrame, 0, 2}, {"mosquito", nibblewick::BM_MosquitoFrame, 0, 2}});
+}

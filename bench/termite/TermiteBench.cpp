@@ -1,9 +1,11 @@
-// Frame cost of the termite game with 10, 100 and 1000 termites on a chair grown to match (one
-// chair's worth of parts per ten termites), reported as time per frame and per termite.
+// Frame cost of the termite game at each swarm size (sizes on the command line; 10 to 10000 by
+// default) on a chair grown to match (one chair's worth of parts per ten termites), reported as
+// time per frame and per termite.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "SwarmMain.h"
 #include "SwarmSetUp.h"
 #include "engine/Engine.h"
 #include "engine/flow/FixedStepDriver.h"
@@ -32,8 +34,11 @@ void BM_TermiteFrame(benchmark::State& state) {
   bench::MeasureSwarmFrames(state, engine, logic, "ns_per_termite", termites);
   state.counters["parts"] = static_cast<double>(logic.levelModel->totalPart());
 }
-// 5 s of play after 2 s of warm-up: the swarm is still busy on every size of chair.
-BENCHMARK(BM_TermiteFrame)->Arg(10)->Arg(100)->Arg(1000)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace nibblewick
+
+// 5 s of play after 2 s of warm-up: the swarm is still busy on every size of chair.
+int main(int argc, char** argv) {
+  return nibblewick::bench::SwarmMain(argc, argv, {{"termite", nibblewick::BM_TermiteFrame, 300}});
+}

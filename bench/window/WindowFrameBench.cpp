@@ -41,9 +41,10 @@
 #include "games/termite/LevelModel.h"
 #include "games/termite/TermiteGameLogic.h"
 #include "persistence/DataManager.h"
-#include "platform/window/GlRenderer.h"
-#include "platform/window/Screenshot.h"
-#include "platform/window/SdlWindow.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/gl/Screenshot.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/text/TextRasteriser.h"
 #include "scenes/SceneRegistry.h"
 
 namespace nibblewick {
@@ -182,14 +183,14 @@ Measurement Measure(engine::Engine& engine, platform::GlRenderer& renderer, plat
   // Xvfb the swap does, so there the wait adds nothing).
   const auto frame = [&] {
     engine.Step(engine::FixedStepDriver::kDefaultStep);
-    renderer.Draw(engine, screen.width, screen.height);
+    renderer.Draw(engine, {screen.width, screen.height});
     window.Present();
     glFinish();
   };
   for (int i = 0; i < kWarmUpDraws; ++i) frame();
   if (!request.screenshot.empty()) {
-    renderer.Draw(engine, screen.width, screen.height);
-    platform::Screenshot::FromFramebuffer(screen.width, screen.height).WritePng(request.screenshot);
+    renderer.Draw(engine, {screen.width, screen.height});
+    platform::WritePng(platform::ReadFramebuffer({screen.width, screen.height}), request.screenshot);
   }
   const int levelBefore = GameManager::Instance()->levelNum().Value();
   Measurement m;
@@ -220,7 +221,7 @@ int Play(platform::SdlWindow& window, const Request& request) {
   engine::Engine engine(1);
   window.SyncScreenSize(engine);
   engine.SetSafeInsets(request.insets);
-  platform::GlRenderer renderer(window.Dialect(), platform::GlTextCache::FindDefaultFont());
+  platform::GlRenderer renderer(window.Dialect(), platform::TextRasteriser::AssetFontFolder());
   scenes::RegisterGameScenes(engine.Scenes(), false);
   engine.Scenes().LoadScene(scenes::kFirstSceneIndex);
   if (!ReachGame(engine, request.game)) {

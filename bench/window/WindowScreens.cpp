@@ -22,9 +22,10 @@
 #include "engine/diagnostics/Log.h"
 #include "engine/flow/FixedStepDriver.h"
 #include "persistence/DataManager.h"
-#include "platform/window/GlRenderer.h"
-#include "platform/window/Screenshot.h"
-#include "platform/window/SdlWindow.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/gl/Screenshot.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/text/TextRasteriser.h"
 #include "scenes/SceneRegistry.h"
 #include "ui/GameplayScreen.h"
 #include "ui/MyPopUP.h"
@@ -50,9 +51,9 @@ struct Shooter {
   }
   void Shot(const std::string& name) {
     const engine::Screen& screen = engine.GetScreen();
-    renderer.Draw(engine, screen.width, screen.height);
+    renderer.Draw(engine, {screen.width, screen.height});
     const std::string path = folder + "/" + name + ".png";
-    platform::Screenshot::FromFramebuffer(screen.width, screen.height).WritePng(path);
+    platform::WritePng(platform::ReadFramebuffer({screen.width, screen.height}), path);
     window.Present();
     fmt::print("{}\n", path);
   }
@@ -157,7 +158,7 @@ int Run(const std::string& folder, int width, int height) {
   {
     engine::Engine engine(1);
     window->SyncScreenSize(engine);
-    platform::GlRenderer renderer(window->Dialect(), platform::GlTextCache::FindDefaultFont());
+    platform::GlRenderer renderer(window->Dialect(), platform::TextRasteriser::AssetFontFolder());
     scenes::RegisterGameScenes(engine.Scenes(), false);
     engine.Scenes().LoadScene(scenes::kFirstSceneIndex);
     Shooter shooter{engine, renderer, *window, folder};

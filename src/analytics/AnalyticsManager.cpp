@@ -79,6 +79,18 @@ bool DeliverToEveryService(const EventData& event) {
   return true;
 }
 
+// False when the event has no text form (an absent parameter): it is dropped like an event a
+// backend failed on, and this frame's delivery ends.
+bool LogEventText(const EventData& event) {
+  try {
+    AnalyticsManager::Log(event.GetLog());
+    return true;
+  } catch (const engine::ArgumentError& e) {
+    engine::Log::Error(fmt::format("Analytics event \"{}\" cannot be logged: {}", event.eventName, e.what()));
+    return false;
+  }
+}
+
 bool AllReady(const std::vector<Service>& services) {
   return std::all_of(services.begin(), services.end(),
                      [](const Service& s) { return !s.IsAlive() || s.service->Initilized(); });
@@ -91,10 +103,11 @@ char ToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' +
 template <class Value, class Project>
 std::map<std::string, Value> ToMap(const EventData::Paramters& paramters, Project project) {
   std::map<std::string, Value> map;
-  for (const auto& paramter : paramters) {
-    if (!map.emplace(paramter->Key, project(*paramter)).second) {
+  for (const auto& entry : paramters) {
+    const EventData::EventParamter& paramter = EventData::Present(entry);
+    if (!map.emplace(paramter.Key, project(paramter)).second) {
       throw engine::ArgumentError(
-          fmt::format("an event parameter with the key \"{}\" has already been added", paramter->Key));
+          fmt::format("an event parameter with the key \"{}\" has already been added", paramter.Key));
     }
   }
   return map;
@@ -156,7 +169,7 @@ void AnalyticsManager::DeliverQueuedEvents() {
   while (!state.eventDatas.empty()) {
     EventData event = std::move(state.eventDatas.front());
     state.eventDatas.pop_front();
-    if (engine::TestMode()) Log(event.GetLog());
+    if (engine::TestMode() && !LogEventText(event)) return;
     if (!DeliverToEveryService(event)) return;
   }
 }

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/diagnostics/Errors.h"
+
 namespace nibblewick {
 std::string EventData::TextOf(std::int32_t value) { return std::to_string(value); }
 
@@ -36,10 +38,16 @@ void EventData::Add(std::string key, engine::Decimal val) {
   eventParamters.push_back(std::make_unique<DecimalEventParamter>(std::move(key), val));
 }
 
+const EventData::EventParamter& EventData::Present(const std::unique_ptr<EventParamter>& entry) {
+  if (!entry) throw engine::ArgumentError("an event parameter is absent");
+  return *entry;
+}
+
 std::string EventData::GetLog() const {
   std::string log = fmt::format("EventName : {}\n", eventName);
-  for (const auto& paramter : eventParamters) {
-    log += fmt::format("{} : {}\n", paramter->Key, paramter->StringValue());
+  for (const auto& entry : eventParamters) {
+    const EventParamter& paramter = Present(entry);
+    log += fmt::format("{} : {}\n", paramter.Key, paramter.StringValue());
   }
   return log;
 }

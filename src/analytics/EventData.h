@@ -59,7 +59,12 @@ class EventData {
   void Add(std::string key, engine::Decimal val);
 
   // "EventName : <name>" and one "<key> : <value>" line per parameter, each ending in '\n'.
+  // Throws engine::ArgumentError on an absent parameter.
   std::string GetLog() const;
+
+  // The parameter an entry holds; an absent one (a null entry of an adopted list) has no key and
+  // no value, so every reader fails on it with engine::ArgumentError instead of reading through null.
+  static const EventParamter& Present(const std::unique_ptr<EventParamter>& entry);
 
   std::string eventName;     // exactly as the caller passed it
   Paramters eventParamters;  // owned, in the order added

@@ -70,12 +70,26 @@ class Reader {
   std::string prefix_;
 };
 
-const json& Section(const json& root, const char* name, const std::string& source) {
+const json& Section(const json& root, const char* name, const std::string& source, const std::string& prefix = "") {
   static const json empty = json::object();
   auto it = root.find(name);
   if (it == root.end()) return empty;
-  if (!it->is_object()) throw engine::FormatError(source + ": " + name + " must be an object");
+  if (!it->is_object()) throw engine::FormatError(source + ": " + prefix + name + " must be an object");
   return *it;
+}
+
+void ReadDestination(const json& section, const std::string& source, const std::string& prefix,
+                     std::vector<std::string> subsections, std::vector<std::string>& unknown,
+                     AnalyticsDestination& out) {
+  std::vector<std::string> known{"endpoint", "format", "apiKey"};
+  known.insert(known.end(), subsections.begin(), subsections.end());
+  Reader reader(section, source, prefix, unknown, known);
+  reader.Url("endpoint", out.endpoint, {"http://", "https://"});
+  reader.Text("format", out.format);
+  if (out.format != "posthog-batch" && out.format != "ndjson") {
+    reader.Fail("format", "must be \"posthog-batch\" or \"ndjson\"");
+  }
+  reader.Text("apiKey", out.apiKey);
 }
 
 }  // namespace
@@ -95,14 +109,15 @@ OperatorSettings ParseOperatorSettings(const std::string& text, const std::strin
   remote.Text("apiKey", s.remoteConfigApiKey);
   remote.Seconds("platformWaitSeconds", s.platformWaitSeconds);
 
-  Reader analytics(Section(root, "analytics", source), source, "analytics.", s.unknownKeys,
-                   {"endpoint", "format", "apiKey"});
-  analytics.Url("endpoint", s.analyticsEndpoint, {"http://", "https://"});
-  analytics.Text("format", s.analyticsFormat);
-  if (s.analyticsFormat != "posthog-batch" && s.analyticsFormat != "ndjson") {
-    analytics.Fail("format", "must be \"posthog-batch\" or \"ndjson\"");
+  const json& analytics = Section(root, "analytics", source);
+  ReadDestination(analytics, source, "analytics.", {"social"}, s.unknownKeys, s.appAnalytics);
+  ReadDestination(Section(analytics, "social", source, "analytics."), source, "analytics.social.", {}, s.unknownKeys,
+                  s.socialAnalytics);
+  if (!s.socialAnalytics.endpoint.empty() && s.socialAnalytics.endpoint == s.appAnalytics.endpoint) {
+    throw engine::FormatError(source +
+                              ": analytics.social.endpoint must differ from analytics.endpoint, or the collector "
+                              "counts every event twice");
   }
-  analytics.Text("apiKey", s.analyticsApiKey);
   return s;
 }
 

@@ -3,7 +3,11 @@
 //   {"testMode": false,
 //    "remoteConfig": {"url": "", "timeoutSeconds": 10, "projectId": "", "apiKey": "",
 //                     "platformWaitSeconds": 10},
-//    "analytics": {"endpoint": "", "format": "posthog-batch", "apiKey": ""}}
+//    "analytics": {"endpoint": "", "format": "posthog-batch", "apiKey": "",
+//                  "social": {"endpoint": "", "format": "posthog-batch", "apiKey": ""}}}
+// The app-analytics client ships to analytics.endpoint; the social SDK's copy of every event
+// goes only to a destination of its own (analytics.social), so one collector never counts an
+// event twice.
 // Secrets (the API keys) are kept here and in the requests that need them, never in the log.
 #pragma once
 
@@ -13,16 +17,22 @@
 
 namespace nibblewick::app {
 
+// Where one analytics client's events are shipped.
+struct AnalyticsDestination {
+  std::string endpoint;                  // empty: events stay in the outbox
+  std::string format = "posthog-batch";  // or "ndjson"
+  std::string apiKey;
+};
+
 struct OperatorSettings {
   std::optional<bool> testMode;  // absent: the build's default
   std::string remoteConfigUrl;   // http(s):// service or document, or file://; empty: local values
   double remoteConfigTimeoutSeconds = 10;
   std::string projectId = "nibblewick-local";
   std::string remoteConfigApiKey;
-  double platformWaitSeconds = 10;                // how long start-up waits for the service platform
-  std::string analyticsEndpoint;                  // empty: events stay in the outbox
-  std::string analyticsFormat = "posthog-batch";  // or "ndjson"
-  std::string analyticsApiKey;
+  double platformWaitSeconds = 10;       // how long start-up waits for the service platform
+  AnalyticsDestination appAnalytics;     // analytics.*
+  AnalyticsDestination socialAnalytics;  // analytics.social.*; never the app's endpoint
   std::vector<std::string> unknownKeys;  // reported as warnings, so a typo is seen
 };
 

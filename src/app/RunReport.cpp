@@ -34,7 +34,7 @@ RunReport::RunReport(std::FILE* out) : out_(out), terminal_(::isatty(::fileno(ou
 void RunReport::AfterFrame(const engine::GameTime& time) {
   GameManager* manager = GameManager::Instance();
   if (manager == nullptr || manager->currentGameInfo() == nullptr) return;
-  const int levelNumber = manager->levelNum().Value();
+  const int levelNumber = manager->LevelNumber();
   // The level number grows on the frame a level completes, while its game is still current.
   if (lastLevelNumber_ && levelNumber > *lastLevelNumber_ && !terminal_) ReportCompletion(*manager, *lastLevelNumber_);
   lastLevelNumber_ = levelNumber;
@@ -61,7 +61,7 @@ void RunReport::DrawProgress(GameManager& manager, const engine::GameTime& time)
   const IdleCurrencyDatabaseProperty* coins = manager.totalGameCoin();
   if (logic == nullptr || coins == nullptr || manager.IsLoading()) return;
   // "\x1b[K" clears what a longer earlier line left at the end.
-  fmt::print(out_, "\rlevel {} {} {:3.0f}% {} coins {:.0f} s game time\x1b[K", manager.levelNum().Value(),
+  fmt::print(out_, "\rlevel {} {} {:3.0f}% {} coins {:.0f} s game time\x1b[K", manager.LevelNumber(),
              GameTypeName(manager.currentGameInfo()->gameType), logic->gameProgress() * 100,
              coins->Value().ToStringInCurrency(), time.time);
   std::fflush(out_);

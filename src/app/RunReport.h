@@ -34,7 +34,7 @@ class RunReport {
   std::FILE* out_;
   bool terminal_;
   bool drawn_ = false;                  // a progress line is on screen
-  std::optional<int> lastLevelNumber_;  // the stored level number at the previous frame
+  std::optional<int> lastLevelNumber_;  // the manager's level number at the previous frame
 };
 
 }  // namespace nibblewick::app

@@ -12,6 +12,7 @@
 #include "app/InstallId.h"
 #include "app/OperatorSettings.h"
 #include "config/ServicePlatform.h"
+#include "config/participants/RemoteConfigParticipants.h"
 #include "engine/Engine.h"
 #include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
@@ -34,15 +35,22 @@ ServicePlatformSettings PlatformSettings(const Options& options, const OperatorS
   return platform;
 }
 
+analytics::UploaderSettings Upload(const AnalyticsDestination& destination) {
+  analytics::UploaderSettings upload;
+  upload.endpoint = destination.endpoint;
+  upload.apiKey = destination.apiKey;
+  upload.format =
+      destination.format == "ndjson" ? analytics::CollectorFormat::Ndjson : analytics::CollectorFormat::PosthogBatch;
+  return upload;
+}
+
 analytics::AnalyticsServiceSettings AnalyticsSettings(const Options& options, const OperatorSettings& settings,
                                                       const std::string& installId) {
   analytics::AnalyticsServiceSettings analyticsSettings;
   analyticsSettings.dataDir = options.dataDir;
   analyticsSettings.distinctId = installId;
-  analyticsSettings.upload.endpoint = settings.analyticsEndpoint;
-  analyticsSettings.upload.apiKey = settings.analyticsApiKey;
-  analyticsSettings.upload.format = settings.analyticsFormat == "ndjson" ? analytics::CollectorFormat::Ndjson
-                                                                         : analytics::CollectorFormat::PosthogBatch;
+  analyticsSettings.upload = Upload(settings.appAnalytics);
+  analyticsSettings.socialUpload = Upload(settings.socialAnalytics);
   return analyticsSettings;
 }
 
@@ -62,6 +70,7 @@ bool InstallServices(const Options& options) {
     engine::Log::Warning(fmt::format("settings: unknown key {} is ignored", key));
   }
   if (settings.testMode) engine::TestMode() = *settings.testMode;
+  config::RegisterRemoteConfigParticipants();
 
   analytics::CrashReportFolder::Install(options.dataDir, NIBBLEWICK_VERSION);
   const std::string installId = LoadOrCreateInstallId(options.dataDir);
@@ -83,6 +92,11 @@ void AttachAnalyticsBackend(engine::Engine& engine) {
       manager->gameObject().CreateChild("SocialAndAppAnalytics").AddComponent<SocialAndAppAnalytics>();
     }
   });
+}
+
+void PollServices() {
+  ServicePlatform::Current().Poll();
+  analytics::AnalyticsServices::Current().Poll();
 }
 
 }  // namespace nibblewick::app

@@ -16,5 +16,7 @@ bool InstallServices(const Options& options);
 // The analytics backend (SocialAndAppAnalytics) goes under every analytics manager of a scene
 // as it loads, before the manager starts and registers its backends.
 void AttachAnalyticsBackend(engine::Engine& engine);
+// The hosted-service clients move their network transfers on; once per frame.
+void PollServices();
 
 }  // namespace nibblewick::app

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/diagnostics/Errors.h"
@@ -35,21 +36,35 @@ int WholeNumber(const json& value, const char* member) {
   return static_cast<int>(n);
 }
 
-// An amount: a finite, non-negative mantissa and a whole power of ten.
-MyCurrency::IdleCurrency Currency(const json& value, const char* member) {
+// The power of ten an amount may carry: past it the amount is no number a double holds, and the
+// exponent sums of a bite's reward and of the prices would run over.
+constexpr int kLargestExponent = 308;
+// A reward factor per insect past this gives coin amounts no level can use.
+constexpr double kLargestMultiplier = 100;
+
+// An amount of at least lowest coins: a finite mantissa and a whole power of ten in range.
+MyCurrency::IdleCurrency Currency(const json& value, const char* member, double lowest) {
   if (!value.is_object() || !value.contains("m_value") || !value.contains("m_exp") || !value["m_value"].is_number()) {
     throw engine::FormatError(std::string(member) + " is not an amount with m_value and m_exp");
   }
   const double mantissa = value["m_value"].get<double>();
   if (!std::isfinite(mantissa) || mantissa < 0) throw engine::FormatError(std::string(member) + " has a bad m_value");
-  return MyCurrency::IdleCurrency(mantissa, WholeNumber(value["m_exp"], member));
+  const int exponent = WholeNumber(value["m_exp"], member);
+  if (exponent < -kLargestExponent || exponent > kLargestExponent) {
+    throw engine::FormatError(
+        fmt::format("{} has an m_exp outside -{} to {}", member, kLargestExponent, kLargestExponent));
+  }
+  const MyCurrency::IdleCurrency amount(mantissa, exponent);
+  if (!(amount.RealValue() >= lowest)) throw engine::FormatError(fmt::format("{} is below {} coins", member, lowest));
+  return amount;
 }
 
+// Below 1, every insect bought would lower the reward of each bite.
 float Multiplier(const json& value) {
   if (!value.is_number()) throw engine::FormatError("earningMultiplier is not a number");
   const double factor = value.get<double>();
-  if (!std::isfinite(factor) || factor < 0 || factor > std::numeric_limits<float>::max()) {
-    throw engine::FormatError("earningMultiplier is out of range");
+  if (!std::isfinite(factor) || factor < 1 || factor > kLargestMultiplier) {
+    throw engine::FormatError(fmt::format("earningMultiplier {} is outside 1 to {}", factor, kLargestMultiplier));
   }
   return static_cast<float>(factor);
 }
@@ -93,8 +108,9 @@ void GameData::ReadMembers(const nlohmann::json& j) {
     gameName = j["gameName"].get<std::string>();
   }
   if (j.contains("order")) order = WholeNumber(j["order"], "order");
-  if (j.contains("startingCoin")) startingCoin = Currency(j["startingCoin"], "startingCoin");
-  if (j.contains("earningPerBite")) earningPerBite = Currency(j["earningPerBite"], "earningPerBite");
+  if (j.contains("startingCoin")) startingCoin = Currency(j["startingCoin"], "startingCoin", 0);
+  // A bite that pays less than a coin pays nothing the player sees.
+  if (j.contains("earningPerBite")) earningPerBite = Currency(j["earningPerBite"], "earningPerBite", 1);
   if (j.contains("earningMultiplier")) earningMultiplier = Multiplier(j["earningMultiplier"]);
 }
 

@@ -1,5 +1,6 @@
-// IRemoteConfig.h: a participant of the start-up fetch of remote values. Each participant
-// class registers itself with MyReflectionUtility and is created anew for every fetch.
+// IRemoteConfig.h: a participant of the start-up fetch of remote values. Each participant class
+// is registered with MyReflectionUtility (RegisterRemoteConfigParticipants) and is created anew
+// for every fetch.
 #pragma once
 
 #include <map>

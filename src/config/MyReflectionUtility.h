@@ -1,7 +1,7 @@
-// MyReflectionUtility.h: run-time type lookup for classes that registered themselves. A class
-// registers once, at static initialisation, with its name and the bases it can stand in for
-// (RegisterType); lookups answer in type-name order, so the order is fixed whatever order the
-// linker initialises the registering files in.
+// MyReflectionUtility.h: run-time type lookup for registered classes. A class is registered by an
+// explicit call where the program is wired (RegisterType), with its name and the bases it can
+// stand in for; lookups answer in type-name order, so the order is fixed whatever order the
+// registering calls come in.
 #pragma once
 
 #include <functional>

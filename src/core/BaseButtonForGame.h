@@ -8,7 +8,7 @@ namespace nibblewick {
 
 class BaseButtonForGame : public IGetCost {
  public:
-  // Whether the track's button may be used (false at the hunger table's last row).
+  // Whether the track's button may be used (false at the track's last level).
   bool isButtonEnable = true;
 
   virtual void Load() = 0;

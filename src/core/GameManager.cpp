@@ -55,6 +55,7 @@ void GameManager::Awake() {
   SalvageDamagedCounters();
   levelIndex_ = std::make_unique<IntDatabaseProperty>("level_index", 0);
   levelNum_ = std::make_unique<IntDatabaseProperty>("level_number", 1);
+  levelNumber_ = levelNum_->Value();
   for (GameInfo& info : gameInfos) InitGameData(*info.gameDataWrapper);
 }
 
@@ -157,7 +158,10 @@ engine::Routine GameManager::LoadGame(GameType gameType) {
   scenes.sceneLoaded.Remove(loadedToken);
   co_await NextFrame();
   co_await NextFrame();
-  if (rewriteSave_) std::exchange(rewriteSave_, nullptr)();
+  if (rewriteSave_) {
+    std::exchange(rewriteSave_, nullptr)();
+    levelNumber_ = levelNum_->Value();
+  }
 
   {
     DataManager::Transaction firstWrites;
@@ -288,7 +292,7 @@ void GameManager::OnGameFinished() {
 void GameManager::AdvanceLevel() {
   const int games = std::max(1, static_cast<int>(gameInfos.size()));
   levelIndex_->SetValue((levelIndex_->Value() + 1) % games);
-  levelNum_->AddToValue(1);
+  levelNumber_ = levelNum_->AddToValue(1);
 }
 
 void GameManager::MoveToNextGame() {

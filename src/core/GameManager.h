@@ -47,6 +47,9 @@ class GameManager : public engine::Component {
   IdleCurrencyDatabaseProperty* totalGameCoin() const { return totalGameCoin_; }
   IntDatabaseProperty& levelIndex() { return *levelIndex_; }
   IntDatabaseProperty& levelNum() { return *levelNum_; }
+  // The stored level number as this manager last read or wrote it: the store is asked once at
+  // creation, not by every frame that wants to know.
+  int LevelNumber() const { return levelNumber_; }
   // True from the request of a load until its logic is playing; no purchase, no pause save.
   bool IsLoading() const { return loading_; }
 
@@ -107,6 +110,7 @@ class GameManager : public engine::Component {
   std::function<void()> rewriteSave_;  // set by RestartFromReplacedSave until the old scene is gone
   std::unique_ptr<IntDatabaseProperty> levelIndex_;
   std::unique_ptr<IntDatabaseProperty> levelNum_;
+  int levelNumber_ = 1;  // levelNum_'s value; only this manager writes it
   engine::Ref<BaseGameLogic> gameLogic_;
   GameInfo* currentGameInfo_ = nullptr;                    // an element of gameInfos
   IdleCurrencyDatabaseProperty* totalGameCoin_ = nullptr;  // owned by the running game's data

@@ -1,28 +1,12 @@
-// GamePredefineData.cpp: the growth rule and the three saved keys.
+// GamePredefineData.cpp: the growth rule, the track's highest level and the three saved keys.
 #include "core/GamePredefineData.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "core/SavedDataRepair.h"
 #include "persistence/DataManager.h"
 
 namespace nibblewick {
-
-float GamePredefineData::ValueAfter(int upgrades) const {
-  if (valueMode == Mode::Percentage) return initialValue * std::pow(valuePercentage, static_cast<float>(upgrades));
-  return initialValue + valuePercentage * static_cast<float>(upgrades);
-}
-
-// The rule is monotonic, so the values lie between those of the first and the last level. A
-// track that starts above zero never reaches zero: a speed or a count of zero soft-locks play.
-std::pair<float, float> GamePredefineData::ValueDomain() const {
-  const float last = ValueAfter(kHighestLevel);
-  float lowest = std::min(initialValue, last);
-  if (initialValue > 0) lowest = std::max(lowest, std::numeric_limits<float>::denorm_min());
-  return {lowest, std::max(initialValue, last)};
-}
 
 void GamePredefineData::IncrementCost() {
   previousUpgradeCost = previousUpgradeCost * costPercentage;
@@ -34,14 +18,39 @@ void GamePredefineData::IncrementCost() {
   }
 }
 
+void GamePredefineData::RebuildFrom(int upgrades) {
+  previousUpgradeCost = MyCurrency::IdleCurrency(initialCost);
+  level = 0;
+  value = initialValue;
+  while (level < upgrades) IncrementCost();
+}
+
+// A price under one coin buys upgrades without end, and one past what a double holds cannot be
+// compared or shown; a track that starts above zero must not reach zero: a speed or a count of
+// zero soft-locks play.
+bool GamePredefineData::IsUsable() const {
+  if (!(previousUpgradeCost.RealValue() >= 1) || previousUpgradeCost.Exp() >= 308) return false;
+  return std::isfinite(value) && (initialValue <= 0 || value > 0);
+}
+
+int GamePredefineData::FindHighestLevel() const {
+  GamePredefineData probe = *this;
+  probe.RebuildFrom(0);
+  while (probe.level < kHighestLevel) {
+    probe.IncrementCost();
+    if (!probe.IsUsable()) return probe.level - 1;
+  }
+  return kHighestLevel;
+}
+
+// Only the level is taken from the save: the price and value follow from it and the game data,
+// and a saved one that disagrees (damage, or game data changed since) is set aside and logged.
 void GamePredefineData::Load() {
-  SalvageDamagedCoinAmount(CostKey(), CoinDomain::Positive);
-  SalvageWholeNumberOutside(LevelKey(), 0, kHighestLevel);
-  const auto [lowest, highest] = ValueDomain();
-  SalvageNumberOutside(ValueKey(), lowest, highest);
-  previousUpgradeCost = DataManager::GetIdleCurrency(CostKey(), MyCurrency::IdleCurrency(initialCost));
-  level = DataManager::GetInt(LevelKey(), 0);
-  value = DataManager::GetFloat(ValueKey(), initialValue);
+  highestLevel = FindHighestLevel();
+  SalvageWholeNumberOutside(LevelKey(), 0, highestLevel);
+  RebuildFrom(DataManager::GetInt(LevelKey(), 0));
+  SalvageCoinAmountOtherThan(CostKey(), previousUpgradeCost);
+  SalvageNumberOtherThan(ValueKey(), value);
 }
 
 void GamePredefineData::Store() const {

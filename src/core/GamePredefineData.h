@@ -1,6 +1,7 @@
 // GamePredefineData.h: an upgrade track priced and grown by a rule (speed, number of insects
 // and the game-specific extra track). Authored fields come from the game data asset; level,
-// value and price are run-time state mirrored in the store by Store().
+// value and price are run-time state mirrored in the store by Store(); Load() takes the level
+// and rebuilds the price and value from it.
 #pragma once
 
 #include <cstdint>
@@ -34,16 +35,29 @@ class GamePredefineData : public BaseButtonForGame {
   void Store() const override;
   void DeleteData() const override;
 
-  // Upgrades beyond this many are taken for damaged saved data.
-  static constexpr int kHighestLevel = 10'000;
-  // The value the rule gives after this many upgrades.
-  float ValueAfter(int upgrades) const;
-  // The values a saved track may hold: those the rule reaches from level 0 to kHighestLevel.
-  std::pair<float, float> ValueDomain() const;
+  // Whether one more upgrade stays within HighestLevel(); the gameplay screen shuts the button
+  // at the last one, so the store never holds a level its reader refuses.
+  bool HasNextLevel() const { return level < highestLevel; }
+  // The last level a save may hold: the last before the rule's price or value stops being usable
+  // (see IsUsable), and never past kHighestLevel. Set by Load() from the authored fields.
+  int HighestLevel() const { return highestLevel; }
+
+  // A saved level past this is taken for damage: every authored price grows by its factor at
+  // each upgrade while a level's income does not, so play stays far below it.
+  static constexpr int kHighestLevel = 1'000;
 
   std::string CostKey() const { return name + "_previousUpgradeCost"; }
   std::string LevelKey() const { return name + "_level"; }
   std::string ValueKey() const { return name + "_value"; }
+
+ private:
+  // Price and value at level, by the same products IncrementCost() takes from level 0, so the
+  // rebuilt numbers are bit for bit those of the upgrades bought.
+  void RebuildFrom(int upgrades);
+  bool IsUsable() const;
+  int FindHighestLevel() const;
+
+  int highestLevel = kHighestLevel;  // run time: set by Load()
 };
 
 }  // namespace nibblewick

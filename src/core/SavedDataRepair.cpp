@@ -31,14 +31,21 @@ std::string CoinProblem(const std::string& key, CoinDomain domain) {
   return {};
 }
 
-// Salvages the value under key unless it is of kind and inside(), which reads it, holds.
+// Salvages the value under key unless it is of kind and inside(), which reads it, holds; whyNot
+// is the reason logged when it does not.
 template <class Inside>
-bool SalvageUnless(std::string_view key, PrefKind kind, const std::string& range, Inside inside) {
+bool SalvageUnless(std::string_view key, PrefKind kind, const std::string& whyNot, Inside inside) {
   if (!DataManager::HasKey(key)) return false;
   const bool ofKind = DataManager::KindOf(key) == kind;
   if (ofKind && inside()) return false;
-  DataManager::SalvageDamaged(key, ofKind ? "outside " + range : fmt::format("not of kind {}", PrefKindName(kind)));
+  DataManager::SalvageDamaged(key, ofKind ? whyNot : fmt::format("not of kind {}", PrefKindName(kind)));
   return true;
+}
+
+// Saved and expected agree to the save form's 15 significant digits.
+bool IsSameAmount(const IdleCurrency& saved, const IdleCurrency& expected) {
+  const double want = expected.RealValue();
+  return std::abs(saved.RealValue() - want) <= 1e-13 * std::abs(want);
 }
 
 }  // namespace
@@ -52,17 +59,25 @@ bool SalvageDamagedCoinAmount(const std::string& key, CoinDomain domain) {
 }
 
 bool SalvageWholeNumberOutside(std::string_view key, int lowest, int highest) {
-  return SalvageUnless(key, PrefKind::Int, fmt::format("{} to {}", lowest, highest), [&] {
+  return SalvageUnless(key, PrefKind::Int, fmt::format("outside {} to {}", lowest, highest), [&] {
     const int value = DataManager::GetInt(key, lowest);
     return value >= lowest && value <= highest;
   });
 }
 
-bool SalvageNumberOutside(std::string_view key, float lowest, float highest) {
-  return SalvageUnless(key, PrefKind::Float, fmt::format("{} to {}", lowest, highest), [&] {
-    const float value = DataManager::GetFloat(key, lowest);
-    return std::isfinite(value) && value >= lowest && value <= highest;
-  });
+bool SalvageCoinAmountOtherThan(const std::string& key, const IdleCurrency& expected) {
+  const std::string reason = fmt::format("not the {} its level gives", IdleCurrency::GetAsStringToSave(expected));
+  if (!DataManager::HasKey(key)) return false;
+  if (CoinProblem(key, CoinDomain::NotNegative).empty() && IsSameAmount(DataManager::GetIdleCurrency(key), expected)) {
+    return false;
+  }
+  DataManager::SalvageDamaged(key, reason);
+  return true;
+}
+
+bool SalvageNumberOtherThan(std::string_view key, float expected) {
+  return SalvageUnless(key, PrefKind::Float, fmt::format("not the {} its level gives", expected),
+                       [&] { return DataManager::GetFloat(key, expected) == expected; });
 }
 
 }  // namespace nibblewick

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "currency/IdleCurrency.h"
+
 namespace nibblewick {
 
 // Amounts the save may hold under a coin key.
@@ -22,8 +24,11 @@ bool SalvageDamagedCoinAmount(const std::string& key, CoinDomain domain);
 // Salvages the value under key unless it is an int in [lowest, highest]. Returns whether it had to.
 bool SalvageWholeNumberOutside(std::string_view key, int lowest, int highest);
 
-// Salvages the value under key unless it is a finite float in [lowest, highest]. Returns whether
-// it had to.
-bool SalvageNumberOutside(std::string_view key, float lowest, float highest);
+// Salvages the value under key unless it is a coin amount equal to expected (within the 15
+// digits of the save form). Returns whether it had to.
+bool SalvageCoinAmountOtherThan(const std::string& key, const MyCurrency::IdleCurrency& expected);
+
+// Salvages the value under key unless it is the float expected. Returns whether it had to.
+bool SalvageNumberOtherThan(std::string_view key, float expected);
 
 }  // namespace nibblewick

@@ -65,23 +65,29 @@ void Engine::Step(float unscaledDt) {
 // pointers stay valid; a hook that disables or destroys a component empties its slots.
 // Components enabled during a walk join behind the walked range and wait for the next one;
 // those enabled during the start walk are in the range of the update walks but not started yet.
+// Every component not yet started is on the start list, so while that list is empty (most
+// frames) the walks need not ask each member, which would touch every member's memory.
 void Engine::RunUpdatePhase() {
   const ComponentList<Component>& starting = behaviours_.starting;
   for (std::size_t i = 0, count = starting.Size(); i < count; ++i) {
     if (Component* c = starting.At(i)) RunGuarded("Start", c, [c] { Lifecycle::RunStart(*c); });
   }
+  const bool allStarted = starting.Empty();
   const ComponentList<Component>& updating = behaviours_.updating;
   for (std::size_t i = 0, count = updating.Size(); i < count; ++i) {
     Component* c = updating.At(i);
-    if (c != nullptr && !Lifecycle::NeedsStart(*c)) RunGuarded("Update", c, [c] { Lifecycle::RunUpdate(*c); });
+    if (c != nullptr && (allStarted || !Lifecycle::NeedsStart(*c))) {
+      RunGuarded("Update", c, [c] { Lifecycle::RunUpdate(*c); });
+    }
   }
 }
 
 void Engine::RunLateUpdatePhase() {
+  const bool allStarted = behaviours_.starting.Empty();
   const ComponentList<Component>& lateUpdating = behaviours_.lateUpdating;
   for (std::size_t i = 0, count = lateUpdating.Size(); i < count; ++i) {
     Component* c = lateUpdating.At(i);
-    if (c != nullptr && !Lifecycle::NeedsStart(*c)) {
+    if (c != nullptr && (allStarted || !Lifecycle::NeedsStart(*c))) {
       RunGuarded("LateUpdate", c, [c] { Lifecycle::RunLateUpdate(*c); });
     }
   }

@@ -48,33 +48,37 @@ void SetShown(const engine::Ref<GameBtn>& button, bool shown) {
   if (auto* b = button.Get()) b->gameObject().SetActive(shown);
 }
 
+// The price while the track has a next level; at its last one "MAXED" and the button is shut,
+// so no price past a track's end is shown or paid and no level its reader refuses is stored.
+void ShowPriceOrMaxed(GameBtn& button, BaseButtonForGame& track, bool hasNext) {
+  SetText(button.costText, hasNext ? track.FinalCost().ToStringInCurrency() : "MAXED");
+  if (auto* coin = button.costIcon.Get()) coin->SetActive(hasNext);
+  if (auto* widget = button.button.Get()) widget->SetInteractable(hasNext);
+  track.isButtonEnable = hasNext;
+}
+
 // Speed and number: the purchase count and the price.
 void ShowLevelView(GameBtn& button) {
-  const auto* track = dynamic_cast<const GamePredefineData*>(button.getCostListner);
+  auto* track = dynamic_cast<GamePredefineData*>(button.getCostListner);
   if (track == nullptr) return;
   SetText(button.subtitleText, LevelLine(track->level));
-  SetText(button.costText, track->FinalCost().ToStringInCurrency());
+  ShowPriceOrMaxed(button, *track, track->HasNextLevel());
 }
 
 // Extra: the delay in whole seconds and the price.
 void ShowSecondsView(GameBtn& button) {
-  const auto* track = dynamic_cast<const GamePredefineData*>(button.getCostListner);
+  auto* track = dynamic_cast<GamePredefineData*>(button.getCostListner);
   if (track == nullptr) return;
   SetText(button.subtitleText, fmt::format("{} sec", RoundHalfEven(track->value)));
-  SetText(button.costText, track->FinalCost().ToStringInCurrency());
+  ShowPriceOrMaxed(button, *track, track->HasNextLevel());
 }
 
-// Hunger: the row and its price; at the last row "MAXED" and the button is shut, so no price is
-// ever read past the table's end.
+// Hunger: the row and its price.
 void ShowHungerView(GameBtn& button) {
   auto* track = dynamic_cast<GamePredefineDataForHunger*>(button.getCostListner);
   if (track == nullptr) return;
-  const bool hasNext = track->HasNextLevel();
   SetText(button.subtitleText, LevelLine(track->level));
-  SetText(button.costText, hasNext ? track->FinalCost().ToStringInCurrency() : "MAXED");
-  if (auto* coin = button.costIcon.Get()) coin->SetActive(hasNext);
-  if (auto* widget = button.button.Get()) widget->SetInteractable(hasNext);
-  track->isButtonEnable = hasNext;
+  ShowPriceOrMaxed(button, *track, track->HasNextLevel());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "config/RemoteConfigUtility.h"
 #include "core/CrashReporter.h"
 #include "engine/Engine.h"
+#include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
 #include "platform/CurlHttpClient.h"
 #include "support/TestHttpServer.h"
@@ -357,6 +358,53 @@ TEST_F(AdapterTest, AnUnknownKindIsReportedAndLeftOutOfTheAppCallOnly) {
   adapter_->LogCustomEvent(EventData("plain"));
   EXPECT_TRUE(Current().AppOutbox().Pending().back().properties.empty());
   EXPECT_TRUE(Current().SocialOutbox().Pending().back().properties.empty());
+}
+
+TEST_F(AdapterTest, AnEventWithAnAbsentParamterReachesNeitherService) {
+  EventData::Paramters paramters;
+  paramters.push_back(std::make_unique<EventData::StringEventParamter>("k", "v"));
+  paramters.push_back(nullptr);
+  EXPECT_THROW(adapter_->LogCustomEvent(EventData("holed", std::move(paramters))), engine::ArgumentError);
+  EXPECT_TRUE(Current().AppOutbox().Pending().empty());
+  EXPECT_TRUE(Current().SocialOutbox().Pending().empty());
+}
+
+// Both uploaders polled until neither has a request under way.
+void ShipEverything(AnalyticsServices& services, platform::CurlHttpClient& http) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  do {
+    http.Poll();
+    services.AppUploader().Poll();
+    services.SocialUploader().Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  } while ((services.AppUploader().IsSending() || services.SocialUploader().IsSending()) &&
+           std::chrono::steady_clock::now() < giveUp);
+}
+
+TEST_F(AdapterTest, OneLoggedEventArrivesOnceAtEachDestination) {
+  TestHttpServer socialCollector;
+  for (bool socialDestination : {false, true}) {
+    SCOPED_TRACE(socialDestination ? "the social SDK has a destination" : "no social destination");
+    AnalyticsServiceSettings settings;
+    settings.upload.endpoint = server_.BaseUrl();
+    if (socialDestination) settings.socialUpload.endpoint = socialCollector.BaseUrl();
+    AnalyticsServices::Install(std::make_unique<AnalyticsServices>(settings, &http_));
+    server_.Enqueue({200, {}, ""});
+    socialCollector.Enqueue({200, {}, ""});
+    const std::size_t appRequestsBefore = server_.Requests().size();
+
+    EventData event("level_done");
+    event.Add("level", std::int32_t{4});
+    adapter_->LogCustomEvent(event);
+    ShipEverything(Current(), http_);
+
+    const auto appRequests = server_.Requests();
+    ASSERT_EQ(appRequests.size(), appRequestsBefore + 1) << "the app collector gets one request";
+    EXPECT_EQ(nlohmann::json::parse(appRequests.back().body)["batch"].size(), 1u) << "with the event once";
+    EXPECT_EQ(socialCollector.Requests().size(), socialDestination ? 1u : 0u);
+    EXPECT_EQ(Current().SocialOutbox().Pending().size(), socialDestination ? 0u : 1u)
+        << "without a destination the social copy stays kept";
+  }
 }
 
 }  // namespace

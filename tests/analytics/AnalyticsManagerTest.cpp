@@ -184,6 +184,46 @@ TEST(AnalyticsEventData, DuplicateKeysCannotBeConverted) {
   EXPECT_THROW(AnalyticsManager::ConvertToObjectDict(event.eventParamters), engine::ArgumentError);
 }
 
+// An adopted list may hold an absent entry: every reader fails on it the caught way.
+EventData WithAnAbsentParamter(std::string name) {
+  EventData::Paramters paramters;
+  paramters.push_back(std::make_unique<EventData::StringEventParamter>("k", "v"));
+  paramters.push_back(nullptr);
+  return EventData(std::move(name), std::move(paramters));
+}
+
+TEST(AnalyticsEventData, AnAbsentParamterFailsEveryReader) {
+  const EventData event = WithAnAbsentParamter("holed");
+  EXPECT_THROW(event.GetLog(), engine::ArgumentError);
+  EXPECT_THROW(AnalyticsManager::Convert(event.eventParamters), engine::ArgumentError);
+  EXPECT_THROW(AnalyticsManager::ConvertToObjectDict(event.eventParamters), engine::ArgumentError);
+}
+
+TEST_F(AnalyticsManagerTest, AnEventWithAnAbsentParamterIsDroppedAndEndsTheFrame) {
+  for (bool testMode : {false, true}) {
+    SCOPED_TRACE(testMode ? "test mode" : "normal");
+    engine::ScopedTestMode mode(testMode);
+    AnalyticsManager::ResetClassState();
+    journal.clear();
+    engine::GameObject& object = engine.CreateObject("Analytics");
+    object.AddComponent<RecordingBackend>(&journal, "A").onEvent = [](const EventData& event) {
+      AnalyticsManager::Convert(event.eventParamters);  // as a backend passing the parameters on does
+    };
+    object.AddComponent<AnalyticsManager>();
+    driver.RunFrames(1);
+
+    AnalyticsManager::LogCustomEvent(WithAnAbsentParamter("holed"));
+    AnalyticsManager::LogCustomEvent("later");
+    AnalyticsManager::DeliverQueuedEvents();
+    EXPECT_TRUE(log.Sink().HasContaining(LogLevel::Error, "an event parameter is absent"));
+    EXPECT_EQ(AnalyticsManager::QueuedEventCount(), 1u) << "the frame's delivery ended";
+    AnalyticsManager::DeliverQueuedEvents();
+    EXPECT_EQ(journal.back(), "A:later");
+    engine.Destroy(object);
+    driver.RunFrames(1);
+  }
+}
+
 class AnalyticsQueueTest : public ::testing::Test {
  protected:
   void SetUp() override { AnalyticsManager::ResetClassState(); }

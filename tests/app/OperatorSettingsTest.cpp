@@ -11,7 +11,9 @@ TEST(OperatorSettingsTest, ReadsEveryKeyAndDefaultsTheRest) {
   const OperatorSettings s = ParseOperatorSettings(
       R"({"testMode": true, "remoteConfig": {"url": "https://flags.example/", "timeoutSeconds": 2.5,
           "projectId": "p1", "apiKey": "k1", "platformWaitSeconds": 3},
-          "analytics": {"endpoint": "http://127.0.0.1:9", "format": "ndjson", "apiKey": "k2"}, "extra": 1})",
+          "analytics": {"endpoint": "http://127.0.0.1:9", "format": "ndjson", "apiKey": "k2",
+                        "social": {"endpoint": "https://social.example/", "apiKey": "k3", "typo": 0}},
+          "extra": 1})",
       "s.json");
   EXPECT_EQ(s.testMode, true);
   EXPECT_EQ(s.remoteConfigUrl, "https://flags.example/");
@@ -19,15 +21,20 @@ TEST(OperatorSettingsTest, ReadsEveryKeyAndDefaultsTheRest) {
   EXPECT_EQ(s.projectId, "p1");
   EXPECT_EQ(s.remoteConfigApiKey, "k1");
   EXPECT_DOUBLE_EQ(s.platformWaitSeconds, 3);
-  EXPECT_EQ(s.analyticsEndpoint, "http://127.0.0.1:9");
-  EXPECT_EQ(s.analyticsFormat, "ndjson");
-  EXPECT_EQ(s.unknownKeys, std::vector<std::string>{"extra"});
+  EXPECT_EQ(s.appAnalytics.endpoint, "http://127.0.0.1:9");
+  EXPECT_EQ(s.appAnalytics.format, "ndjson");
+  EXPECT_EQ(s.appAnalytics.apiKey, "k2");
+  EXPECT_EQ(s.socialAnalytics.endpoint, "https://social.example/");
+  EXPECT_EQ(s.socialAnalytics.format, "posthog-batch");
+  EXPECT_EQ(s.socialAnalytics.apiKey, "k3");
+  EXPECT_EQ(s.unknownKeys, (std::vector<std::string>{"extra", "analytics.social.typo"}));
 
   const OperatorSettings empty = ParseOperatorSettings("{}", "s.json");
   EXPECT_FALSE(empty.testMode.has_value());
   EXPECT_TRUE(empty.remoteConfigUrl.empty());
   EXPECT_DOUBLE_EQ(empty.remoteConfigTimeoutSeconds, 10);
-  EXPECT_EQ(empty.analyticsFormat, "posthog-batch");
+  EXPECT_EQ(empty.appAnalytics.format, "posthog-batch");
+  EXPECT_TRUE(empty.socialAnalytics.endpoint.empty()) << "the social copy is shipped only where it is told to go";
 }
 
 TEST(OperatorSettingsTest, BadValuesAreNamedWithoutTheirText) {
@@ -47,6 +54,12 @@ TEST(OperatorSettingsTest, BadValuesAreNamedWithoutTheirText) {
       {"{\"analytics\": {\"format\": \"xml\"}}", "s.json: analytics.format must be \"posthog-batch\" or \"ndjson\""},
       {"{\"analytics\": {\"endpoint\": \"file:///tmp/x\"}}",
        "s.json: analytics.endpoint must be an http://, https:// or file:// URL"},
+      {"{\"analytics\": {\"social\": []}}", "s.json: analytics.social must be an object"},
+      {"{\"analytics\": {\"social\": {\"format\": \"csv\"}}}",
+       "s.json: analytics.social.format must be \"posthog-batch\" or \"ndjson\""},
+      {"{\"analytics\": {\"endpoint\": \"http://c/\", \"social\": {\"endpoint\": \"http://c/\"}}}",
+       "s.json: analytics.social.endpoint must differ from analytics.endpoint, or the collector counts every "
+       "event twice"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

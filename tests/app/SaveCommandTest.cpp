@@ -25,9 +25,7 @@ void StorePlayedSave(SqlitePreferencesStore& store) {
   store.SetInt("level_number", 2);
   store.SetInt("level_index", 1);
   store.SetString("Bug_gametotalGameCoin", "0.1234-4");
-  store.SetString("Bug_game_speed_previousUpgradeCost", "0.75-2");
-  store.SetInt("Bug_game_speed_level", 1);
-  store.SetFloat("Bug_game_speed_value", 1.1f);
+  store.SetInt("Bug_game_speed_level", 1);  // price and value follow from the level
   store.SetInt("Bug_game_hunger_level", 2);
   store.SetString("progress_bugGame", R"({"levelId":"bugGame","totalBug":0,"totalBite":3})");
   store.SetString("progress_chair", R"({"levelId":"chair","progressArray":[4.5,0.0],"transformDatas":[]})");
@@ -109,7 +107,8 @@ TEST_F(SaveCommandTest, AnImportIntoAFreshDataDirCreatesTheSave) {
     StorePlayedSave(store);
   }
   ASSERT_EQ(Run({"export", file_.string()}, played_).code, 0);
-  ASSERT_EQ(Run({"import", file_.string()}, other_).code, 0);
+  const Result imported = Run({"import", file_.string()}, other_);
+  ASSERT_EQ(imported.code, 0) << imported.err;
   EXPECT_EQ(Contents(other_).entries, Contents(played_).entries);
 }
 

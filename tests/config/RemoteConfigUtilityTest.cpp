@@ -8,10 +8,12 @@
 #include <thread>
 
 #include "config/MyReflectionUtility.h"
+#include "config/RemoteConfigState.h"
 #include "config/RemoteConfigUtility.h"
 #include "config/participants/RemoteConfigABTest.h"
 #include "config/participants/RemoteConfigAdSetting.h"
 #include "config/participants/RemoteConfigGameDefaultSettings.h"
+#include "config/participants/RemoteConfigParticipants.h"
 #include "core/Constants.h"
 #include "core/StaticData.h"
 #include "engine/Engine.h"
@@ -52,6 +54,7 @@ class RemoteConfigUtilityTest : public ::testing::Test {
                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dataDir_);
     RemoteConfigUtility::ResetClassState();
+    config::RegisterRemoteConfigParticipants();
     StaticData::gameDataWrappers() = {Record(GameType::Termite_game, 0, 0.1), Record(GameType::Bug_game, 1, 0.2)};
     Constants::AB_TEST_REMOTE_VALUE() = "stale";
   }
@@ -164,6 +167,16 @@ TEST_F(RemoteConfigUtilityTest, MalformedGameSettingsStopAtTheBadEntry) {
       {"exponent past int",
        R"({"gameDatas":[)" + good + R"(,{"gameType":0,"earningPerBite":{"m_value":1,"m_exp":1e12}}]})", 8},
       {"huge multiplier", R"({"gameDatas":[)" + good + R"(,{"gameType":0,"earningMultiplier":1e300}]})", 8},
+      {"exponent at the int's top",
+       R"({"gameDatas":[)" + good + R"(,{"gameType":0,"startingCoin":{"m_value":1,"m_exp":2147483647}}]})", 8},
+      {"exponent far below",
+       R"({"gameDatas":[)" + good + R"(,{"gameType":0,"startingCoin":{"m_value":1,"m_exp":-400}}]})", 8},
+      {"a bite that pays nothing",
+       R"({"gameDatas":[)" + good + R"(,{"gameType":0,"earningPerBite":{"m_value":0,"m_exp":0}}]})", 8},
+      {"a bite that pays a sliver",
+       R"({"gameDatas":[)" + good + R"(,{"gameType":0,"earningPerBite":{"m_value":0.1,"m_exp":-300}}]})", 8},
+      {"no multiplier", R"({"gameDatas":[)" + good + R"(,{"gameType":0,"earningMultiplier":0}]})", 8},
+      {"a shrinking multiplier", R"({"gameDatas":[)" + good + R"(,{"gameType":0,"earningMultiplier":0.5}]})", 8},
       {"gameType as text", R"({"gameDatas":[)" + good + R"(,{"gameType":"Termite_game"}]})", 8},
   };
   for (const Case& c : cases) {
@@ -180,6 +193,30 @@ TEST_F(RemoteConfigUtilityTest, MalformedGameSettingsStopAtTheBadEntry) {
     EXPECT_EQ(StaticData::gameDataWrappers()[0]->gameOrder, 0);
     EXPECT_DOUBLE_EQ(StaticData::gameDataWrappers()[0]->earning.Value(), 0.1);
   }
+}
+
+// The values an earlier launch activated are in force from the start, before any fetch: they are
+// checked as a fresh answer is, and the log says what the games play with.
+TEST_F(RemoteConfigUtilityTest, KeptValuesOutsideTheirDomainAreRefusedAndTheValuesInForceLogged) {
+  config::RemoteConfigState kept;
+  kept.activated["game_default_settings"] =
+      R"({"gameDatas":[{"gameType":1,"earningPerBite":{"m_value":0,"m_exp":0},"earningMultiplier":0}]})";
+  std::filesystem::create_directories(dataDir_ / "remote-config");
+  std::string error;
+  ASSERT_TRUE(kept.Save(dataDir_ / "remote-config", error)) << error;
+  InstallPlatform(false);
+  RunFetch();
+
+  EXPECT_TRUE(Logged(LogLevel::Info, "Game Continue With local value"));
+  EXPECT_TRUE(Logged(LogLevel::Error, "Remote config, Invalid Data RemoteConfigGameDefaultSettings"));
+  EXPECT_TRUE(log_.Sink().HasContaining(LogLevel::Warning, "earningPerBite is below 1 coins"));
+  const GameDataWrapper& bug = *StaticData::gameDataWrappers()[1];
+  EXPECT_DOUBLE_EQ(bug.earning.Value(), 0.2);
+  EXPECT_FLOAT_EQ(bug.earningMultiplier, 1.5f);
+  EXPECT_TRUE(log_.Sink().HasContaining(
+      LogLevel::Info, R"(game data in force: {"gameDatas":[{"gameName":"Termite_game","gameType":0,"order":0,)"));
+  EXPECT_TRUE(log_.Sink().HasContaining(LogLevel::Info,
+                                        R"("earningPerBite":{"m_value":0.2,"m_exp":1},"earningMultiplier":1.5}]})"));
 }
 
 TEST_F(RemoteConfigUtilityTest, AFailedDependencyCheckEndsTheWaitAfterTheBoundedTime) {
@@ -233,9 +270,7 @@ TEST_F(RemoteConfigUtilityTest, WithoutParticipantsOnlyTheProjectTypeIsListed) {
   MyReflectionUtility::Unregister(typeid(RemoteConfigGameDefaultSettings));
   InstallPlatform(false);
   RemoteConfigUtility utility = RunFetch();
-  RegisterType<RemoteConfigABTest, IRemoteConfig>("RemoteConfigABTest");
-  RegisterType<RemoteConfigAdSetting, IRemoteConfig>("RemoteConfigAdSetting");
-  RegisterType<RemoteConfigGameDefaultSettings, IRemoteConfig>("RemoteConfigGameDefaultSettings");
+  config::RegisterRemoteConfigParticipants();
 
   EXPECT_TRUE(utility.configs.empty());
   const auto listed = std::count_if(log_.Sink().Lines().begin(), log_.Sink().Lines().end(),
@@ -245,6 +280,7 @@ TEST_F(RemoteConfigUtilityTest, WithoutParticipantsOnlyTheProjectTypeIsListed) {
 }
 
 TEST(MyReflectionUtilityTest, AnInterfaceListsItselfOnlyWhenAskedTo) {
+  config::RegisterRemoteConfigParticipants();
   RegisterInterface<IRemoteConfig>("IRemoteConfig");
   const auto names = [](bool isInterface) {
     std::vector<std::string> found;

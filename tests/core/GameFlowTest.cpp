@@ -15,6 +15,7 @@
 #include "engine/flow/FixedStepDriver.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "persistence/DataManager.h"
 
 namespace nibblewick::testing {
 namespace {
@@ -164,6 +165,21 @@ TEST_F(GameFlowTest, ASecondNextLevelRequestLoadsNothing) {
   EXPECT_EQ(CallsSince(loaded), Lines{});
   EXPECT_FALSE(manager_->IsLoading());
   EXPECT_EQ(manager_->levelNum().Value(), 2);
+}
+
+// The level number a frame reads from the manager is the stored one: read from a save at start,
+// and grown with the store at each completion.
+TEST_F(GameFlowTest, TheManagersLevelNumberFollowsTheStore) {
+  DataManager::SetInt("level_number", 7);
+  Launch();
+  EXPECT_EQ(manager_->LevelNumber(), 7);
+  for (int completed = 1; completed <= 2; ++completed) {
+    ASSERT_TRUE(RunUntil([&] { return Logic().isGameOver; }));
+    EXPECT_EQ(manager_->LevelNumber(), 7 + completed);
+    EXPECT_EQ(DataManager::GetInt("level_number", 0), 7 + completed);
+    view_->nextLevel.Raise();
+    WaitForLoad();
+  }
 }
 
 TEST_F(GameFlowTest, TheBoundLogicReachesTheManagerAndTheFeedbackThroughItsBase) {

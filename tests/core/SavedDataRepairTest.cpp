@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -83,11 +84,12 @@ TEST_F(SavedDataRepairTest, WholeNumbersOutsideTheirRangeAreSalvaged) {
   }
 }
 
-TEST_F(SavedDataRepairTest, NumbersOutsideTheirRangeOrNotFiniteAreSalvaged) {
+TEST_F(SavedDataRepairTest, NumbersOtherThanTheExpectedOneAreSalvaged) {
   const std::string key = "Termite_game_number_value";
   auto real = [](float v) { return [v](const std::string& k) { DataManager::Store().SetFloat(k, v); }; };
   const SavedCase cases[] = {
-      {"in range", real(3), ""},
+      {"the expected", real(3), ""},
+      {"another count", real(4), "4"},
       {"zero", real(0), "0"},
       {"negative", real(-3), "-3"},
       {"NaN", real(kNaN), "nan"},
@@ -97,7 +99,7 @@ TEST_F(SavedDataRepairTest, NumbersOutsideTheirRangeOrNotFiniteAreSalvaged) {
   };
   for (const SavedCase& c : cases) {
     c.store(key);
-    EXPECT_EQ(SalvageNumberOutside(key, 1, 100), !c.text.empty()) << c.label;
+    EXPECT_EQ(SalvageNumberOtherThan(key, 3), !c.text.empty()) << c.label;
     if (!c.text.empty()) ExpectSalvaged(key, c.text, c.label);
     DataManager::DeleteAllData();
   }
@@ -135,6 +137,89 @@ TEST_F(SavedDataRepairTest, UpgradeTracksLoadTheirDefaultsInsteadOfDamage) {
     EXPECT_TRUE(c.track.FinalCost() == IdleCurrency(40)) << c.track.name;
     EXPECT_EQ(c.track.level, 0) << c.track.name;
     EXPECT_TRUE(DataManager::HasKey(c.track.ValueKey() + ".corrupt")) << c.track.name << " " << c.savedValue;
+    DataManager::DeleteAllData();
+  }
+}
+
+// Only the level is read from a save; price and value are rebuilt from it, and saved ones that
+// disagree are set aside.
+TEST_F(SavedDataRepairTest, PriceAndValueAreRebuiltFromTheLevel) {
+  struct Case {
+    const char* label;
+    int savedLevel;
+    const char* savedCost;  // nullptr: none saved
+    float savedValue;       // NaN: none saved
+    int level;              // as loaded
+    std::vector<std::string> salvaged;
+  };
+  const GamePredefineData speed = Track("speed", 1, GamePredefineData::Mode::Add, 0.15f);
+  GamePredefineData bought = speed;
+  bought.Load();
+  bought.IncrementCost();
+  bought.IncrementCost();
+  const std::string boughtCost = IdleCurrency::GetAsStringToSave(bought.FinalCost());
+  const Case cases[] = {
+      {"as bought", 2, boughtCost.c_str(), bought.value, 2, {}},
+      {"a speed of 100 at level 2", 2, boughtCost.c_str(), 100, 2, {"speed_value"}},
+      {"a price of 1e-301", 0, "0.1--300", 1, 0, {"speed_previousUpgradeCost"}},
+      {"the price of another level", 2, "40-0", bought.value, 2, {"speed_previousUpgradeCost"}},
+      {"level 10,000", 10'000, nullptr, kNaN, 0, {"speed_level"}},
+      {"only a level", 2, nullptr, kNaN, 2, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    DataManager::SetInt(speed.LevelKey(), c.savedLevel);
+    if (c.savedCost != nullptr) DataManager::SetString(speed.CostKey(), c.savedCost);
+    if (!std::isnan(c.savedValue)) DataManager::Store().SetFloat(speed.ValueKey(), c.savedValue);
+    GamePredefineData loaded = speed;
+    loaded.Load();
+    EXPECT_EQ(loaded.level, c.level);
+    GamePredefineData rule = speed;
+    DataManager::DeleteAllData();
+    rule.Load();
+    for (int i = 0; i < c.level; ++i) rule.IncrementCost();
+    EXPECT_EQ(IdleCurrency::GetAsStringToSave(loaded.FinalCost()), IdleCurrency::GetAsStringToSave(rule.FinalCost()));
+    EXPECT_EQ(loaded.value, rule.value);
+    for (const char* key : {"speed_level", "speed_previousUpgradeCost", "speed_value"}) {
+      const bool wanted = std::find(c.salvaged.begin(), c.salvaged.end(), key) != c.salvaged.end();
+      EXPECT_EQ(log_.Sink().HasContaining(engine::LogLevel::Error, std::string("saved value of ") + key + " is"),
+                wanted)
+          << key;
+    }
+    log_.Sink().Clear();
+    DataManager::DeleteAllData();
+  }
+}
+
+TEST_F(SavedDataRepairTest, ATracksHighestLevelIsTheLastWithAUsablePriceAndValue) {
+  using Mode = GamePredefineData::Mode;
+  struct Case {
+    const char* label;
+    float costFactor;
+    GamePredefineData track;
+    int highest;
+  };
+  const Case cases[] = {
+      // 40 × 0.5^5 = 1.25 coins; one more is under a coin, which would buy without end.
+      {"a shrinking price", 0.5f, Track("speed", 1, Mode::Add, 0.15f), 5},
+      {"a steady price", 1, Track("speed", 1, Mode::Add, 0.15f), GamePredefineData::kHighestLevel},
+      // 40 × 10^k passes what a double holds at k = 307.
+      {"a price past a double", 10, Track("speed", 1, Mode::Add, 0.15f), 305},
+      // 1 × 0.5^k reaches zero as a float after 149 halvings.
+      {"a value that reaches zero", 1, Track("delay", 1, Mode::Percentage, 0.5f), 149},
+  };
+  for (Case c : cases) {
+    SCOPED_TRACE(c.label);
+    c.track.costPercentage = c.costFactor;
+    c.track.Load();
+    EXPECT_EQ(c.track.HighestLevel(), c.highest);
+    DataManager::SetInt(c.track.LevelKey(), c.highest + 1);
+    c.track.Load();
+    EXPECT_EQ(c.track.level, 0) << "one past the highest is refused";
+    DataManager::SetInt(c.track.LevelKey(), c.highest);
+    c.track.Load();
+    EXPECT_EQ(c.track.level, c.highest);
+    EXPECT_FALSE(c.track.HasNextLevel());
     DataManager::DeleteAllData();
   }
 }

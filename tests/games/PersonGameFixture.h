@@ -83,7 +83,8 @@ class PersonGameTest : public ::testing::Test {
     logic->bugs[1]->Invoke("BiteFinish", 0.1f, [] { ADD_FAILURE() << "a cancelled bite finished"; });
     logic->DoFlyAwayMosquitos(logic->person->animationHandler->animationHandler.states.front());
   }
-  // With two calm insects, the record under progressKey counts every paid bite as it is paid.
+  // With two calm insects, the record under progressKey counts every paid bite as it is paid, in
+  // the record's declared field order.
   void ExpectEveryPaidBiteToBeStoredAtOnce(const std::string& progressKey) {
     Start(2, 3, -1, true);
     for (int bites = 1; bites <= 3; ++bites) {
@@ -91,6 +92,9 @@ class PersonGameTest : public ::testing::Test {
       const auto stored = DataManager::GetObject<BugGameProgressData>(progressKey);
       ASSERT_TRUE(stored.has_value()) << bites;
       EXPECT_EQ(stored->totalBite, payments) << bites;
+      const std::string levelId = progressKey.substr(std::string("progress_").size());
+      EXPECT_EQ(DataManager::GetString(progressKey),
+                R"({"levelId":")" + levelId + R"(","totalBug":0,"totalBite":)" + std::to_string(payments) + "}");
     }
   }
   engine::FixedStepDriver Driver() { return engine::FixedStepDriver(*engine_); }

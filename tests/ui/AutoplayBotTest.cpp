@@ -44,7 +44,7 @@ class AutoplayBotTieTest : public ::testing::TestWithParam<TieCase> {
     for (GameDataWrapper& d : LoadGameDataFolder(std::string(NIBBLEWICK_ASSET_DIR) + "/data")) {
       if (d.gameType == GameType::Bug_game) {
         DataManager::SetInt("level_index", d.gameOrder);
-        DataManager::SetFloat(d.numberData.ValueKey(), 2);  // past the first-purchase tutorial
+        DataManager::SetInt(d.numberData.LevelKey(), 1);  // two insects: past the first-purchase tutorial
       }
       StaticData::gameDataWrappers().push_back(std::make_shared<GameDataWrapper>(std::move(d)));
     }

@@ -8,6 +8,7 @@
 
 #include "analytics/TrackingConsentManager.h"
 #include "config/RemoteConfigUtility.h"
+#include "config/participants/RemoteConfigParticipants.h"
 #include "core/StaticData.h"
 #include "engine/Engine.h"
 #include "engine/devices/MemoryPreferencesStore.h"
@@ -33,6 +34,7 @@ class BootTest : public ::testing::Test {
  protected:
   BootTest() {
     DataManager::InstallStore(std::make_unique<engine::MemoryPreferencesStore>());
+    config::RegisterRemoteConfigParticipants();
     Reset();
   }
   ~BootTest() override {

@@ -209,6 +209,25 @@ TEST_F(GameUiTest, HungerAtItsLastRowIsMaxedAndStaysShut) {
   EXPECT_FALSE(ui.fxManager->buttonSound->IsPlaying());
 }
 
+TEST_F(GameUiTest, ARuleTrackAtItsHighestLevelIsMaxedAndStaysShut) {
+  DataManager::SetInt("test_speed_level", GamePredefineData::kHighestLevel - 1);
+  Bind({.coins = 1e200});
+  GameBtn& speed = *Screen().speedBtn;
+  ASSERT_EQ(Data().speedData.HighestLevel(), GamePredefineData::kHighestLevel);
+  EXPECT_NE(speed.costText->GetText(), "MAXED");
+  Tap(*speed.button);  // buys the last level
+  EXPECT_EQ(Data().speedData.level, GamePredefineData::kHighestLevel);
+  EXPECT_EQ(speed.costText->GetText(), "MAXED");
+  EXPECT_FALSE(Data().speedData.isButtonEnable);
+  Seconds(1);
+  EXPECT_FALSE(speed.button->Interactable());
+  const auto coinsBefore = Coins().Value();
+  Tap(*speed.button);
+  EXPECT_EQ(Coins().Value(), coinsBefore);
+  Data().speedData.Load();
+  EXPECT_EQ(Data().speedData.level, GamePredefineData::kHighestLevel) << "the stored level is one its reader keeps";
+}
+
 TEST_F(GameUiTest, FreshTracksShowLevelZeroAndTheirPrices) {
   Bind();
   EXPECT_EQ(Screen().speedBtn->subtitleText->GetText(), "Level 0");

@@ -8,7 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/window/Screenshot.h"
+#include "engine/frontend/FrameImage.h"
+#include "platform/gl/Screenshot.h"
 
 namespace {
 
@@ -77,8 +78,7 @@ int main(int argc, char** argv) {
     std::fputs("nibblewick-icon: SIZE must be from 16 to 1024 pixels\n", stderr);
     return 2;
   }
-  nibblewick::platform::Screenshot icon{size, size,
-                                        std::vector<std::uint8_t>(static_cast<std::size_t>(size * size * 4))};
+  nibblewick::engine::FrameImage icon{size, size, std::vector<std::uint8_t>(static_cast<std::size_t>(size * size * 4))};
   for (int py = 0; py < size; ++py) {
     for (int px = 0; px < size; ++px) {
       Colour sum{0, 0, 0, 0};
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
       out[3] = static_cast<std::uint8_t>(std::lround(255 * alpha));
     }
   }
-  if (!icon.WritePng(argv[1])) {
+  if (!nibblewick::platform::WritePng(icon, argv[1])) {
     std::fprintf(stderr, "nibblewick-icon: cannot write %s\n", argv[1]);
     return 1;
   }

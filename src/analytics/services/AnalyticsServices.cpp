@@ -30,7 +30,7 @@ AnalyticsServices::AnalyticsServices(AnalyticsServiceSettings settings, engine::
       app_(appOutbox_, InAnalytics(settings_.dataDir, "events.ndjson"), EventStamper(settings_.distinctId, unixNow)),
       social_(socialOutbox_, EventStamper(settings_.distinctId, unixNow)),
       appUploader_(http, appOutbox_, settings_.upload, steadyNow),
-      socialUploader_(http, socialOutbox_, settings_.upload, steadyNow) {}
+      socialUploader_(http, socialOutbox_, settings_.socialUpload, steadyNow) {}
 
 void AnalyticsServices::Install(std::unique_ptr<AnalyticsServices> services) { Installed() = std::move(services); }
 

@@ -18,7 +18,10 @@ namespace nibblewick::analytics {
 struct AnalyticsServiceSettings {
   std::filesystem::path dataDir;  // outboxes and the event record go to dataDir/analytics; empty: memory only
   std::string distinctId;         // the install id
-  UploaderSettings upload;        // an empty endpoint ships nothing
+  UploaderSettings upload;        // the app-analytics client's destination; an empty endpoint ships nothing
+  // The social SDK's destination. It is a collector of its own: the social SDK logs a copy of
+  // every event the app-analytics client logs, so one collector for both would count each twice.
+  UploaderSettings socialUpload;
   OutboxLimits limits;
 };
 
@@ -47,6 +50,7 @@ class AnalyticsServices {
   EventOutbox& AppOutbox() { return appOutbox_; }
   EventOutbox& SocialOutbox() { return socialOutbox_; }
   AnalyticsUploader& AppUploader() { return appUploader_; }
+  AnalyticsUploader& SocialUploader() { return socialUploader_; }
 
   void Poll();
 

@@ -48,16 +48,17 @@ void SocialAndAppAnalytics::LogCustomEvent(const EventData& gameEvent) {
 std::vector<analytics::AppAnalyticsClient::Parameter> SocialAndAppAnalytics::GetAppAnalyticsParameterArray(
     const EventData& gameEvent) {
   std::vector<analytics::AppAnalyticsClient::Parameter> entries;
-  for (const auto& p : gameEvent.eventParamters) {
-    if (const auto* i = dynamic_cast<const EventData::IntEventParamter*>(p.get())) {
+  for (const auto& entry : gameEvent.eventParamters) {
+    const EventData::EventParamter* p = &EventData::Present(entry);
+    if (const auto* i = dynamic_cast<const EventData::IntEventParamter*>(p)) {
       entries.push_back({p->Key, static_cast<std::int64_t>(i->Value)});
-    } else if (const auto* l = dynamic_cast<const EventData::LongEventParamter*>(p.get())) {
+    } else if (const auto* l = dynamic_cast<const EventData::LongEventParamter*>(p)) {
       entries.push_back({p->Key, l->Value});
-    } else if (const auto* f = dynamic_cast<const EventData::FloatEventParamter*>(p.get())) {
+    } else if (const auto* f = dynamic_cast<const EventData::FloatEventParamter*>(p)) {
       entries.push_back({p->Key, static_cast<double>(f->Value)});
-    } else if (const auto* d = dynamic_cast<const EventData::DecimalEventParamter*>(p.get())) {
+    } else if (const auto* d = dynamic_cast<const EventData::DecimalEventParamter*>(p)) {
       entries.push_back({p->Key, d->Value.ToDouble()});
-    } else if (const auto* s = dynamic_cast<const EventData::StringEventParamter*>(p.get())) {
+    } else if (const auto* s = dynamic_cast<const EventData::StringEventParamter*>(p)) {
       entries.push_back({p->Key, s->Value});
     } else {
       CrashReporter::RecordException("Invalid Parameter cast for app analytics");

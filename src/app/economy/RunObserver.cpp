@@ -36,7 +36,7 @@ void RunObserver::AfterFrame(engine::Engine& engine) {
   if (completed_ || manager == nullptr) return;
   const double seconds = engine.Time().time - startTime_;
   // The level number grows on the frame the level completes, while its game is still current.
-  if (started_ && manager->levelNum().Value() > levelNumber_) return CompleteLevel(*manager, seconds);
+  if (started_ && manager->LevelNumber() > levelNumber_) return CompleteLevel(*manager, seconds);
   if (!IsPlaying(*manager)) return;
   if (!started_) BeginLevel(engine, *manager);
   ObservePlay(engine.Time(), *manager);
@@ -49,7 +49,7 @@ void RunObserver::BeginLevel(engine::Engine& engine, GameManager& manager) {
   }
   started_ = true;
   startTime_ = engine.Time().time;
-  levelNumber_ = manager.levelNum().Value();
+  levelNumber_ = manager.LevelNumber();
   levels_ = TrackLevels(*manager.currentGameInfo()->gameDataWrapper);
   bot_ = engine.FindObjectOfType<AutoplayBot>();
   if (!bot_) throw engine::Error("the game scene has no autoplay bot");

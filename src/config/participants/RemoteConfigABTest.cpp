@@ -1,16 +1,10 @@
 // RemoteConfigABTest.cpp
 #include "config/participants/RemoteConfigABTest.h"
 
-#include "config/MyReflectionUtility.h"
 #include "config/ServicePlatform.h"
 #include "core/Constants.h"
 
 namespace nibblewick {
-namespace {
-
-[[maybe_unused]] const bool registered = Utility::RegisterType<RemoteConfigABTest, IRemoteConfig>("RemoteConfigABTest");
-
-}  // namespace
 
 void RemoteConfigABTest::BeforeRemoteConfigFetch(ConfigDictionary& dict) {
   Constants::AB_TEST_REMOTE_VALUE() = Constants::AB_TEST_DEFAULT_VALUE;

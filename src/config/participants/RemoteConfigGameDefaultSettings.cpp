@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "config/GameRCData.h"
-#include "config/MyReflectionUtility.h"
 #include "config/ServicePlatform.h"
 #include "core/StaticData.h"
 #include "engine/diagnostics/Errors.h"
@@ -14,9 +13,6 @@
 
 namespace nibblewick {
 namespace {
-
-[[maybe_unused]] const bool registered =
-    Utility::RegisterType<RemoteConfigGameDefaultSettings, IRemoteConfig>("RemoteConfigGameDefaultSettings");
 
 // More entries than this are not a tuning of four mini-games.
 constexpr std::size_t kMaxEntries = 64;
@@ -62,6 +58,10 @@ void RemoteConfigGameDefaultSettings::AfterRemoteConfigFetch(ConfigDictionary&) 
     engine::Log::Error("Remote config, Invalid Data RemoteConfigGameDefaultSettings");
     engine::Log::Warning(std::string("remote config: game_default_settings: ") + e.what());
   }
+  // Whether the values came fresh, from an earlier launch's activation or from the game data,
+  // this is what the level plays with.
+  engine::Log::Info("game data in force: " +
+                    RemoteConfigData::GameRCData::FromRecords(StaticData::gameDataWrappers()).ToJsonText());
 }
 
 }  // namespace nibblewick

@@ -20,25 +20,42 @@ void InvocationScheduler::Schedule(Component& owner, const std::string& name, fl
   entry->dueAt = time_.time + std::max(0.0, static_cast<double>(delaySeconds));
   entry->repeatSeconds = repeatSeconds;
   entry->action = std::move(action);
+  owned_[&owner].push_back(entry);
   entries_.push_back(std::move(entry));
 }
 
+const InvocationScheduler::OwnerCalls* InvocationScheduler::CallsOf(const Component& owner) const {
+  const auto found = owned_.find(&owner);
+  return found != owned_.end() ? &found->second : nullptr;
+}
+
 void InvocationScheduler::Cancel(const Component& owner, const std::string& name) {
-  for (auto& e : entries_) {
-    if (e->owner == &owner && e->name == name) e->cancelled = true;
+  if (const OwnerCalls* calls = CallsOf(owner)) {
+    for (const auto& e : *calls) {
+      if (e->name == name) e->cancelled = true;
+    }
   }
 }
 
 void InvocationScheduler::CancelAll(const Component& owner) {
-  for (auto& e : entries_) {
-    if (e->owner == &owner) e->cancelled = true;
+  if (const OwnerCalls* calls = CallsOf(owner)) {
+    for (const auto& e : *calls) e->cancelled = true;
   }
 }
 
 bool InvocationScheduler::IsPending(const Component& owner, std::string_view name) const {
-  return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) {
-    return !e->cancelled && e->owner == &owner && e->name == name && e->ownerRef.IsAlive();
-  });
+  const OwnerCalls* calls = CallsOf(owner);
+  return calls != nullptr && std::any_of(calls->begin(), calls->end(), [&](const auto& e) {
+           return !e->cancelled && e->name == name && e->ownerRef.IsAlive();
+         });
+}
+
+// A dead owner's address may come back for a new component: its calls leave the index with it.
+void InvocationScheduler::Forget(const Entry& e) {
+  const auto found = owned_.find(e.owner);
+  if (found == owned_.end()) return;
+  std::erase_if(found->second, [&e](const auto& listed) { return listed.get() == &e; });
+  if (found->second.empty()) owned_.erase(found);
 }
 
 // The due list holds the entries, so that a call that cancels its own entry does not free it;
@@ -61,7 +78,11 @@ void InvocationScheduler::Update() {
     RunGuarded(e->failureLabel, e->ownerRef.Get(), e->action);
   }
   due_.clear();
-  std::erase_if(entries_, [](const auto& e) { return e->cancelled || !e->ownerRef; });
+  std::erase_if(entries_, [this](const auto& e) {
+    const bool done = e->cancelled || !e->ownerRef;
+    if (done) Forget(*e);
+    return done;
+  });
 }
 
 }  // namespace nibblewick::engine

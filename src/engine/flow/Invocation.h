@@ -1,11 +1,14 @@
 // Invocation.h: named delayed and repeating calls of a component, cancellable by name.
-// Due calls run in the invocation phase of the frame; owned by the Engine.
+// Due calls run in the invocation phase of the frame; owned by the Engine. The calls are also
+// listed per owner, so that cancelling or asking after one looks only at its owner's calls, however
+// many components have calls pending.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Ref.h"
@@ -41,9 +44,14 @@ class InvocationScheduler {
     bool cancelled = false;
   };
 
+  using OwnerCalls = std::vector<std::shared_ptr<Entry>>;
+  const OwnerCalls* CallsOf(const Component& owner) const;
+  void Forget(const Entry& e);
+
   const GameTime& time_;
-  std::vector<std::shared_ptr<Entry>> entries_;
-  std::vector<std::shared_ptr<Entry>> due_;  // Update's calls in due order; storage reused
+  std::vector<std::shared_ptr<Entry>> entries_;             // in the order scheduled
+  std::unordered_map<const Component*, OwnerCalls> owned_;  // the same entries by owner
+  std::vector<std::shared_ptr<Entry>> due_;                 // Update's calls in due order; storage reused
 };
 
 }  // namespace nibblewick::engine

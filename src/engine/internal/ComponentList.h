@@ -56,6 +56,7 @@ class ComponentList {
   // Walks by index: Size() is taken once so that members joining meanwhile wait for the next
   // walk; At(i) is null where a member left.
   std::size_t Size() const { return entries_.size(); }
+  bool Empty() const { return holes_ == entries_.size(); }  // no member, whatever the holes
   T* At(std::size_t i) const { return entries_[i].member; }
   template <class Fn>
   void ForEach(Fn&& fn) const {

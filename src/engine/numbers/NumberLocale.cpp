@@ -1,25 +1,17 @@
-// NumberLocale.cpp: the current number locale, its separators from ICU's locale data, and the
+// NumberLocale.cpp: the current number locale, its separators from the number backend, and the
 // locale-aware float parser built on the culture-independent one.
 #include "engine/numbers/NumberLocale.h"
 
 #include <cstdlib>
 
-#include <unicode/dcfmtsym.h>
-#include <unicode/locid.h>
-
 #include "engine/diagnostics/Errors.h"
 #include "engine/numbers/InvariantNumber.h"
+#include "engine/numbers/NumberBackend.h"
 
 namespace nibblewick::engine {
 namespace {
 
-// The separators of one locale, as UTF-8.
-struct Symbols {
-  std::string decimal;
-  std::string group;
-  std::string minus;
-  std::string plus;
-};
+using Symbols = numbers::LocaleSymbols;
 
 struct LocaleState {
   std::string name;
@@ -34,27 +26,11 @@ LocaleState& State() {
   return state;
 }
 
-std::string ToUtf8(const icu::UnicodeString& text) {
-  std::string out;
-  text.toUTF8String(out);
-  return out;
-}
-
-Symbols LoadSymbols(const std::string& locale) {
-  UErrorCode status = U_ZERO_ERROR;
-  const icu::DecimalFormatSymbols symbols(icu::Locale(locale.c_str()), status);
-  if (U_FAILURE(status)) return Symbols{".", ",", "-", "+"};
-  using S = icu::DecimalFormatSymbols;
-  return Symbols{ToUtf8(symbols.getSymbol(S::kDecimalSeparatorSymbol)),
-                 ToUtf8(symbols.getSymbol(S::kGroupingSeparatorSymbol)), ToUtf8(symbols.getSymbol(S::kMinusSignSymbol)),
-                 ToUtf8(symbols.getSymbol(S::kPlusSignSymbol))};
-}
-
 const Symbols& CurrentSymbols() {
   LocaleState& state = State();
   const std::string& name = NumberLocale::Name();
   if (state.symbolsGeneration != state.generation) {
-    state.symbols = LoadSymbols(name);
+    state.symbols = numbers::LoadLocaleSymbols(name);
     state.symbolsGeneration = state.generation;
   }
   return state.symbols;

@@ -24,13 +24,13 @@ BugGameProgressData ParseChecked(const std::string& text, std::string_view level
 
 }  // namespace
 
-void to_json(nlohmann::json& j, const BugGameProgressData& d) {
+void to_json(nlohmann::ordered_json& j, const BugGameProgressData& d) {
   j = {{"levelId", d.levelId}, {"totalBug", d.totalBug}, {"totalBite", d.totalBite}};
 }
 
 void from_json(const nlohmann::json& j, BugGameProgressData& d) {
   d.levelId = j.at("levelId").get<std::string>();
-  d.totalBug = j.at("totalBug").get<int>();
+  d.totalBug = j.contains("totalBug") ? j.at("totalBug").get<int>() : 0;
   d.totalBite = j.at("totalBite").get<int>();
 }
 
@@ -54,7 +54,7 @@ BugGameProgressData LoadBugGameProgress(std::string_view levelId, int spots) {
 void StoreBugGameProgress(BugGameProgressData& record, std::string_view levelId) {
   engine::Log::Info("Progress stored");
   record.levelId = std::string(levelId);
-  DataManager::SetObject(BugGameProgressKey(levelId), record);
+  DataManager::SetString(BugGameProgressKey(levelId), nlohmann::ordered_json(record).dump());
 }
 
 }  // namespace nibblewick

@@ -1,5 +1,6 @@
 // BugGameProgressData.h: the saved progress of a level of the mosquito or the bug game (bites
-// made so far), stored as JSON text under "progress_" followed by the level id.
+// made so far), stored as JSON text under "progress_" followed by the level id, its fields in
+// their declared order: {"levelId":"mosquitoGame","totalBug":0,"totalBite":7}.
 #pragma once
 
 #include <string>
@@ -15,7 +16,9 @@ struct BugGameProgressData {
   int totalBite = 0;    // bites made so far in this level
 };
 
-void to_json(nlohmann::json& j, const BugGameProgressData& d);
+void to_json(nlohmann::ordered_json& j, const BugGameProgressData& d);
+// totalBug may be missing (it reads as 0, the only value the game has for it): the bite count
+// beside it is the player's progress.
 void from_json(const nlohmann::json& j, BugGameProgressData& d);
 
 std::string BugGameProgressKey(std::string_view levelId);

@@ -26,6 +26,7 @@ void TermiteGameLogic::LoadGame() {
   level.SetActive(true);
   levelViewInstance = engine::Ref<TargetObjectView>(level.GetComponent<TargetObjectView>());
   levelModel = std::make_unique<LevelModel>();
+  partBoxes_.clear();
   levelModel->levelID = levelViewInstance->levelID;
   levelModel->levelIndex = levelViewInstance->levelIndex;
   levelModel->targetObjectView = levelViewInstance;
@@ -44,7 +45,8 @@ void TermiteGameLogic::Tick() {
   myUpdate.Raise();
 }
 
-// Read again every frame: eaten parts go, and loose ones move while they fall and settle.
+// Read again every frame: eaten parts go, and loose ones move while they fall and settle. Each
+// part's box is looked up once per level, not by every frame.
 void TermiteGameLogic::UpdateWalkableSurfaces() {
   walkable_.Clear();
   if (!levelModel) return;
@@ -54,10 +56,18 @@ void TermiteGameLogic::UpdateWalkableSurfaces() {
     walkable_.Add({shape.center, shape.rotation, shape.halfExtents});
   };
   add(floor_.Get());
-  for (const auto& part : levelModel->partList) {
-    const GameObject* object = part->viewObject.Get();
-    if (part->isCompleted || object == nullptr || !object->ActiveInHierarchy()) continue;
-    add(object->GetComponent<engine::BoxCollider>());
+  const auto& parts = levelModel->partList;
+  if (partBoxes_.size() != parts.size()) {
+    partBoxes_.clear();
+    for (const auto& part : parts) {
+      const GameObject* object = part->viewObject.Get();
+      partBoxes_.emplace_back(object != nullptr ? object->GetComponent<engine::BoxCollider>() : nullptr);
+    }
+  }
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const GameObject* object = parts[i]->viewObject.Get();
+    if (parts[i]->isCompleted || object == nullptr || !object->ActiveInHierarchy()) continue;
+    add(partBoxes_[i].Get());
   }
 }
 

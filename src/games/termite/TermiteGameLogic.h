@@ -84,6 +84,7 @@ class TermiteGameLogic : public BaseGameLogic {
   bool partOrderStale_ = false;                    // a part left by a termite waits at the end of nearrestPart
   std::uint64_t stepsAtLastSort_ = 0;              // PhysicsWorld::SimulatedSteps() when nearrestPart was sorted
   engine::Ref<engine::BoxCollider> floor_;         // the scene's floor, when it has one
+  std::vector<engine::Ref<engine::BoxCollider>> partBoxes_;  // by part id: its box, when it has one
   WalkableSurfaces walkable_;
 };
 

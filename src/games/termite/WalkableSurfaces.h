@@ -3,12 +3,15 @@
 // a straight line from the floor to a piece of the seat went through the air; a route leads
 // along boxes that touch (the floor, a leg, the seat, a post) so every stretch of it lies on
 // one of them. Rebuilt by the TermiteGameLogic every frame, since eaten pieces go and loose
-// ones fall.
+// ones fall; the boxes are sorted into a grid on the first question after a change, so that a
+// question looks only at the boxes near it, however many the level has.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/numbers/Math.h"
+#include "games/termite/BoxGrid.h"
 
 namespace nibblewick {
 
@@ -25,8 +28,8 @@ class WalkableSurfaces {
   // and steps across a gap of up to twice this between two boxes.
   static constexpr float kReach = 0.035f;
 
-  void Clear() { boxes_.clear(); }
-  void Add(WalkBox box) { boxes_.push_back(box); }
+  void Clear();
+  void Add(WalkBox box);
   bool Empty() const { return boxes_.empty(); }
 
   // Within reach of a box; anywhere while there are no boxes.
@@ -43,14 +46,42 @@ class WalkableSurfaces {
   bool Route(engine::Vector3 from, engine::Vector3 goal, std::vector<engine::Vector3>& corners) const;
 
  private:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
   struct Node {
-    float cost = 0;            // metres walked from `from` to entry
-    engine::Vector3 entry;     // where the route steps onto this box
-    std::size_t previous = 0;  // the box it comes from; the box count for a starting box
+    float cost = 0;                // metres walked from `from` to entry
+    engine::Vector3 entry;         // where the route steps onto this box
+    std::size_t previous = kNone;  // the box it comes from; kNone for a starting box
     bool settled = false;
+    std::uint32_t search = 0;  // the search that wrote this node; older ones count as unreached
   };
+  struct Open {
+    float estimate;  // metres: cost so far plus the straight line on to the goal
+    float cost;      // the node's cost when this entry was made; a lower one since makes it stale
+    std::size_t box;
+  };
+
+  const BoxGrid& Grid() const;
+  bool OnAnyBox(engine::Vector3 p) const;
+  // The route search, looking only at boxes that a route no longer than `bound` metres can
+  // touch; false when there is no such route.
+  bool Search(engine::Vector3 from, engine::Vector3 goal, float bound, std::vector<engine::Vector3>& corners) const;
+  Node& Reached(std::size_t box, engine::Vector3 from) const;
+  // False when no box under `from` is joined to a box under `goal` by a chain of boxes within
+  // stepping distance of each other, so that no search can find a route.
+  bool MayJoin(engine::Vector3 from, engine::Vector3 goal) const;
+  std::size_t Group(std::size_t box) const;  // the chain's representative box
+
   std::vector<WalkBox> boxes_;
-  mutable std::vector<Node> search_;  // scratch of Route, one node per box
+  std::vector<WorldBounds> bounds_;  // per box, its world bounds grown by kReach
+  mutable BoxGrid grid_;
+  mutable bool gridStale_ = true;                 // boxes were added or cleared since the grid was built
+  mutable std::vector<std::size_t> groups_;       // per box, a box of its chain (a union-find forest)
+  mutable bool groupsStale_ = true;               // grouped before the last change of the boxes
+  mutable std::vector<std::size_t> startGroups_;  // scratch of MayJoin
+  mutable std::vector<Node> search_;              // scratch of Route, one node per box
+  mutable std::vector<Open> open_;                // scratch of Route, a heap, least estimate first
+  mutable std::uint32_t searchCount_ = 0;
 };
 
 }  // namespace nibblewick

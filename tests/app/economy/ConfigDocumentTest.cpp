@@ -61,6 +61,11 @@ TEST(ConfigDocumentTest, EveryFaultIsRefusedWithItsReason) {
       {Document(R"({"gameDatas":[{"gameType":0},{"gameType":9}]})"), "entry 2: gameType 9 is no mini-game"},
       {Document(R"({"gameDatas":[{"gameType":2,"startingCoin":{"m_value":-1,"m_exp":0}}]})"), "bad m_value"},
       {Document(R"({"gameDatas":[{"gameType":2,"earningMultiplier":"x"}]})"), "earningMultiplier is not a number"},
+      {Document(R"({"gameDatas":[{"gameType":2,"startingCoin":{"m_value":1,"m_exp":2147483647}}]})"),
+       "startingCoin has an m_exp outside -308 to 308"},
+      {Document(R"({"gameDatas":[{"gameType":2,"earningPerBite":{"m_value":0,"m_exp":0}}]})"),
+       "earningPerBite is below 1 coins"},
+      {Document(R"({"gameDatas":[{"gameType":2,"earningMultiplier":0}]})"), "earningMultiplier 0 is outside 1 to 100"},
   };
   for (const auto& c : cases) {
     auto records = Records();

@@ -111,7 +111,8 @@ TEST_F(BugGameTest, ASavedCountIsRestoredAndADamagedOneIsSetAside) {
       {R"({"levelId":"bugGame","totalBug":0,"totalBite":7})", 7, false},
       {R"({"levelId":"bugGame","totalBug":0,"totalBite":-40})", 0, true},
       {R"({"levelId":"bugGame","totalBug":0,"totalBite":13})", 0, true},
-      {R"({"levelId":"bugGame","totalBite":3})", 0, true},
+      {R"({"levelId":"bugGame","totalBite":3})", 3, false},
+      {R"({"levelId":"bugGame","totalBug":"none","totalBite":3})", 0, true},
       {"{not json", 0, true},
   };
   for (const auto& c : cases) {

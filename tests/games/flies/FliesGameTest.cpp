@@ -3,6 +3,7 @@
 // spawning, and the level's end.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,48 @@ TEST_F(FliesTest, APartShrinksWhileEatenAndFinishesOnlyOnceItsTimeIsExceeded) {
   EXPECT_FALSE(part.gameObject().ActiveSelf());
   EXPECT_EQ(logic->partsEatenByFlies.size(), 1u);
   EXPECT_EQ(fly.flyState(), FlyState::MovingBackForRest);  // one part per round at the first hunger row
+}
+
+// Whether p is where one of the children of a route point stands.
+bool IsAChildOf(const engine::Transform& routePoint, Vector3 p) {
+  for (int i = 0; i < routePoint.ChildCount(); ++i) {
+    if (Vector3::Distance(routePoint.GetChild(i).Position(), p) < 1e-4f) return true;
+  }
+  return false;
+}
+
+// With several parts to a round, a fly that finishes one goes straight on to the first free part
+// along a hop by the cake (two points next to it), and back to rest only after its round.
+TEST_F(FliesTest, AFlyEatsItsRoundOfPartsHoppingByTheCakeThenRests) {
+  for (int perRound : {1, 2, 3}) {
+    SCOPED_TRACE("parts per round " + std::to_string(perRound));
+    data->hungerData.raws.at(0).totalPartProcessInEachRound = perRound;
+    data->additionGameData.value = 1e6f;  // the cook does not shoo
+    DataManager::DeleteAllData();         // the last case's saved cake
+    Start();
+    FlyBehaviour& fly = NewFly();
+    std::vector<CakePartView*> eaten;
+    for (int part = 1; part <= perRound; ++part) {
+      CakePartView* eating = fly.targetPart();
+      ASSERT_NE(eating, nullptr) << part;
+      CakePartView* firstFree = logic->remainingParts.front();
+      EatHere(fly);
+      ASSERT_TRUE(RunUntil([&] { return eating->isCompleted; }, 60 * 10)) << part;
+      eaten.push_back(eating);
+      if (part == perRound) break;
+      EXPECT_EQ(fly.flyState(), FlyState::MovingTowardsCake) << part;
+      EXPECT_EQ(fly.targetPart(), firstFree) << part;
+      EXPECT_EQ(fly.totalPartEat, part);
+      EXPECT_TRUE(IsAChildOf(*logic->points.at(0), fly.wayPoints.at(1)->Position())) << part;
+      EXPECT_TRUE(IsAChildOf(*logic->points.at(0), fly.wayPoints.at(2)->Position())) << part;
+      EXPECT_LT(Vector3::Distance(fly.wayPoints.at(3)->Position(), firstFree->transform().Position()), 1e-4f);
+    }
+    EXPECT_EQ(fly.flyState(), FlyState::MovingBackForRest);
+    EXPECT_EQ(fly.targetPart(), nullptr);
+    EXPECT_EQ(fly.totalPartEat, 0);
+    EXPECT_EQ(logic->partsEatenByFlies, eaten);
+    EXPECT_TRUE(IsAChildOf(*logic->points.at(2), fly.wayPoints.at(3)->Position())) << "the route ends at rest";
+  }
 }
 
 TEST_F(FliesTest, AFlyBackAtRestGoesAgainOnlyWhileThereAreParts) {
@@ -192,6 +235,45 @@ TEST_F(FliesTest, ShooingBeforeTheFirstEatenPartOnlyRestartsTheTimer) {
   EXPECT_TRUE(logic->IsInvoking(FliesGameLogic::kShooTimer));
   EXPECT_FALSE(manProgress.empty());
   for (float p : manProgress) EXPECT_EQ(p, 0);
+}
+
+// Once a part is eaten, the cook shoos at every run of the timer: approaching and eating flies
+// flee and give their parts back; the others go on.
+TEST_F(FliesTest, TheCookShoosAtEveryRunOfTheTimerOnceAPartIsEaten) {
+  data->additionGameData.value = 0.5f;
+  Start();
+  logic->isCakeFirstPartFinished = true;
+  FlyBehaviour& approaching = NewFly();
+  FlyBehaviour& eating = NewFly();
+  EatHere(eating);
+  FlyBehaviour& resting = NewFly();
+  resting.SetCakePart(nullptr);
+  resting.SetState(FlyState::MovingBackForRest);
+  CakePartView* approachingPart = approaching.targetPart();
+  CakePartView* eatingPart = eating.targetPart();
+  Frames(28);  // 0.47 s
+  EXPECT_EQ(approaching.flyState(), FlyState::MovingTowardsCake);
+  EXPECT_EQ(eating.flyState(), FlyState::Eating);
+  Frames(4);  // past 0.5 s
+  EXPECT_EQ(approaching.flyState(), FlyState::MovingBackDueToFear);
+  EXPECT_EQ(eating.flyState(), FlyState::MovingBackDueToFear);
+  EXPECT_EQ(resting.flyState(), FlyState::MovingBackForRest);
+  EXPECT_EQ(approaching.targetPart(), nullptr);
+  EXPECT_EQ(eating.targetPart(), nullptr);
+  ASSERT_GE(logic->remainingParts.size(), 2u);
+  EXPECT_EQ(std::set<CakePartView*>(logic->remainingParts.begin(), logic->remainingParts.begin() + 2),
+            (std::set<CakePartView*>{approachingPart, eatingPart}));
+  EXPECT_TRUE(IsAChildOf(*logic->flyAwayPoints.at(0), approaching.wayPoints.at(1)->Position()));
+  const std::string move = logic->animatedCharacter->animator->CurrentStateName();
+  EXPECT_TRUE(move == AnimatedCharacter::kTwoHand || move == AnimatedCharacter::kOneHand ||
+              move == AnimatedCharacter::kOneFast)
+      << "the cook shoos with one of its moves, not " << move;
+
+  FlyBehaviour& late = NewFly();  // sent after the first shoo: the next run sends it away too
+  ASSERT_EQ(late.flyState(), FlyState::MovingTowardsCake);
+  Frames(30);
+  EXPECT_EQ(late.flyState(), FlyState::MovingBackDueToFear);
+  EXPECT_TRUE(logic->IsInvoking(FliesGameLogic::kShooTimer));
 }
 
 TEST_F(FliesTest, AShooIntervalThatIsNoWaitLeavesTheFliesAlone) {

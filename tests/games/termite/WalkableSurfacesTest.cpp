@@ -1,6 +1,8 @@
-// Routes and footing over a few boxes: a floor, a leg standing on it, a board on the leg.
+// Routes and footing over a few boxes (a floor, a leg standing on it, a board on the leg) and
+// over levels of many such tables, where a route must not depend on how far the level goes on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "games/termite/WalkableSurfaces.h"
@@ -84,6 +86,66 @@ TEST(WalkableSurfacesTest, ADropLandsOnTheHighestSurfaceUnderIt) {
   board.Add(Square({0, 0.4f, 0}, {0.2f, 0.03f, 0.2f}));
   EXPECT_EQ(board.Dropped({1, 0.9f, 1}, 5).y, 0.9f);  // nothing under it
   EXPECT_TRUE(WalkableSurfaces{}.Supports({0, 3, 0}));
+}
+
+// Tables of a leg and a board each, `side` by `side`, `spacing` metres apart on one floor.
+WalkableSurfaces Tables(int side, float spacing) {
+  WalkableSurfaces s;
+  const float across = static_cast<float>(side) * spacing + 1;
+  s.Add(Square({across / 2 - 0.5f, -0.05f, across / 2 - 0.5f}, {across, 0.1f, across}));
+  for (int row = 0; row < side; ++row) {
+    for (int column = 0; column < side; ++column) {
+      const Vector3 at{static_cast<float>(column) * spacing, 0, static_cast<float>(row) * spacing};
+      s.Add(Square(at + Vector3{0, 0.2f, 0}, {0.05f, 0.4f, 0.05f}));
+      s.Add(Square(at + Vector3{0.2f, 0.415f, 0}, {0.5f, 0.03f, 0.2f}));
+    }
+  }
+  return s;
+}
+
+TEST(WalkableSurfacesTest, EveryBoardOfALargeLevelIsReachedOverTheSurfaces) {
+  const WalkableSurfaces s = Tables(12, 0.8f);
+  const Vector3 from{-0.4f, 0, -0.4f};
+  std::vector<Vector3> corners;
+  for (int row = 0; row < 12; row += 5) {
+    for (int column = 0; column < 12; column += 5) {
+      const Vector3 goal{static_cast<float>(column) * 0.8f + 0.4f, 0.43f, static_cast<float>(row) * 0.8f};
+      SCOPED_TRACE(testing::Message() << "table " << column << ", " << row);
+      ASSERT_TRUE(s.Route(from, goal, corners));
+      EXPECT_GE(corners.size(), 2u);
+      ExpectOnSurfaces(s, from, corners, goal);
+    }
+  }
+}
+
+// The route to a table is the same on a level of one table as among many others further off.
+TEST(WalkableSurfacesTest, TablesFarOffDoNotChangeARoute) {
+  WalkableSurfaces alone = Table();
+  WalkableSurfaces among = Table();
+  for (int i = 0; i < 200; ++i) {
+    const Vector3 at{5 + static_cast<float>(i % 20) * 0.8f, 0, static_cast<float>(i / 20) * 0.8f};
+    among.Add(Square(at + Vector3{0, 0.2f, 0}, {0.05f, 0.4f, 0.05f}));
+    among.Add(Square(at + Vector3{0.2f, 0.415f, 0}, {0.5f, 0.03f, 0.2f}));
+  }
+  std::vector<Vector3> expected, corners;
+  ASSERT_TRUE(alone.Route({-1, 0, 0.5f}, {0.4f, 0.43f, 0}, expected));
+  ASSERT_TRUE(among.Route({-1, 0, 0.5f}, {0.4f, 0.43f, 0}, corners));
+  EXPECT_EQ(corners, expected);
+}
+
+// A board just beside the start whose only way up is a ramp of boxes far round: the route goes
+// that long way rather than none being found.
+TEST(WalkableSurfacesTest, ARouteWindingFarFromTheStraightWayIsFound) {
+  WalkableSurfaces s;
+  s.Add(Square({0, -0.05f, 0}, {20, 0.1f, 20}));        // floor, top at 0
+  s.Add(Square({0.5f, 0.6f, 0}, {0.4f, 0.03f, 0.4f}));  // the board, high in the air
+  s.Add(Square({4.5f, 0.6f, 0}, {7.6f, 0.03f, 0.1f}));  // a walk out to x = 8.3 at its height
+  s.Add(Square({8.3f, 0.3f, 0}, {0.1f, 0.6f, 0.1f}));   // a post down to the floor far off
+  const Vector3 from{0, 0, 0.5f}, goal{0.5f, 0.63f, 0};
+  std::vector<Vector3> corners;
+  ASSERT_TRUE(s.Route(from, goal, corners));
+  ExpectOnSurfaces(s, from, corners, goal);
+  EXPECT_TRUE(std::any_of(corners.begin(), corners.end(), [](Vector3 c) { return c.x > 8; }));
 }
 
 }  // namespace

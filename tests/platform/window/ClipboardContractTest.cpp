@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/devices/Clipboard.h"
-#include "platform/window/SdlClipboard.h"
+#include "platform/sdl/SdlClipboard.h"
 
 namespace nibblewick {
 namespace {

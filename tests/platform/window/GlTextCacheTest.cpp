@@ -8,8 +8,8 @@
 #include <string>
 
 #include "GlDrivers.h"
-#include "platform/window/GlTextCache.h"
-#include "platform/window/SdlWindow.h"
+#include "platform/gl/GlTextCache.h"
+#include "platform/sdl/SdlWindow.h"
 
 namespace nibblewick::platform {
 namespace {
@@ -24,7 +24,7 @@ class GlTextCacheTest : public ::testing::Test {
     std::string error;
     window = SdlWindow::Open("text test", 64, 64, error);
     if (!window) GTEST_SKIP() << "no offscreen window: " << error;
-    texts = std::make_unique<GlTextCache>(GlTextCache::FindDefaultFont());
+    texts = std::make_unique<GlTextCache>(TextRasteriser::AssetFontFolder());
   }
   void TearDown() override {
     texts.reset();
@@ -46,7 +46,6 @@ class GlTextCacheTest : public ::testing::Test {
 };
 
 TEST_F(GlTextCacheTest, ATooWideLineWrapsOrShrinksAsItAsks) {
-  if (GlTextCache::FindDefaultFont().empty()) GTEST_SKIP() << "no DejaVuSans.ttf";
   const GlTextCache::Texture roomy = Get("Level 1000", 1000, Text::Overflow::Wrap);
   ASSERT_GT(roomy.width, 200);
   const int oneLine = roomy.height;
@@ -62,7 +61,6 @@ TEST_F(GlTextCacheTest, ATooWideLineWrapsOrShrinksAsItAsks) {
 }
 
 TEST_F(GlTextCacheTest, ALineThatFitsKeepsItsSizeAndBreaksAlwaysWrap) {
-  if (GlTextCache::FindDefaultFont().empty()) GTEST_SKIP() << "no DejaVuSans.ttf";
   const GlTextCache::Texture wrapped = Get("Level 1", 1000, Text::Overflow::Wrap);
   const GlTextCache::Texture shrunk = Get("Level 1", 1000, Text::Overflow::Shrink);
   EXPECT_EQ(shrunk.width, wrapped.width);
@@ -73,7 +71,6 @@ TEST_F(GlTextCacheTest, ALineThatFitsKeepsItsSizeAndBreaksAlwaysWrap) {
 }
 
 TEST_F(GlTextCacheTest, BoldTextsAreDrawnInTheBoldFace) {
-  if (GlTextCache::FindDefaultFont().empty()) GTEST_SKIP() << "no DejaVuSans.ttf";
   const GlTextCache::Texture regular = Get("Level 1", 1000, Text::Overflow::Shrink);
   const GlTextCache::Texture bold = Get("Level 1", 1000, Text::Overflow::Shrink, Text::Weight::Bold);
   EXPECT_GT(bold.width, regular.width) << "heavier strokes take more room";

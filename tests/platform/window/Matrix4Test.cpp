@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "platform/window/Matrix4.h"
+#include "platform/gl/Matrix4.h"
 
 namespace nibblewick::platform {
 namespace {

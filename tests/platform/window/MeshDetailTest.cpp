@@ -2,7 +2,7 @@
 // coarsest one (whose caps are cones) only where the whole shape is small.
 #include <gtest/gtest.h>
 
-#include "platform/window/MeshDetail.h"
+#include "platform/gl/MeshDetail.h"
 
 namespace nibblewick::platform {
 namespace {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/window/MeshDetail.h"
-#include "platform/window/MeshGeometry.h"
+#include "platform/gl/MeshDetail.h"
+#include "platform/gl/MeshGeometry.h"
 
 namespace nibblewick::platform {
 namespace {

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/window/MeshDetail.h"
-#include "platform/window/MeshOutline.h"
+#include "platform/gl/MeshDetail.h"
+#include "platform/gl/MeshOutline.h"
 
 namespace nibblewick::platform {
 namespace {

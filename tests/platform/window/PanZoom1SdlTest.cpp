@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/PointerInput.h"
 #include "input/PanZoom1.h"
-#include "platform/window/SdlInputTranslator.h"
+#include "platform/sdl/SdlInputTranslator.h"
 
 namespace nibblewick::platform {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/window/RepeatRemoval.h"
+#include "platform/gl/RepeatRemoval.h"
 
 namespace nibblewick::platform {
 namespace {

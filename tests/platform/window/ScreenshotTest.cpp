@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../TempDir.h"
-#include "platform/window/Screenshot.h"
+#include "platform/gl/Screenshot.h"
 
 namespace nibblewick::platform {
 namespace {
@@ -17,14 +17,14 @@ TEST(Screenshot, FlipsRowsAndRoundTripsThroughPng) {
   // Two pixels wide, three rows; GL's first row is the bottom one.
   const std::vector<std::uint8_t> bottomUp = {1, 1, 1, 255, 2, 2, 2, 255, 3, 3, 3, 255,
                                               4, 4, 4, 255, 5, 5, 5, 255, 6, 6, 6, 255};
-  const Screenshot shot = Screenshot::FromBottomUpRows(2, 3, bottomUp);
+  const engine::FrameImage shot = FromBottomUpRows(2, 3, bottomUp);
   const std::vector<std::uint8_t> topDown = {5, 5, 5, 255, 6, 6, 6, 255, 3, 3, 3, 255,
                                              4, 4, 4, 255, 1, 1, 1, 255, 2, 2, 2, 255};
   EXPECT_EQ(shot.rgba, topDown);
 
   nibblewick::testing::TempDir dir;
   const std::string path = (dir.Path() / "shot.png").string();
-  ASSERT_TRUE(shot.WritePng(path));
+  ASSERT_TRUE(WritePng(shot, path));
   int width = 0, height = 0, channels = 0;
   stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
   ASSERT_NE(pixels, nullptr);
@@ -36,9 +36,9 @@ TEST(Screenshot, FlipsRowsAndRoundTripsThroughPng) {
 
 TEST(Screenshot, UnwritablePathOrEmptyPictureFails) {
   nibblewick::testing::TempDir dir;
-  const Screenshot shot = Screenshot::FromBottomUpRows(1, 1, {9, 9, 9, 255});
-  EXPECT_FALSE(shot.WritePng((dir.Path() / "missing" / "shot.png").string()));
-  EXPECT_FALSE(Screenshot{}.WritePng((dir.Path() / "empty.png").string()));
+  const engine::FrameImage shot = FromBottomUpRows(1, 1, {9, 9, 9, 255});
+  EXPECT_FALSE(WritePng(shot, (dir.Path() / "missing" / "shot.png").string()));
+  EXPECT_FALSE(WritePng(engine::FrameImage{}, (dir.Path() / "empty.png").string()));
 }
 
 }  // namespace

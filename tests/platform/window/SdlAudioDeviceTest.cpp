@@ -7,7 +7,7 @@
 
 #include "engine/diagnostics/Log.h"
 #include "engine/flow/GameTime.h"
-#include "platform/window/SdlAudioDevice.h"
+#include "platform/sdl/SdlAudioDevice.h"
 
 namespace nibblewick::platform {
 namespace {

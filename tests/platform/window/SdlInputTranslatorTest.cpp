@@ -1,12 +1,13 @@
 // Mouse and touch events become engine pointer events in drawable pixels, with the mouse as
-// pointer 0 and fingers numbered from 1, reusing the numbers of lifted fingers.
+// pointer 0 and fingers numbered from 1, reusing the numbers of lifted fingers. Key presses
+// become back requests (Escape, a phone's back key) or letters and digits for the frame loop.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
 #include "SdlEvents.h"
-#include "platform/window/SdlInputTranslator.h"
+#include "platform/sdl/SdlInputTranslator.h"
 
 namespace nibblewick::platform {
 namespace {
@@ -79,6 +80,34 @@ TEST(SdlInputTranslator, FingersGetTheSmallestFreeIdFromOne) {
       {Finger(SDL_FINGERDOWN, 5, 1, 1), std::nullopt},  // already down
       {Finger(SDL_FINGERUP, 12, 0, 0), PointerEvent{2, Phase::Up, {0, 0}}},
   });
+}
+
+TEST(SdlInputTranslator, KeyPressesBecomeBackRequestsOrCharacters) {
+  struct Key {
+    Uint32 type;
+    SDL_Keycode code;
+    Uint8 repeat;
+  };
+  const std::vector<Key> keys = {
+      {SDL_KEYDOWN, SDLK_ESCAPE, 0}, {SDL_KEYUP, SDLK_ESCAPE, 0},  {SDL_KEYDOWN, SDLK_ESCAPE, 1},
+      {SDL_KEYDOWN, SDLK_c, 0},      {SDL_KEYDOWN, SDLK_n, 1},     {SDL_KEYDOWN, SDLK_7, 0},
+      {SDL_KEYDOWN, SDLK_F1, 0},     {SDL_KEYDOWN, SDLK_SPACE, 0}, {SDL_KEYDOWN, SDLK_AC_BACK, 0},
+      {SDL_KEYUP, SDLK_z, 0},
+  };
+  engine::FrameInput input;
+  for (const Key& key : keys) {
+    SDL_KeyboardEvent event{};
+    event.type = key.type;
+    event.repeat = key.repeat;
+    event.keysym.sym = key.code;
+    SdlInputTranslator::AddKey(event, input);
+  }
+  EXPECT_EQ(input.backRequests, 2) << "Escape and back, pressed, not repeated or released";
+  EXPECT_EQ(input.keys, "c7");
+  EXPECT_FALSE(input.closeRequested);
+  input.Clear();
+  EXPECT_EQ(input.backRequests, 0);
+  EXPECT_TRUE(input.keys.empty());
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "../../ui/GameUiFixture.h"
 #include "GlDrivers.h"
-#include "platform/window/SdlWindow.h"
+#include "platform/sdl/SdlWindow.h"
 #include "ui/MyPopUP.h"
 #include "ui/QuitPrompt.h"
 
@@ -46,12 +46,14 @@ class WindowInputTest : public GameUiTest {
       e.button.y = static_cast<Sint32>(pixel.y * WindowUnitsPerPixel());
       ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
     }
-    ASSERT_TRUE(window->PumpEvents(engine));
+    engine::FrameInput input;
+    window->PumpEvents(engine, input);
+    ASSERT_FALSE(input.closeRequested);
     Frames(1);
   }
   // Window coordinates per drawable pixel (1 unless the display is high-density).
   float WindowUnitsPerPixel() const {
-    return static_cast<float>(kWindowWidth) / static_cast<float>(window->DrawableWidth());
+    return static_cast<float>(kWindowWidth) / static_cast<float>(window->Drawable().width);
   }
   void Answer(const std::string& caption) {
     Seconds(0.3);

@@ -1,0 +1,552 @@
+// GlWorldRenderer.cpp: the world pass. Primitive keys: 0 box, 1 sphere, 2 cylinder, and from 3
+// on capsules by the quantised height of their caps; a mesh key is a primitive key and a detail
+// level, chosen by how many pixels the shape covers.
+#include "platform/gl/GlWorldRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <span>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshShape.h"
+#include "engine/scene/GameObject.h"
+#include "platform/gl/MeshDetail.h"
+#include "platform/gl/MeshGeometry.h"
+#include "platform/gl/MeshOutline.h"
+#include "platform/gl/RepeatRemoval.h"
+
+namespace nibblewick::platform {
+namespace {
+
+using engine::MeshShape;
+using engine::Vector3;
+
+// The light on a surface of a colour facing a way: a sun and a sky above.
+constexpr const char* kLighting = R"(
+uniform vec3 uTowardsLight;
+vec4 Lit(vec4 color, vec3 normal) {
+  vec3 n = normalize(normal);
+  float diffuse = max(dot(n, uTowardsLight), 0.0);
+  float sky = 0.5 + 0.5 * n.y;
+  return vec4(color.rgb * (0.38 + 0.14 * sky + 0.55 * diffuse), color.a);
+}
+)";
+
+// The instance attributes every mesh program reads. The vertex stages apply the model matrix to
+// the point before the camera's, two matrix-vector products instead of a matrix-matrix one per
+// vertex: a software rasteriser shades each instance's vertices on the CPU.
+constexpr const char* kMeshInputs = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in mat3 aNormalMatrix;
+layout(location = 9) in vec4 aColor;
+uniform mat4 uViewProjection;
+)";
+
+// Round shapes are lit per pixel from the interpolated normal. Their colour is one per instance,
+// so it is not interpolated ("flat"): that spares a software rasteriser four attributes' set-up
+// per triangle and their interpolation per pixel.
+constexpr const char* kRoundVertex = R"(
+out vec3 vNormal;
+flat out vec4 vColor;
+void main() {
+  vNormal = aNormalMatrix * aNormal;
+  vColor = aColor;
+  gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
+}
+)";
+
+constexpr const char* kRoundFragment = R"(
+in vec3 vNormal;
+flat in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  fragColor = Lit(vColor, vNormal);
+}
+)";
+
+// A box's faces are flat, one normal to each, so lighting each face once at its vertex gives
+// the very colour lighting each pixel would; the pixels then only take it. The floors and walls
+// that fill most of the screen are boxes.
+constexpr const char* kFlatVertex = R"(
+flat out vec4 vColor;
+void main() {
+  vColor = Lit(aColor, aNormalMatrix * aNormal);
+  gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
+}
+)";
+
+constexpr const char* kFlatFragment = R"(
+flat in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  fragColor = vColor;
+}
+)";
+
+// The mesh programs' vertex stage with the quad's own position passed on instead of lighting.
+constexpr const char* kShadowVertex = R"(
+out vec2 vLocal;
+flat out vec4 vColor;
+void main() {
+  vLocal = aPosition.xz;
+  vColor = aColor;
+  gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
+}
+)";
+
+// Squared smooth falloff from the middle (0) to the rim (0.5 of the unit quad): a contact shadow
+// darkest under the object, without the steps of stacked discs.
+constexpr const char* kShadowFragment = R"(
+in vec2 vLocal;
+flat in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  float f = 1.0 - smoothstep(0.0, 0.5, length(vLocal));
+  if (f <= 0.0) discard;
+  fragColor = vec4(vColor.rgb, vColor.a * f * f);
+}
+)";
+
+// Outline edges as smooth lines: lit like the face along them, and drawn a hair nearer than that
+// face's own depth so that the depth test keeps the half of the line over the face.
+constexpr const char* kOutlineVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+flat out vec4 vColor;
+void main() {
+  vColor = Lit(aColor, aNormal);
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+  gl_Position.z -= 1e-4 * gl_Position.w;
+}
+)";
+
+constexpr const char* kParticleVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aCentreAndSize;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec2 vCorner;
+flat out vec4 vColor;
+void main() {
+  vCorner = aCorner;
+  vColor = aColor;
+  vec3 world = aCentreAndSize.xyz + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * aCentreAndSize.w;
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+constexpr const char* kParticleFragment = R"(
+in vec2 vCorner;
+flat in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  float edge = 1.0 - smoothstep(0.35, 0.5, length(vCorner));
+  if (edge <= 0.0) discard;
+  fragColor = vec4(vColor.rgb, vColor.a * edge);
+}
+)";
+
+// The sun: from above, to the left and in front of the scene (the camera looks along +Z).
+const Vector3 kTowardsLight = Vector3{-0.35f, 0.85f, -0.45f}.Normalized();
+
+constexpr int kBoxKey = 0;
+constexpr int kCapsuleKeyBase = 3;
+constexpr float kCapSteps = 64;  // quantisation of a capsule's cap height
+
+constexpr int kDetailLevels = static_cast<int>(kMeshDetails.size());
+// Shapes drawn at a finer detail than coarse get smooth outlines where there is no multisampling;
+// below that size the stair steps are a pixel or two.
+constexpr int kFinestUnoutlinedDetail = 1;
+
+int LongestAxis(Vector3 s) {
+  if (s.y >= s.x && s.y >= s.z) return 1;  // ties keep the upright default
+  return s.x >= s.z ? 0 : 2;
+}
+
+float Component(Vector3 v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
+
+int CapsuleKey(Vector3 size) {
+  const int axis = LongestAxis(size);
+  const float length = Component(size, axis);
+  const float cross = std::max(Component(size, (axis + 1) % 3), Component(size, (axis + 2) % 3));
+  const float capHeight = length > 0 ? std::clamp(cross / 2 / length, 1 / kCapSteps, 0.5f) : 0.5f;
+  return kCapsuleKeyBase + static_cast<int>(std::lround(capHeight * kCapSteps));
+}
+
+// The shape's full extents along its own axes, in world units.
+Vector3 ExtentsOf(const MeshShape& shape, Vector3 lossyScale) {
+  const Vector3 e = Vector3::Scale(lossyScale, shape.size);
+  return {std::abs(e.x), std::abs(e.y), std::abs(e.z)};
+}
+
+// The width of the shape's round cross-section (of its extents `a`), which the detail level's
+// segments go around, in world units: a long thin capsule needs the cut of its thickness, not of its length.
+float RoundWidth(const MeshShape& shape, Vector3 a) {
+  switch (shape.kind) {
+    case MeshShape::Kind::Cylinder: return std::max(a.x, a.z);
+    case MeshShape::Kind::Capsule: {
+      const int axis = LongestAxis(a);
+      return std::max(Component(a, (axis + 1) % 3), Component(a, (axis + 2) % 3));
+    }
+    default: return std::max({a.x, a.y, a.z});
+  }
+}
+
+int KeyOf(const MeshShape& shape) {
+  switch (shape.kind) {
+    case MeshShape::Kind::Box: return kBoxKey;
+    case MeshShape::Kind::Sphere: return 1;
+    case MeshShape::Kind::Cylinder: return 2;
+    case MeshShape::Kind::Capsule: return CapsuleKey(shape.size);
+    case MeshShape::Kind::SoftShadow: return 0;  // drawn by its own pass, see Batch
+  }
+  return 0;
+}
+
+constexpr int kShadowMeshKey = -1;
+constexpr int kMeshKeys = (kCapsuleKeyBase + static_cast<int>(kCapSteps) / 2 + 1) * kDetailLevels;
+
+// Where a transform stands in the world, by one walk up its parents: the same sums as the
+// transform's own Position, Rotation and LossyScale, which walk them once each, and this runs
+// for every shape of every frame.
+struct WorldPose {
+  Vector3 position;
+  engine::Quaternion rotation;
+  Vector3 scale;
+};
+
+WorldPose WorldPoseOf(const engine::Transform& t) {
+  WorldPose pose{t.LocalPosition(), t.LocalRotation(), t.LocalScale()};
+  for (const engine::Transform* p = t.Parent(); p != nullptr; p = p->Parent()) {
+    pose.position = p->LocalPosition() + p->LocalRotation() * Vector3::Scale(p->LocalScale(), pose.position);
+    pose.rotation = p->LocalRotation() * pose.rotation;
+    pose.scale = Vector3::Scale(p->LocalScale(), pose.scale);
+  }
+  return pose;
+}
+
+MeshGeometry GeometryFor(int meshKey) {
+  if (meshKey == kShadowMeshKey) return MeshGeometry::FlatSquare();
+  const int key = meshKey / kDetailLevels;
+  const MeshGeometry::Detail detail = kMeshDetails[static_cast<std::size_t>(meshKey % kDetailLevels)];
+  if (key == kBoxKey) return MeshGeometry::Box();  // one at every detail level: flat faces need no finer cut
+  if (key == 1) return MeshGeometry::Sphere(detail);
+  if (key == 2) return MeshGeometry::Cylinder(detail);
+  return MeshGeometry::Capsule(static_cast<float>(key - kCapsuleKeyBase) / kCapSteps, detail);
+}
+
+// Capsule meshes run along Y; this turns Y onto the shape's longest axis. A quarter turn rather
+// than a mirror (the capsule looks the same either way), so that the triangles keep their
+// winding for back-face culling.
+Matrix4 CapsuleAxisTurn(Vector3 size) {
+  Matrix4 turn = Matrix4::Identity();
+  const int axis = LongestAxis(size);
+  if (axis == 1) return turn;
+  turn.At(1, 1) = 0;
+  turn.At(axis, axis) = 0;
+  turn.At(axis, 1) = 1;
+  turn.At(1, axis) = -1;
+  return turn;
+}
+
+std::string Joined(const char* first, const std::string& second) { return first + second; }
+
+// Smooth lines exist in the desktop profile only; a multisampled context has smooth edges already.
+bool SmoothsOutlines(GlDialect dialect) {
+  GLint sampleBuffers = 0;
+  glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+  return dialect == GlDialect::Core33 && sampleBuffers == 0;
+}
+
+void FloatAttribute(GLuint location, GLint count, GLsizei stride, std::size_t offset, bool perInstance) {
+  glEnableVertexAttribArray(location);
+  // GL takes the byte offset into the bound buffer in a pointer parameter.
+  glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+  glVertexAttribDivisor(location, perInstance ? 1 : 0);
+}
+
+template <class T>
+void Upload(GLuint buffer, const std::vector<T>& data) {
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
+}
+
+void CopyColor(engine::Color c, float* out) {
+  out[0] = c.r;
+  out[1] = c.g;
+  out[2] = c.b;
+  out[3] = c.a;
+}
+
+}  // namespace
+
+GlWorldRenderer::GlWorldRenderer(GlDialect dialect)
+    : roundProgram_(dialect, Joined(kMeshInputs, kRoundVertex).c_str(), Joined(kLighting, kRoundFragment).c_str()),
+      flatProgram_(dialect, Joined(kMeshInputs, Joined(kLighting, kFlatVertex)).c_str(), kFlatFragment),
+      shadowProgram_(dialect, Joined(kMeshInputs, kShadowVertex).c_str(), kShadowFragment),
+      outlineProgram_(dialect, Joined(kLighting, kOutlineVertex).c_str(), kFlatFragment),
+      particleProgram_(dialect, kParticleVertex, kParticleFragment),
+      smoothOutlines_(SmoothsOutlines(dialect)) {
+  glGenVertexArrays(1, &outlineVao_);
+  glBindVertexArray(outlineVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, outlineBuffer_.Id());
+  FloatAttribute(0, 3, sizeof(OutlineVertex), offsetof(OutlineVertex, position), false);
+  FloatAttribute(1, 3, sizeof(OutlineVertex), offsetof(OutlineVertex, normal), false);
+  FloatAttribute(2, 4, sizeof(OutlineVertex), offsetof(OutlineVertex, color), false);
+  glGenVertexArrays(1, &particleVao_);
+  glGenBuffers(1, &particleCorners_);
+  glBindVertexArray(particleVao_);
+  const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
+  glBindBuffer(GL_ARRAY_BUFFER, particleCorners_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+  FloatAttribute(0, 2, 0, 0, false);
+  glBindBuffer(GL_ARRAY_BUFFER, particleInstanceBuffer_.Id());
+  FloatAttribute(1, 4, sizeof(ParticleInstance), offsetof(ParticleInstance, centreAndSize), true);
+  FloatAttribute(2, 4, sizeof(ParticleInstance), offsetof(ParticleInstance, color), true);
+  glBindVertexArray(0);
+}
+
+GlWorldRenderer::~GlWorldRenderer() {
+  for (auto& [key, mesh] : meshes_) {
+    glDeleteVertexArrays(1, &mesh.vao);
+    glDeleteBuffers(1, &mesh.vertices);
+    glDeleteBuffers(1, &mesh.indices);
+  }
+  glDeleteVertexArrays(1, &outlineVao_);
+  glDeleteVertexArrays(1, &particleVao_);
+  glDeleteBuffers(1, &particleCorners_);
+}
+
+const GlWorldRenderer::Mesh& GlWorldRenderer::MeshFor(int key) {
+  if (auto it = meshes_.find(key); it != meshes_.end()) return it->second;
+  const MeshGeometry geometry = GeometryFor(key);
+  Mesh mesh;
+  mesh.indexCount = static_cast<GLsizei>(geometry.indices.size());
+  glGenVertexArrays(1, &mesh.vao);
+  glGenBuffers(1, &mesh.vertices);
+  glGenBuffers(1, &mesh.indices);
+  glBindVertexArray(mesh.vao);
+  Upload(mesh.vertices, geometry.vertices);
+  using Vertex = MeshGeometry::Vertex;
+  FloatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position), false);
+  FloatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal), false);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(std::uint16_t)),
+               geometry.indices.data(), GL_STATIC_DRAW);
+  glBindVertexArray(0);
+  return meshes_.emplace(key, mesh).first->second;
+}
+
+void GlWorldRenderer::Draw(const engine::Engine& engine) {
+  const engine::Camera* camera = engine::Camera::Main(engine);
+  if (camera == nullptr) return;
+  const engine::Transform& eye = camera->transform();
+  eye_ = {eye.Position(), eye.Forward(),
+          static_cast<float>(engine.GetScreen().height) / 2 / std::tan(camera->FieldOfView() * engine::kDegToRad / 2)};
+  const Matrix4 viewProjection = Matrix4::Perspective(camera->FieldOfView(), camera->Aspect(), camera->NearClip(),
+                                                      camera->FarClip(), camera->LensShift()) *
+                                 Matrix4::View(eye.Position(), eye.Rotation());
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  CollectMeshes(engine);
+  // Every primitive is closed, so the far half of each is never seen, and a software rasteriser
+  // would pay for it in full. Their triangles turn counter-clockwise about the outward normal by
+  // the right-hand rule; in the engine's left-handed world that shows clockwise on the screen.
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  DrawMeshes(viewProjection);
+  glDisable(GL_CULL_FACE);
+  DrawParticles(engine, *camera, viewProjection);
+  glDisable(GL_DEPTH_TEST);
+}
+
+void GlWorldRenderer::CollectMeshes(const engine::Engine& engine) {
+  batches_.resize(kMeshKeys);
+  for (std::vector<MeshInstance>& batch : batches_) batch.clear();
+  shadows_.clear();
+  engine.Renderables().meshShapes.ForEach([this](const MeshShape& shape) {
+    if (shape.color.a > 0) Batch(shape);
+  });
+}
+
+void GlWorldRenderer::Batch(const MeshShape& shape) {
+  const WorldPose pose = WorldPoseOf(shape.transform());
+  Matrix4 model = Matrix4::Pose(pose.position, pose.rotation, Vector3::Scale(pose.scale, shape.size));
+  if (shape.kind == MeshShape::Kind::Capsule) model = model * CapsuleAxisTurn(shape.size);
+  MeshInstance instance{};
+  std::copy(model.m.begin(), model.m.end(), instance.model);
+  const std::array<float, 9> normal = model.NormalMatrix();
+  std::copy(normal.begin(), normal.end(), instance.normal);
+  CopyColor(shape.color, instance.color);
+  if (shape.kind == MeshShape::Kind::SoftShadow) {
+    shadows_.push_back(instance);
+  } else {
+    batches_[static_cast<std::size_t>(MeshKeyOf(shape, pose.position, pose.scale))].push_back(instance);
+  }
+}
+
+int GlWorldRenderer::MeshKeyOf(const MeshShape& shape, Vector3 position, Vector3 lossyScale) const {
+  const int key = KeyOf(shape);
+  const float depth = std::max(Vector3::Dot(position - eye_.position, eye_.forward), 1e-3f);
+  const float pixelsPerUnit = eye_.pixelsPerUnitAtUnitDepth / depth;
+  const Vector3 extents = ExtentsOf(shape, lossyScale);
+  const float longest = std::max({extents.x, extents.y, extents.z});
+  return key * kDetailLevels + MeshDetailFor(RoundWidth(shape, extents) * pixelsPerUnit, longest * pixelsPerUnit);
+}
+
+// One upload for the frame: the batches end to end, then the shadows.
+void GlWorldRenderer::DrawMeshes(const Matrix4& viewProjection) {
+  meshStaging_.clear();
+  for (std::vector<MeshInstance>& batch : batches_) {
+    RemoveRepeats(batch, repeatTable_);
+    meshStaging_.insert(meshStaging_.end(), batch.begin(), batch.end());
+  }
+  const std::size_t firstShadow = meshStaging_.size();
+  meshStaging_.insert(meshStaging_.end(), shadows_.begin(), shadows_.end());
+  if (meshStaging_.empty()) return;
+  meshInstanceBuffer_.Upload(meshStaging_);
+  for (const GlProgram* program : {&flatProgram_, &roundProgram_}) {
+    program->Use();
+    glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
+    glUniform3f(program->Uniform("uTowardsLight"), kTowardsLight.x, kTowardsLight.y, kTowardsLight.z);
+  }
+  std::size_t first = 0;
+  const GlProgram* inUse = &roundProgram_;
+  for (int key = 0; key < kMeshKeys; ++key) {
+    const std::vector<MeshInstance>& batch = batches_[static_cast<std::size_t>(key)];
+    if (batch.empty()) continue;
+    const GlProgram* program = key / kDetailLevels == kBoxKey ? &flatProgram_ : &roundProgram_;
+    if (program != inUse) {
+      program->Use();
+      inUse = program;
+    }
+    DrawInstances(MeshFor(key), first, batch.size());
+    first += batch.size();
+  }
+  DrawShadows(viewProjection, firstShadow);
+  if (smoothOutlines_) DrawOutlines(viewProjection);
+}
+
+// Over the floor already drawn, under nothing: the depth test keeps them behind what stands on
+// them, and they write no depth of their own.
+void GlWorldRenderer::DrawShadows(const Matrix4& viewProjection, std::size_t firstShadow) {
+  if (shadows_.empty()) return;
+  shadowProgram_.Use();
+  glUniformMatrix4fv(shadowProgram_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
+  glDepthMask(GL_FALSE);
+  DrawInstances(MeshFor(kShadowMeshKey), firstShadow, shadows_.size());
+  glDepthMask(GL_TRUE);
+}
+
+MeshOutline& GlWorldRenderer::OutlineFor(int meshKey) {
+  if (auto it = outlines_.find(meshKey); it != outlines_.end()) return it->second;
+  return outlines_.emplace(meshKey, MeshOutline(GeometryFor(meshKey))).first->second;
+}
+
+// The outline of each large instance drawn this frame, as seen from the camera.
+void GlWorldRenderer::CollectOutlines() {
+  outlineStaging_.clear();
+  for (int key = 0; key < kMeshKeys; ++key) {
+    const std::vector<MeshInstance>& batch = batches_[static_cast<std::size_t>(key)];
+    if (batch.empty() || key % kDetailLevels > kFinestUnoutlinedDetail) continue;
+    MeshOutline& outline = OutlineFor(key);
+    for (const MeshInstance& instance : batch) AppendOutline(outline, instance);
+  }
+}
+
+void GlWorldRenderer::AppendOutline(MeshOutline& outline, const MeshInstance& instance) {
+  const float* m = instance.model;
+  const float* n = instance.normal;  // the inverse transpose of m's upper 3x3, column-major
+  const Vector3 d = eye_.position - Vector3{m[12], m[13], m[14]};
+  const Vector3 eye{n[0] * d.x + n[1] * d.y + n[2] * d.z, n[3] * d.x + n[4] * d.y + n[5] * d.z,
+                    n[6] * d.x + n[7] * d.y + n[8] * d.z};
+  const auto world = [m](Vector3 p) {
+    return Vector3{m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+                   m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
+  };
+  outline.ForEachEdge(eye, [&](Vector3 from, Vector3 to, Vector3 faceNormal) {
+    const Vector3 normal{n[0] * faceNormal.x + n[3] * faceNormal.y + n[6] * faceNormal.z,
+                         n[1] * faceNormal.x + n[4] * faceNormal.y + n[7] * faceNormal.z,
+                         n[2] * faceNormal.x + n[5] * faceNormal.y + n[8] * faceNormal.z};
+    for (const Vector3 p : {world(from), world(to)}) {
+      outlineStaging_.push_back({{p.x, p.y, p.z}, {normal.x, normal.y, normal.z}, {}});
+      std::copy(std::begin(instance.color), std::end(instance.color), outlineStaging_.back().color);
+    }
+  });
+}
+
+// A line a pixel wide along each outline edge, its coverage blended: the pixels the edge cuts get
+// part of the shape's colour instead of all or none of it.
+void GlWorldRenderer::DrawOutlines(const Matrix4& viewProjection) {
+  CollectOutlines();
+  if (outlineStaging_.empty()) return;
+  outlineBuffer_.Upload(outlineStaging_);
+  outlineProgram_.Use();
+  glUniformMatrix4fv(outlineProgram_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
+  glUniform3f(outlineProgram_.Uniform("uTowardsLight"), kTowardsLight.x, kTowardsLight.y, kTowardsLight.z);
+  glEnable(GL_LINE_SMOOTH);
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(outlineVao_);
+  glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(outlineStaging_.size()));
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_LINE_SMOOTH);
+}
+
+void GlWorldRenderer::DrawInstances(const Mesh& mesh, std::size_t first, std::size_t count) {
+  if (count == 0) return;
+  glBindVertexArray(mesh.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, meshInstanceBuffer_.Id());
+  const std::size_t base = first * sizeof(MeshInstance);
+  for (GLuint column = 0; column < 4; ++column) {
+    FloatAttribute(2 + column, 4, sizeof(MeshInstance), base + offsetof(MeshInstance, model) + std::size_t{column} * 16,
+                   true);
+  }
+  for (GLuint column = 0; column < 3; ++column) {
+    FloatAttribute(6 + column, 3, sizeof(MeshInstance),
+                   base + offsetof(MeshInstance, normal) + std::size_t{column} * 12, true);
+  }
+  FloatAttribute(9, 4, sizeof(MeshInstance), base + offsetof(MeshInstance, color), true);
+  glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
+  glBindVertexArray(0);
+}
+
+void GlWorldRenderer::DrawParticles(const engine::Engine& engine, const engine::Camera& camera,
+                                    const Matrix4& viewProjection) {
+  particleStaging_.clear();
+  engine.Renderables().particleSystems.ForEach([this](const engine::ParticleSystem& system) {
+    if (system.ParticleCount() == 0) return;
+    particleScratch_.resize(static_cast<std::size_t>(system.ParticleCount()));
+    const int count = system.GetParticles(particleScratch_);
+    for (const engine::Particle& p : std::span(particleScratch_).first(static_cast<std::size_t>(count))) {
+      ParticleInstance instance{{p.position.x, p.position.y, p.position.z, p.size}, {}};
+      CopyColor(p.color, instance.color);
+      particleStaging_.push_back(instance);
+    }
+  });
+  if (particleStaging_.empty()) return;
+  particleInstanceBuffer_.Upload(particleStaging_);
+  particleProgram_.Use();
+  glUniformMatrix4fv(particleProgram_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
+  const Vector3 right = camera.transform().Right(), up = camera.transform().Up();
+  glUniform3f(particleProgram_.Uniform("uCameraRight"), right.x, right.y, right.z);
+  glUniform3f(particleProgram_.Uniform("uCameraUp"), up.x, up.y, up.z);
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(particleVao_);
+  glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(particleStaging_.size()));
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+}
+
+}  // namespace nibblewick::platform

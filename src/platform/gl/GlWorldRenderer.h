@@ -1,0 +1,105 @@
+// GlWorldRenderer.h: draws the 3D world through the main camera: each enabled MeshShape (from the
+// engine's render lists) as a lambert-lit primitive (instanced, one draw per primitive kind and
+// detail level, one instance upload per frame), the soft shadows over them, and every live
+// particle as a soft camera-facing dot. Cylinders stand along Y; capsules lie along their longest extent, so that a
+// termite's body (longest along Z) is a rod with round ends. Owned by GlRenderer; needs its GL context.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/gl/GlApi.h"
+
+#include "engine/numbers/Math.h"
+#include "engine/particles/Particle.h"
+#include "platform/gl/GlProgram.h"
+#include "platform/gl/GlStreamBuffer.h"
+#include "platform/gl/Matrix4.h"
+#include "platform/gl/MeshOutline.h"
+
+namespace nibblewick::engine {
+class Camera;
+class Engine;
+class MeshShape;
+}  // namespace nibblewick::engine
+
+namespace nibblewick::platform {
+
+class GlWorldRenderer {
+ public:
+  explicit GlWorldRenderer(GlDialect dialect);
+  ~GlWorldRenderer();
+  GlWorldRenderer(const GlWorldRenderer&) = delete;
+  GlWorldRenderer& operator=(const GlWorldRenderer&) = delete;
+
+  // Draws nothing when the scene has no main camera.
+  void Draw(const engine::Engine& engine);
+
+ private:
+  struct Mesh {
+    GLuint vao = 0, vertices = 0, indices = 0;
+    GLsizei indexCount = 0;
+  };
+  struct MeshInstance {
+    float model[16];
+    float normal[9];
+    float color[4];
+  };
+  static_assert(sizeof(MeshInstance) == 29 * sizeof(float), "RemoveRepeats compares instances byte by byte");
+  struct OutlineVertex {
+    float position[3];  // world
+    float normal[3];    // world, of the face along the edge
+    float color[4];
+  };
+  struct ParticleInstance {
+    float centreAndSize[4];
+    float color[4];
+  };
+
+  // Where the camera stands this frame, for choosing each shape's detail level.
+  struct Eye {
+    engine::Vector3 position;
+    engine::Vector3 forward;
+    float pixelsPerUnitAtUnitDepth = 1;  // screen pixels a metre covers one metre in front
+  };
+
+  const Mesh& MeshFor(int meshKey);
+  int MeshKeyOf(const engine::MeshShape& shape, engine::Vector3 position, engine::Vector3 lossyScale) const;
+  void CollectMeshes(const engine::Engine& engine);
+  void Batch(const engine::MeshShape& shape);
+  void DrawMeshes(const Matrix4& viewProjection);
+  void DrawShadows(const Matrix4& viewProjection, std::size_t firstShadow);
+  MeshOutline& OutlineFor(int meshKey);
+  void CollectOutlines();
+  void AppendOutline(MeshOutline& outline, const MeshInstance& instance);
+  void DrawOutlines(const Matrix4& viewProjection);
+  // Instances first .. first + count of the uploaded instance buffer.
+  void DrawInstances(const Mesh& mesh, std::size_t first, std::size_t count);
+  void DrawParticles(const engine::Engine& engine, const engine::Camera& camera, const Matrix4& viewProjection);
+
+  GlProgram roundProgram_;  // spheres, cylinders, capsules: lit per pixel
+  GlProgram flatProgram_;   // boxes: lit per face
+  GlProgram shadowProgram_;
+  GlProgram outlineProgram_;
+  GlProgram particleProgram_;
+  bool smoothOutlines_;                             // where the context has no multisampling
+  std::map<int, Mesh> meshes_;                      // by mesh key, built on first use
+  std::map<int, MeshOutline> outlines_;             // by mesh key, built on first use
+  std::vector<std::vector<MeshInstance>> batches_;  // this frame's instances, indexed by mesh key
+  std::vector<MeshInstance> shadows_;               // this frame's soft shadows
+  Eye eye_;
+  std::vector<MeshInstance> meshStaging_;  // batches_ end to end, as uploaded
+  std::vector<std::int32_t> repeatTable_;  // RemoveRepeats' probe table, storage reused
+  std::vector<engine::Particle> particleScratch_;
+  std::vector<ParticleInstance> particleStaging_;
+  GlStreamBuffer meshInstanceBuffer_;
+  std::vector<OutlineVertex> outlineStaging_;  // this frame's outline lines, two vertices each
+  GlStreamBuffer outlineBuffer_;
+  GLuint outlineVao_ = 0;
+  GLuint particleVao_ = 0, particleCorners_ = 0;
+  GlStreamBuffer particleInstanceBuffer_;
+};
+
+}  // namespace nibblewick::platform
