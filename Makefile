@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: play test release-werror lint bench fuzz deps headless install clean
+.PHONY: play test release-werror lint bench fuzz deps headless install clean web serve-web
 
 deps:
 	@scripts/install-deps.sh
@@ -57,6 +57,18 @@ fuzz: deps
 	  echo "== $$f ($(FUZZ_SECONDS) s)"; mkdir -p $$f.corpus; \
 	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=0 $$f.corpus $$seeds 2>$$f.log || { tail -40 $$f.log; exit 1; }; \
 	done
+
+# The game as a WebAssembly page for phones, staged in build/web (emscripten; see README).
+web: deps
+	cmake --preset web >/dev/null
+	cmake --build --preset web -j $(JOBS)
+
+# Serves build/web (made by `make web`) on this machine only; HOST=0.0.0.0 serves it to the
+# network, for a phone on the same one. PORT=0 picks a free port.
+HOST ?= 127.0.0.1
+PORT ?= 8080
+serve-web:
+	node web/server.mjs --root build/web --host $(HOST) --port $(PORT)
 
 clean:
 	rm -rf build

@@ -8,13 +8,18 @@ packages=(
   g++ cmake ninja-build make pkg-config git
   # libraries of the game
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libsqlite3-dev nlohmann-json3-dev zlib1g-dev
-  libicu-dev libcurl4-openssl-dev libcli11-dev libfmt-dev libstb-dev
+  libicu-dev libcurl4-openssl-dev libcli11-dev libfmt-dev libfast-float-dev libstb-dev
   # tests, benchmarks, fuzzing and headless screenshots
   libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb xauth
   libgl1-mesa-dri libegl-mesa0
   sqlite3
   # make lint
   clang-format-14 clang-tidy-14
+  # make web: the WebAssembly toolchain (it brings binaryen and runs on node), and GoogleTest's
+  # sources, built with it for the store tests that run under node
+  emscripten googletest
+  # browser tests of the web build (puppeteer-core from npm drives Debian's chromium)
+  chromium nodejs
 )
 
 missing=()
@@ -38,6 +43,16 @@ if ((${#missing[@]})); then
   if ! { $SUDO apt-get update -qq &&
          DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null; }; then
     echo "install-deps: apt-get could not install ${missing[*]}" >&2
+    exit 1
+  fi
+fi
+
+# The browser tests' node package, at the versions its lock file pins; again only when missing.
+web_tests="$(dirname "$0")/../web/tests"
+if [[ ! -d "$web_tests/node_modules/puppeteer-core" ]]; then
+  echo "install-deps: installing the browser tests' node package (npm ci in web/tests)"
+  if ! (cd "$web_tests" && npm ci --no-audit --no-fund --loglevel=error >/dev/null); then
+    echo "install-deps: npm ci in web/tests failed" >&2
     exit 1
   fi
 fi

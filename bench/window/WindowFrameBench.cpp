@@ -10,12 +10,8 @@
 // (SDL_VIDEODRIVER). Prints one
 // tab-separated line: game, creatures in play, shapes drawn, median ms, p95 ms, allocations per frame,
 // frames that allocated, and whether a level ended while measuring (it should not).
-#include "BuildInfo.h"
-
-#include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -27,19 +23,13 @@
 #include <fmt/format.h>
 
 #include "HeapCounter.h"
-#include "core/GameDataJson.h"
+#include "SteadyPlay.h"
 #include "core/GameManager.h"
 #include "core/StaticData.h"
 #include "engine/Engine.h"
 #include "engine/devices/MemoryPreferencesStore.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/flow/FixedStepDriver.h"
-#include "engine/render/MeshShape.h"
-#include "games/bug/BugGameLogic.h"
-#include "games/flies/FliesGameLogic.h"
-#include "games/mosquito/MosquitoGameLogic.h"
-#include "games/termite/LevelModel.h"
-#include "games/termite/TermiteGameLogic.h"
 #include "persistence/DataManager.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/Screenshot.h"
@@ -49,12 +39,6 @@
 
 namespace nibblewick {
 namespace {
-
-constexpr double kSettleSeconds = 5;       // game time for the last spawned creatures to spread out
-constexpr double kLongestSpawn = 400;      // game seconds; termites come one every 0.25 s
-constexpr int kWarmUpDraws = 30;           // the first frames build meshes, text textures and shader variants
-constexpr std::int64_t kLoadFrames = 600;  // frames a mini-game may take to load
-constexpr float kEndlessBite = 1e6f;       // seconds a bite takes: the level cannot end while it is measured
 
 struct Request {
   GameType game = GameType::Termite_game;
@@ -98,75 +82,6 @@ std::optional<Request> Parse(int argc, char** argv) {
   return r;
 }
 
-bool Playing(GameType game) {
-  GameManager* manager = GameManager::Instance();
-  return manager != nullptr && manager->gameLogic() != nullptr && !manager->IsLoading() &&
-         manager->currentGameInfo() != nullptr && manager->currentGameInfo()->gameType == game;
-}
-
-// Steps through the level cycle until the wanted mini-game plays; false when it never does.
-bool ReachGame(engine::Engine& engine, GameType game) {
-  engine::FixedStepDriver driver(engine);
-  for (std::size_t tries = 0; tries <= std::size(kAllGameTypes); ++tries) {
-    // The manager exists a frame before its Start begins the first load.
-    driver.RunUntil(
-        [] {
-          GameManager* manager = GameManager::Instance();
-          return manager != nullptr && manager->gameLogic() != nullptr && !manager->IsLoading();
-        },
-        kLoadFrames);
-    if (Playing(game)) return true;
-    if (GameManager::Instance() == nullptr) return false;
-    GameManager::Instance()->NextGame();
-  }
-  return false;
-}
-
-// Every mini-game's insect track starts at the asked count, so the count holds whatever the
-// cycle passes through. Bites never finish: parts are never eaten away, no creature leaves and
-// no level ends, so every frame measured draws the whole swarm at work.
-void LoadGameData(engine::PreferencesStore& store, int creatures) {
-  for (GameDataWrapper& d : LoadGameDataFolder(std::string(NIBBLEWICK_ASSET_DIR) + "/data")) {
-    store.SetFloat(d.numberData.ValueKey(), static_cast<float>(creatures));
-    for (GamePredefineDataForHunger::Raw& row : d.hungerData.raws) row.biteTime = kEndlessBite;
-    StaticData::gameDataWrappers().push_back(std::make_shared<GameDataWrapper>(std::move(d)));
-  }
-}
-
-std::size_t ShapeCount(const engine::Engine& engine) {
-  std::size_t count = 0;
-  engine.Renderables().meshShapes.ForEach([&](const engine::MeshShape&) { ++count; });
-  return count;
-}
-
-// The creatures the running mini-game has brought in so far.
-std::size_t Creatures(BaseGameLogic& logic) {
-  if (auto* termites = dynamic_cast<TermiteGameLogic*>(&logic)) return termites->levelModel->termiteControllers.size();
-  if (auto* flies = dynamic_cast<FliesGameLogic*>(&logic)) return flies->flies.size();
-  if (auto* bugs = dynamic_cast<BugGameLogic*>(&logic)) return bugs->bugs.size();
-  if (auto* mosquitoes = dynamic_cast<MosquitoGameLogic*>(&logic)) return mosquitoes->bugs.size();
-  return 0;
-}
-
-// Plays until every creature of the track is in (termites and flies come one by one), then
-// kSettleSeconds more; false when they never all came.
-bool Settle(engine::Engine& engine, int creatures) {
-  BaseGameLogic& logic = *GameManager::Instance()->gameLogic();
-  // The termite game scales its own per-part time by the hunger row, so it is made endless here.
-  if (auto* termites = dynamic_cast<TermiteGameLogic*>(&logic)) termites->timeReqToEatOnePart = kEndlessBite;
-  engine::FixedStepDriver driver(engine);
-  const bool allIn = driver.RunUntil([&] { return Creatures(logic) >= static_cast<std::size_t>(creatures); },
-                                     static_cast<std::int64_t>(kLongestSpawn / engine::FixedStepDriver::kDefaultStep));
-  driver.RunSeconds(kSettleSeconds);
-  return allIn;
-}
-
-double Percentile(std::vector<double> sorted, double part) {
-  std::sort(sorted.begin(), sorted.end());
-  const auto index = static_cast<std::size_t>(std::lround(part * static_cast<double>(sorted.size() - 1)));
-  return sorted[index];
-}
-
 struct Measurement {
   std::vector<double> milliseconds;  // one per frame
   long allocations = 0;
@@ -187,7 +102,7 @@ Measurement Measure(engine::Engine& engine, platform::GlRenderer& renderer, plat
     window.Present();
     glFinish();
   };
-  for (int i = 0; i < kWarmUpDraws; ++i) frame();
+  for (int i = 0; i < bench::kWarmUpDraws; ++i) frame();
   if (!request.screenshot.empty()) {
     renderer.Draw(engine, {screen.width, screen.height});
     platform::WritePng(platform::ReadFramebuffer({screen.width, screen.height}), request.screenshot);
@@ -211,9 +126,10 @@ Measurement Measure(engine::Engine& engine, platform::GlRenderer& renderer, plat
 
 void PrintRow(const Request& request, const engine::Engine& engine, const Measurement& m) {
   fmt::print("{}\t{}\t{}\t{:.2f}\t{:.2f}\t{:.2f}\t{}/{}\t{}\n", GameTypeName(request.game),
-             Creatures(*GameManager::Instance()->gameLogic()), ShapeCount(engine), Percentile(m.milliseconds, 0.5),
-             Percentile(m.milliseconds, 0.95), static_cast<double>(m.allocations) / request.frames, m.allocatingFrames,
-             request.frames, m.levelEnded ? "yes" : "no");
+             bench::Creatures(*GameManager::Instance()->gameLogic()), bench::ShapeCount(engine),
+             bench::Percentile(m.milliseconds, 0.5), bench::Percentile(m.milliseconds, 0.95),
+             static_cast<double>(m.allocations) / request.frames, m.allocatingFrames, request.frames,
+             m.levelEnded ? "yes" : "no");
 }
 
 // The game on its window; 0 after printing the row, 2 after saying what went wrong.
@@ -224,11 +140,11 @@ int Play(platform::SdlWindow& window, const Request& request) {
   platform::GlRenderer renderer(window.Dialect(), platform::TextRasteriser::AssetFontFolder());
   scenes::RegisterGameScenes(engine.Scenes(), false);
   engine.Scenes().LoadScene(scenes::kFirstSceneIndex);
-  if (!ReachGame(engine, request.game)) {
+  if (!bench::ReachGame(engine, request.game)) {
     fmt::print(stderr, "window_frames: {} never started\n", GameTypeName(request.game));
     return 2;
   }
-  if (!Settle(engine, request.creatures)) {
+  if (!bench::Settle(engine, request.creatures)) {
     fmt::print(stderr, "window_frames: fewer than {} creatures came in\n", request.creatures);
     return 2;
   }
@@ -239,7 +155,7 @@ int Play(platform::SdlWindow& window, const Request& request) {
 int Run(const Request& request) {
   engine::Log::SetLevel(engine::LogLevel::Error);
   auto store = std::make_unique<engine::MemoryPreferencesStore>();
-  LoadGameData(*store, request.creatures);
+  bench::LoadEndlessGameData(*store, request.creatures);
   DataManager::InstallStore(std::move(store));
   std::string error;
   auto window = platform::SdlWindow::Open("Nibblewick bench", request.width, request.height, error);

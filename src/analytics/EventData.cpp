@@ -1,22 +1,17 @@
 // EventData.cpp: text forms of the parameter kinds and the event's log text.
 #include "analytics/EventData.h"
 
-#include <charconv>
-
 #include <fmt/format.h>
 
 #include "engine/diagnostics/Errors.h"
+#include "engine/numbers/FloatText.h"
 
 namespace nibblewick {
 std::string EventData::TextOf(std::int32_t value) { return std::to_string(value); }
 
 std::string EventData::TextOf(std::int64_t value) { return std::to_string(value); }
 
-std::string EventData::TextOf(float value) {
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, end);
-}
+std::string EventData::TextOf(float value) { return engine::FloatText::Shortest(value); }
 
 void EventData::Add(std::string key, std::string val) {
   eventParamters.push_back(std::make_unique<StringEventParamter>(std::move(key), std::move(val)));

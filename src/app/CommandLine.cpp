@@ -104,6 +104,19 @@ CLI::Validator UnsignedWholeNumber() {
       "N");
 }
 
+std::string HeadlessCommandHint(bool startedByMake, const std::string& executable) {
+  if (startedByMake) return "make headless ARGS=--autoplay";
+  return executable + " --headless --autoplay";
+}
+
+std::string HeadlessCommandHint() {
+  const char* makeLevel = std::getenv("MAKELEVEL");
+  std::error_code ec;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) self = "nibblewick";
+  return HeadlessCommandHint(makeLevel != nullptr && *makeLevel != '\0', self.string());
+}
+
 std::string DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
     return std::string(xdg) + "/nibblewick";
@@ -118,16 +131,21 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   ParseResult result;
   Options& o = result.options;
   CLI::App cli{"Nibblewick: swarms of little eaters earn you coins.", "nibblewick"};
+  cli.footer(
+      "Commands:\n"
+      "  nibblewick prefs dump|get|set|delete ...  Read or edit the saved game (nibblewick prefs --help)\n"
+      "  nibblewick economy ...                    Play each mini-game headless and report its economy\n"
+      "                                            (nibblewick economy --help)\n");
   cli.set_version_flag("--version", std::string("nibblewick ") + NIBBLEWICK_VERSION);
 
   std::int64_t frames = 0;
   double seconds = 0;
   std::uint64_t seed = 0;
-  std::string logLevel = "info";
+  std::string logLevel(engine::LogLevelName(engine::ConsoleLogSink::kDefaultLevel));
   auto* headlessOpt =
       cli.add_flag("--headless", o.headless, "Run the game loop without window or audio at a fixed 1/60 s step");
   cli.add_flag("--autoplay", o.autoplay, "Let a bot play: it taps affordable upgrades and the next-level button");
-  cli.add_flag("--dev", o.dev, "Developer keys in the window: C adds coins, N skips to the next mini-game");
+  cli.add_flag("--dev", o.dev, "Developer keys in the window: C adds coins (not counted as earned), N skips one level");
   std::int64_t levels = 0;
   auto* levelsOpt = cli.add_option("--levels", levels, "Stop after N completed levels")->check(PositiveWholeNumber());
   auto* framesOpt = cli.add_option("--frames", frames, "Stop after N frames")->check(PositiveWholeNumber());
@@ -171,7 +189,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                            : "must be two whole numbers of pixels, TOP,BOTTOM, not " + text;
               },
               "TOP,BOTTOM"));
-  cli.add_option("--log-level", logLevel, "debug, info, warning or error")
+  cli.add_option("--log-level", logLevel,
+                 "What the terminal shows: debug, info, warning (default) or error; the log file in the data "
+                 "dir keeps info and above")
       ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
 
   std::vector<const char*> argv;

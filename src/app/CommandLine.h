@@ -30,7 +30,7 @@ struct Options {
   std::int64_t screenshotFrame = 120;       // the frame --screenshot writes, counting from 1
   int windowWidth = 0, windowHeight = 0;    // window mode: the window's size; 0 fits it to the desktop
   int safeAreaTop = 0, safeAreaBottom = 0;  // pixels the system covers at those edges (a notch, a home bar)
-  engine::LogLevel logLevel = engine::LogLevel::Info;
+  engine::LogLevel logLevel = engine::ConsoleLogSink::kDefaultLevel;  // of the terminal; the file keeps info
 };
 
 // What main() should do after parsing.
@@ -49,6 +49,13 @@ CLI::Validator UnsignedWholeNumber();
 
 // The first line of a parser's message, which can span lines; the contract is one error line.
 std::string FirstLine(const std::string& text);
+
+// The command that plays without a window from where the person is: the make target when the
+// game was started by make (it exports MAKELEVEL), else the executable's own path (it need not be
+// on PATH).
+std::string HeadlessCommandHint(bool startedByMake, const std::string& executable);
+// The same for this process.
+std::string HeadlessCommandHint();
 
 // $XDG_DATA_HOME/nibblewick, else ~/.local/share/nibblewick, else ./nibblewick-data.
 std::string DefaultDataDir();

@@ -24,7 +24,7 @@ void HandleDeveloperKey(char key) {
   GameManager* manager = GameManager::Instance();
   if (manager == nullptr || manager->IsLoading()) return;
   if (key == 'c') manager->AddCoin();
-  if (key == 'n') manager->NextGame();
+  if (key == 'n') manager->SkipLevel();
 }
 
 }  // namespace

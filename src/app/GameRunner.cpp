@@ -54,7 +54,7 @@ std::unique_ptr<platform::SdlFrontEnd> OpenWindow(const Options& options) {
   std::string error;
   auto front = platform::SdlFrontEnd::Open(request, error);
   if (!front) {
-    fmt::print(stderr, "nibblewick: {}; to play without a window, try: nibblewick --headless --autoplay\n", error);
+    fmt::print(stderr, "nibblewick: {}; to play without a window, try: {}\n", error, HeadlessCommandHint());
   }
   return front;
 }
@@ -86,8 +86,9 @@ int RunHeadless(const Options& options, engine::Engine& engine) {
 }  // namespace
 
 int RunGame(const Options& options) {
-  engine::Log::SetLevel(options.logLevel);
-  engine::Log::AddSink(std::make_shared<engine::ConsoleLogSink>());
+  // The file keeps the info lines whatever the terminal shows.
+  engine::Log::SetLevel(std::min(options.logLevel, engine::LogLevel::Info));
+  engine::Log::AddSink(std::make_shared<engine::ConsoleLogSink>(options.logLevel));
   engine::SetFailureReporter([](const std::string& message) { CrashReporter::RecordException(message); });
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);

@@ -14,6 +14,7 @@
 #include "analytics/services/AnalyticsServices.h"
 #include "app/AssetDir.h"
 #include "app/KillDrillStore.h"
+#include "app/PlatformServices.h"
 #include "app/RunLimits.h"
 #include "app/ServiceWiring.h"
 #include "config/ServicePlatform.h"
@@ -27,7 +28,6 @@
 #include "engine/frontend/FrontEnd.h"
 #include "persistence/DataManager.h"
 #include "platform/DataDirLock.h"
-#include "platform/OpenPreferencesStore.h"
 #include "scenes/BootScenes.h"
 #include "scenes/SceneRegistry.h"
 
@@ -46,7 +46,8 @@ namespace {
 bool PrepareDataDir(const std::string& dir) {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(dir) / "logs", ec);
-  if (ec && !std::filesystem::is_directory(dir)) {
+  std::error_code notADirectory;  // a link loop in the path: not a folder, and no throw
+  if (ec && !std::filesystem::is_directory(dir, notADirectory)) {
     fmt::print(stderr, "nibblewick: cannot create data dir {}: {}\n", dir, ec.message());
     return false;
   }
@@ -113,7 +114,7 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, engine::
   if (!InstallServices(options)) return nullptr;
   auto authored = LoadGameData(*assets);
   if (!authored) return nullptr;
-  DataManager::InstallStore(KillDrillStore::WrapIfRequested(platform::OpenPreferencesStore(options.dataDir)));
+  DataManager::InstallStore(KillDrillStore::WrapIfRequested(OpenGameStore(options.dataDir)));
   SaveImport::SetBackupFolder(std::filesystem::path(options.dataDir) / SaveImport::kBackupFolderName);
   const std::uint64_t seed = ChooseSeed(options);
   state->engine = std::make_unique<engine::Engine>(seed);

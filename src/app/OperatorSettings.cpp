@@ -1,13 +1,16 @@
 // OperatorSettings.cpp
 #include "app/OperatorSettings.h"
 
+#include <cerrno>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "config/AtomicFile.h"
 #include "engine/diagnostics/Errors.h"
+#include "persistence/BoundedJson.h"
 
 namespace nibblewick::app {
 namespace {
@@ -15,6 +18,7 @@ namespace {
 using nlohmann::json;
 
 constexpr double kLongestWaitSeconds = 300;
+constexpr std::size_t kLongestSettingsFile = std::size_t{1} << 20;  // bytes; the real ones are a few hundred
 
 // Reads the members of one object; each read checks the type and says where a value is wrong.
 class Reader {
@@ -95,8 +99,15 @@ void ReadDestination(const json& section, const std::string& source, const std::
 }  // namespace
 
 OperatorSettings ParseOperatorSettings(const std::string& text, const std::string& source) {
-  const json root = json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) throw engine::FormatError(source + ": not a JSON object");
+  json root;
+  try {
+    root = ParseBoundedJson(text);
+  } catch (const JsonNestingError& e) {
+    throw engine::FormatError(source + ": " + e.what());
+  } catch (const engine::FormatError&) {
+    throw engine::FormatError(source + ": not a JSON object");
+  }
+  if (!root.is_object()) throw engine::FormatError(source + ": not a JSON object");
   OperatorSettings s;
   Reader top(root, source, "", s.unknownKeys, {"testMode", "remoteConfig", "analytics"});
   top.Flag("testMode", s.testMode);
@@ -122,11 +133,13 @@ OperatorSettings ParseOperatorSettings(const std::string& text, const std::strin
 }
 
 OperatorSettings LoadOperatorSettings(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw engine::FormatError("cannot read the settings file " + path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseOperatorSettings(text.str(), path);
+  const std::optional<std::string> text = config::ReadWholeFile(path, kLongestSettingsFile);
+  if (!text) {
+    throw engine::FormatError(
+        errno == EFBIG ? fmt::format("the settings file {} is longer than {} bytes", path, kLongestSettingsFile)
+                       : fmt::format("cannot read the settings file {}: {}", path, std::strerror(errno)));
+  }
+  return ParseOperatorSettings(*text, path);
 }
 
 }  // namespace nibblewick::app

@@ -37,7 +37,8 @@ struct OperatorSettings {
 };
 
 // Throws engine::FormatError with one line (file, key and what is wrong) for an unreadable
-// file, text that is not a JSON object, or a value of the wrong type or out of range.
+// file or one over 1 MiB, text that is not a JSON object or nests too deep, or a value of the
+// wrong type or out of range.
 OperatorSettings LoadOperatorSettings(const std::string& path);
 OperatorSettings ParseOperatorSettings(const std::string& text, const std::string& source);
 

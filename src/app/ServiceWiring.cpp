@@ -11,13 +11,13 @@
 #include "analytics/services/SocialAndAppAnalytics.h"
 #include "app/InstallId.h"
 #include "app/OperatorSettings.h"
+#include "app/PlatformServices.h"
 #include "config/ServicePlatform.h"
 #include "config/participants/RemoteConfigParticipants.h"
 #include "engine/Engine.h"
 #include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/diagnostics/TestMode.h"
-#include "platform/CurlHttpClient.h"
 
 namespace nibblewick::app {
 namespace {
@@ -74,8 +74,7 @@ bool InstallServices(const Options& options) {
 
   analytics::CrashReportFolder::Install(options.dataDir, NIBBLEWICK_VERSION);
   const std::string installId = LoadOrCreateInstallId(options.dataDir);
-  auto platform = std::make_unique<ServicePlatform>(PlatformSettings(options, settings, installId),
-                                                    std::make_unique<platform::CurlHttpClient>());
+  auto platform = std::make_unique<ServicePlatform>(PlatformSettings(options, settings, installId), MakeHttpClient());
   engine::HttpClient* http = platform->Http();
   ServicePlatform::Install(std::move(platform));
   analytics::AnalyticsServices::Install(

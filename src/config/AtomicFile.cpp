@@ -4,10 +4,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace nibblewick::config {
 
@@ -40,12 +39,23 @@ bool WriteFileAtomically(const std::filesystem::path& path, const std::string& t
   return true;
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+// NOTE: read() and not a stream: a stream reports a folder or a read error as an empty text.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string text;
+  std::array<char, 1 << 16> chunk{};
+  ssize_t n = 0;
+  while ((n = ::read(fd, chunk.data(), chunk.size())) != 0) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 || static_cast<std::size_t>(n) > maxBytes - text.size()) break;
+    text.append(chunk.data(), static_cast<std::size_t>(n));
+  }
+  const int why = n < 0 ? errno : EFBIG;
+  ::close(fd);
+  if (n == 0) return text;
+  errno = why;
+  return std::nullopt;
 }
 
 }  // namespace nibblewick::config

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/diagnostics/Errors.h"
+#include "persistence/BoundedJson.h"
 
 namespace nibblewick::config {
 namespace {
@@ -40,8 +41,15 @@ std::string Refusal(const json& flag) {
 }  // namespace
 
 OfrepDocument ParseOfrepDocument(const std::string& text) {
-  const json document = json::parse(text, nullptr, false);
-  if (document.is_discarded()) throw engine::FormatError("the answer is not JSON");
+  json document;
+  try {
+    document = ParseBoundedJson(text);
+  } catch (const JsonNestingError&) {
+    throw engine::FormatError("the answer nests arrays and objects deeper than " + std::to_string(kDeepestJsonNesting) +
+                              " levels");
+  } catch (const engine::FormatError&) {
+    throw engine::FormatError("the answer is not JSON");
+  }
   if (!document.is_object() || !document.contains("flags") || !document["flags"].is_array()) {
     throw engine::FormatError("the answer has no \"flags\" array");
   }

@@ -23,7 +23,8 @@ struct OfrepDocument {
 inline constexpr std::size_t kMaxFlags = 1000;     // flags taken from one document
 inline constexpr std::size_t kMaxKeyLength = 256;  // bytes of one key
 
-// Throws engine::FormatError when the text is not JSON or has no "flags" array.
+// Throws engine::FormatError when the text is not JSON, nests deeper than the shared bound
+// (persistence/BoundedJson.h) or has no "flags" array.
 OfrepDocument ParseOfrepDocument(const std::string& text);
 
 }  // namespace nibblewick::config

@@ -9,14 +9,16 @@
 #include <nlohmann/json.hpp>
 
 #include "config/OfrepDocument.h"
+#include "engine/devices/RetryAfter.h"
 #include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
+#include "persistence/BoundedJson.h"
 
 namespace nibblewick::config {
 namespace {
 
 constexpr std::size_t kMaxAnswerBytes = 1 << 20;
-constexpr std::int64_t kDefaultRetryAfterMs = 60'000;  // when Retry-After is missing or a date
+constexpr std::int64_t kDefaultRetryAfterMs = 60'000;  // when Retry-After is missing or unreadable
 constexpr std::int64_t kLongestRetryAfterMs = 86'400'000;
 
 std::int64_t SystemNowMs() {
@@ -31,8 +33,11 @@ bool IsStaticDocument(const std::string& url) {
 }
 
 bool IsJsonObjectText(const std::string& text) {
-  const auto parsed = nlohmann::json::parse(text, nullptr, false);
-  return !parsed.is_discarded() && parsed.is_object();
+  try {
+    return ParseBoundedJson(text).is_object();
+  } catch (const engine::FormatError&) {
+    return false;
+  }
 }
 
 void Warn(const std::string& text) { engine::Log::Warning("remote config: " + text); }
@@ -143,7 +148,7 @@ void RemoteConfigClient::OnAnswer(const engine::HttpTransfer& transfer) {
     state_.lastFetchMs = now_();
     return EndFetch(Persist());
   }
-  if (status == 429) return OnRateLimited(transfer.RetryAfterSeconds());
+  if (status == 429) return OnRateLimited(engine::RetryAfterSeconds(transfer, now_() / 1000));
   if (status == 401 || status == 403) {
     refusedForSession_ = true;
     engine::Log::Error(

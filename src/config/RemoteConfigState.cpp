@@ -1,9 +1,14 @@
 // RemoteConfigState.cpp
 #include "config/RemoteConfigState.h"
 
+#include <cerrno>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "config/AtomicFile.h"
+#include "engine/diagnostics/Errors.h"
+#include "persistence/BoundedJson.h"
 
 namespace nibblewick::config {
 namespace {
@@ -23,10 +28,12 @@ RemoteConfigState::Values ValuesFrom(const json& object) {
 
 RemoteConfigState RemoteConfigState::Load(const std::filesystem::path& folder, std::string& error) {
   const std::filesystem::path path = folder / kFileName;
+  std::error_code ec;
   const auto text = ReadWholeFile(path);
-  if (!text) return {};
+  if (!text && errno != EFBIG) return {};
   try {
-    const json j = json::parse(*text);
+    if (!text) throw engine::FormatError(fmt::format("longer than {} bytes", kLongestReadFile));
+    const json j = ParseBoundedJson(*text);
     RemoteConfigState state;
     state.hasFetched = j.at("hasFetched").get<bool>();
     state.fetched = ValuesFrom(j.at("fetched"));
@@ -36,9 +43,8 @@ RemoteConfigState RemoteConfigState::Load(const std::filesystem::path& folder, s
     state.fetchedIsActive = j.at("fetchedIsActive").get<bool>();
     state.activated = ValuesFrom(j.at("activated"));
     return state;
-  } catch (const json::exception& e) {
+  } catch (const std::exception& e) {  // the parser's, the bound's and the record's own errors
     error = e.what();
-    std::error_code ec;
     std::filesystem::rename(path, folder / (std::string(kFileName) + ".corrupt"), ec);
     return {};
   }

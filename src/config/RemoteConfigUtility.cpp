@@ -48,15 +48,25 @@ void RemoteConfigUtility::InitializePlatform() {
       engine::Log::Error(fmt::format("Could not resolve all platform dependencies: {}", DependencyStatusName(status)));
       return;
     }
-    app.store(defaultApp, std::memory_order_release);
+    StoreApp(defaultApp);
   });
 }
 
-bool RemoteConfigUtility::IsPlatformInitialized() { return app.load(std::memory_order_acquire) != nullptr; }
+std::shared_ptr<const PlatformApp> RemoteConfigUtility::LoadApp() {
+  std::lock_guard lock(appMutex);
+  return app;
+}
+
+void RemoteConfigUtility::StoreApp(std::shared_ptr<const PlatformApp> value) {
+  std::lock_guard lock(appMutex);
+  app = std::move(value);
+}
+
+bool RemoteConfigUtility::IsPlatformInitialized() { return LoadApp() != nullptr; }
 
 void RemoteConfigUtility::ResetClassState() {
   isRemoteConfigUpdated = false;
-  app.store(nullptr);
+  StoreApp(nullptr);
 }
 
 // NOTE: the wait conditions capture plain pointers (the tasks stay owned by the routine's locals):
@@ -66,7 +76,7 @@ engine::Routine RemoteConfigUtility::InitializeRemoteConfig() {
   DiscoverParticipants();
   co_await WaitForPlatform();
   config::RemoteConfigClient& client = ServicePlatform::Current().RemoteConfig();
-  const auto platformApp = app.load(std::memory_order_acquire);
+  const auto platformApp = LoadApp();
   if (platformApp) engine::Log::Info("Platform ProjectId : " + platformApp->Options.ProjectId);
   auto settings = client.SetConfigSettingsAsync({kMinimumFetchIntervalMs, 0});
   co_await engine::WaitUntil{[task = settings.get()] { return task->IsCompleted(); }};

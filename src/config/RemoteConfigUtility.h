@@ -4,8 +4,8 @@
 // platform's tasks once per frame. The loading scene runs it and waits for IsDone.
 #pragma once
 
-#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -46,8 +46,12 @@ class RemoteConfigUtility {
   void HandOver();
 
   static inline bool isRemoteConfigUpdated = false;
-  // Written once by the dependency check's thread, read by the main thread every frame.
-  static inline std::atomic<std::shared_ptr<const PlatformApp>> app{};
+  // Written once by the dependency check's thread, read by the main thread every frame (a
+  // mutex, not std::atomic<std::shared_ptr>, which the WebAssembly toolchain's library lacks).
+  static std::shared_ptr<const PlatformApp> LoadApp();
+  static void StoreApp(std::shared_ptr<const PlatformApp> value);
+  static inline std::mutex appMutex;
+  static inline std::shared_ptr<const PlatformApp> app;  // guarded by appMutex
 };
 
 }  // namespace nibblewick::Utility

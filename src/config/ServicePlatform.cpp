@@ -52,10 +52,15 @@ ServicePlatform& ServicePlatform::Current() {
 
 void ServicePlatform::CheckDependenciesAsync(std::function<void(DependencyStatus)> done) {
   const std::filesystem::path folder = settings_.remoteConfig.stateFolder;
-  std::lock_guard lock(checksMutex_);
-  checks_.emplace_back([folder, done = std::move(done)] {
+  auto check = [folder, done = std::move(done)] {
     done(folder.empty() || CanWriteIn(folder) ? DependencyStatus::Available : DependencyStatus::UnavailableStorage);
-  });
+  };
+#if defined(__EMSCRIPTEN__)
+  check();  // a page without shared memory has no second thread; the check takes microseconds
+#else
+  std::lock_guard lock(checksMutex_);
+  checks_.emplace_back(std::move(check));
+#endif
 }
 
 std::shared_ptr<const PlatformApp> ServicePlatform::DefaultInstance() const {

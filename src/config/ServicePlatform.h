@@ -51,7 +51,8 @@ class ServicePlatform {
   static ServicePlatform& Current();
 
   // Checks on a worker thread that the platform can work (its folder in the data dir can be
-  // written); done is called on that thread with the status.
+  // written); done is called on that thread with the status. The web build, which has no
+  // threads, checks inline and calls done before returning.
   void CheckDependenciesAsync(std::function<void(DependencyStatus)> done);
   std::shared_ptr<const PlatformApp> DefaultInstance() const;
 

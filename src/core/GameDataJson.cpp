@@ -2,7 +2,6 @@
 #include "core/GameDataJson.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/diagnostics/Errors.h"
+#include "engine/numbers/FloatText.h"
 
 namespace nibblewick {
 namespace {
@@ -120,10 +120,9 @@ GamePredefineDataForHunger ReadHunger(const Reader& r) {
 // widening's digits (1.45 as 1.4500000476837158). The double nearest to the float's shortest
 // text is written instead, and reads back as the same float.
 double Shortest(float value) {
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const std::string text = engine::FloatText::Shortest(value);
   double shortest = 0;
-  std::from_chars(buffer, end, shortest);
+  engine::FloatText::Parse(text.data(), text.data() + text.size(), shortest);
   return shortest;
 }
 

@@ -320,8 +320,29 @@ void GameManager::NextGame() {
   BeginLoad();
 }
 
+void GameManager::SkipLevel() {
+  BaseGameLogic* logic = gameLogic_.Get();
+  if (loading_ || logic == nullptr || currentGameInfo_ == nullptr) return;
+  if (logic->isGameOver) {
+    MoveToNextGame();
+    return;
+  }
+  {
+    DataManager::Transaction skip;
+    logic->onGameLevelCompleted.Remove(completedToken_);
+    logic->isGameOver = true;
+    logic->MuteAllAudioSourcesOfTheGame(true);
+    currentGameInfo_->gameDataWrapper->DeleteAllData();
+    AdvanceLevel();
+  }
+  BeginLoad();
+}
+
 void GameManager::AddCoin() {
-  if (totalGameCoin_ != nullptr) totalGameCoin_->SetValue(totalGameCoin_->Value() + IdleCurrency(10000, 10));
+  if (totalGameCoin_ == nullptr) return;
+  const IdleCurrency grant(10000, 10);
+  if (UIHandler) UIHandler->NoteCoinsNotEarned(grant);
+  totalGameCoin_->SetValue(totalGameCoin_->Value() + grant);
 }
 
 void GameManager::OnSpeedBtnClicked() {

@@ -62,6 +62,10 @@ class GameManager : public engine::Component {
   // Debug actions, for developers only: 10000 x 10^10 coins; skip to the next mini-game.
   void AddCoin();
   void NextGame();
+  // The developer's skip key: exactly one level on, into the next mini-game, fresh. On the
+  // level-complete card that is the next-level button; in a level, the level is dropped with its
+  // saved progress (so no later visit resumes it) and counted as passed.
+  void SkipLevel();
 
   // Purchase relays, called through the UI handler after the screen charged the price.
   void OnSpeedBtnClicked();

@@ -38,6 +38,9 @@ class GameView : public engine::Component {
   virtual void ShowCoins(const MyCurrency::IdleCurrency& coins) = 0;
   // Called for every credited reward.
   virtual void HighlightCashIcon() = 0;
+  // Called just before coins that were not earned in play (a developer's grant) are added to
+  // the total, so nothing counts them as earnings.
+  virtual void NoteCoinsNotEarned(const MyCurrency::IdleCurrency& /*coins*/) {}
 
   // [Level complete] swaps the in-game panel for the level-complete panel of the game just won.
   virtual void ShowLevelComplete(const GameInfo& info) = 0;

@@ -36,7 +36,7 @@ void SpriteAnimator::ForcePlay(const std::string& name, bool loop, std::int32_t 
 
 void SpriteAnimator::SlipPlay(const std::string& name, std::int32_t wantFrame,
                               const std::vector<std::string>& otherNames) {
-  if (current_ && std::ranges::find(otherNames, animations[*current_].name) != otherNames.end()) {
+  if (current_ && std::find(otherNames.begin(), otherNames.end(), animations[*current_].name) != otherNames.end()) {
     Play(name, true, currentFrame_);
   }
   Play(name, true, wantFrame);
@@ -71,7 +71,8 @@ void SpriteAnimator::OnDisable() {
 }
 
 std::optional<std::size_t> SpriteAnimator::FindAnimation(std::string_view name) const {
-  const auto it = std::ranges::find(animations, name, &Animation::name);
+  const auto it =
+      std::find_if(animations.begin(), animations.end(), [name](const Animation& a) { return a.name == name; });
   if (it == animations.end()) return std::nullopt;
   return static_cast<std::size_t>(it - animations.begin());
 }

@@ -12,6 +12,7 @@
 #include "engine/devices/MemoryPreferencesStore.h"
 #include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
+#include "engine/numbers/FloatText.h"
 #include "persistence/ParsedCoinAmounts.h"
 
 namespace nibblewick {
@@ -100,11 +101,7 @@ DataManager::DateTime LocalNow() {
 }
 
 // The shortest text that reads back as the same float.
-std::string FloatText(float value) {
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, end);
-}
+std::string FloatText(float value) { return engine::FloatText::Shortest(value); }
 
 // Saved text as quoted in messages, cut so that a huge damaged value keeps the line readable.
 std::string Excerpt(std::string_view text) {

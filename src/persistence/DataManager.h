@@ -18,6 +18,7 @@
 #include "engine/devices/PreferencesStore.h"
 #include "engine/diagnostics/Errors.h"
 #include "engine/numbers/Decimal.h"
+#include "persistence/BoundedJson.h"
 
 namespace nibblewick {
 
@@ -130,7 +131,7 @@ void DataManager::SetObject(std::string_view key, const T& obj) {
   std::string text;
   try {
     text = nlohmann::json(obj).dump();
-    static_cast<void>(nlohmann::json::parse(text).template get<T>());
+    static_cast<void>(ParseBoundedJson(text).template get<T>());
   } catch (const std::exception& e) {  // the library's encoding errors and the record's own
     throw engine::FormatError(fmt::format("record for key \"{}\" has no readable saved form: {}", key, e.what()));
   }
@@ -148,7 +149,7 @@ std::optional<T> DataManager::GetObject(std::string_view key) {
   std::string text = GetString(key);
   if (text.empty()) return std::nullopt;
   try {
-    return nlohmann::json::parse(text).template get<T>();
+    return ParseBoundedJson(text).template get<T>();
   } catch (const std::exception& e) {  // the parser's and the record's own from_json errors
     SalvageDamaged(key, e.what());
     return std::nullopt;

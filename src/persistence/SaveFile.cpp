@@ -1,16 +1,18 @@
 // SaveFile.cpp: writing and checked reading of the save-transfer document.
 #include "persistence/SaveFile.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <set>
 
 #include <fmt/format.h>
-#include <zlib.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/diagnostics/Errors.h"
+#include "persistence/BoundedJson.h"
 
 namespace nibblewick {
 namespace {
@@ -20,11 +22,24 @@ using nlohmann::json;
 
 constexpr std::string_view kFormatName = "nibblewick save";
 
-// Far beyond any real store: the checksum guards against damage in transfer, not against edits.
+// CRC-32 (the polynomial of zip and PNG): it guards against damage in transfer, not against edits.
+std::uint32_t Crc32(std::string_view bytes) {
+  static const std::array<std::uint32_t, 256> kTable = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+      std::uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1) != 0 ? 0xedb88320U ^ (c >> 1) : c >> 1;
+      table[n] = c;
+    }
+    return table;
+  }();
+  std::uint32_t crc = 0xffffffffU;
+  for (char b : bytes) crc = kTable[(crc ^ static_cast<std::uint8_t>(b)) & 0xff] ^ (crc >> 8);
+  return crc ^ 0xffffffffU;
+}
+
 std::string Checksum(const json& entries) {
-  const std::string text = entries.dump(-1, ' ', false, json::error_handler_t::replace);
-  const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size()));
-  return fmt::format("crc32:{:08x}", crc);
+  return fmt::format("crc32:{:08x}", Crc32(entries.dump(-1, ' ', false, json::error_handler_t::replace)));
 }
 
 json EntryJson(const SavedEntry& entry) {
@@ -78,22 +93,14 @@ SavedEntry ReadEntry(const json& item) {
   return entry;
 }
 
-// Parses text without building more than kDeepestNesting levels: a deeply nested document is
-// refused before it takes memory or stack.
-json ParseBounded(std::string_view text) {
+json ParseDocument(std::string_view text) {
   if (text.size() > SaveFile::kLargestFile)
     Refuse(fmt::format("the file is larger than {} bytes", SaveFile::kLargestFile));
-  struct TooDeep {};
   try {
-    return json::parse(text, [](int depth, json::parse_event_t event, json&) {
-      if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
-          depth >= SaveFile::kDeepestNesting)
-        throw TooDeep{};
-      return true;
-    });
-  } catch (const TooDeep&) {
-    Refuse(fmt::format("the file is nested deeper than {} levels", SaveFile::kDeepestNesting));
-  } catch (const json::exception&) {
+    return ParseBoundedJson(text);
+  } catch (const JsonNestingError& e) {
+    Refuse(fmt::format("the file is nested too deep: {}", e.what()));
+  } catch (const engine::FormatError&) {
     Refuse("the file is not complete JSON (truncated or damaged)");
   }
 }
@@ -126,7 +133,7 @@ std::string SaveFile::Write(const SaveContents& contents) {
 }
 
 SaveContents SaveFile::Read(std::string_view text) {
-  const json document = ParseBounded(text);
+  const json document = ParseDocument(text);
   if (!document.is_object() || document.value("format", json()) != kFormatName)
     Refuse("this is not a Nibblewick save file");
   const json& version = document.value("version", json());

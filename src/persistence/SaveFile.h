@@ -37,7 +37,6 @@ class SaveFile {
   static constexpr std::size_t kLargestFile = std::size_t{8} << 20;  // bytes of JSON text
   static constexpr std::size_t kMostEntries = 100'000;
   static constexpr std::size_t kLongestKey = 1024;  // bytes
-  static constexpr int kDeepestNesting = 3;         // the document, its entry list, an entry
 
   // Every key of store with its value, as the document's text.
   static std::string Write(engine::PreferencesStore& store);
@@ -45,8 +44,8 @@ class SaveFile {
   // Every key of store with its value.
   static SaveContents Collect(engine::PreferencesStore& store);
   // Raises engine::FormatError with one line saying what is wrong: not JSON, too large or too
-  // deeply nested, another program's file, a version this game does not read, a checksum that
-  // does not match, or an entry of no known kind, a repeated key or a value that is not of its kind.
+  // deeply nested (persistence/BoundedJson.h), another program's file, a version this game does not read, a checksum
+  // that does not match, or an entry of no known kind, a repeated key or a value that is not of its kind.
   static SaveContents Read(std::string_view text);
 };
 

@@ -79,22 +79,28 @@ struct Limb {
   std::vector<Vector3> spots;  // in the limb, on its top skin
 };
 
-// The body lies face up along +z; its origin is on the spine, 0.11 m above the sheet.
+// The body lies face up along +z; its origin is on the spine, 0.11 m above the sheet. Limbs
+// sink a centimetre or two into what they hang from, so no pose opens a gap at a joint.
 const std::vector<Limb>& Limbs() {
   static const std::vector<Limb> limbs = {
       {"Torso", MeshShape::Kind::Box, {0, 0, 0.15f}, {0.4f, 0.2f, 0.6f}, kShirt, {}},
       {"Shorts", MeshShape::Kind::Box, {0, 0, -0.26f}, {0.38f, 0.19f, 0.24f}, kShorts, {}},
-      {"UpperArmLeft", MeshShape::Kind::Capsule, {-0.27f, 0, 0.3f}, {0.09f, 0.09f, 0.32f}, kSkin, {{0, 0.045f, 0}}},
-      {"UpperArmRight", MeshShape::Kind::Capsule, {0.27f, 0, 0.3f}, {0.09f, 0.09f, 0.32f}, kSkin, {{0, 0.045f, 0.04f}}},
+      {"UpperArmLeft", MeshShape::Kind::Capsule, {-0.235f, 0, 0.3f}, {0.09f, 0.09f, 0.32f}, kSkin, {{0, 0.045f, 0}}},
+      {"UpperArmRight",
+       MeshShape::Kind::Capsule,
+       {0.235f, 0, 0.3f},
+       {0.09f, 0.09f, 0.32f},
+       kSkin,
+       {{0, 0.045f, 0.04f}}},
       {"ForearmLeft",
        MeshShape::Kind::Capsule,
-       {-0.28f, -0.01f, -0.03f},
+       {-0.235f, -0.01f, 0},
        {0.08f, 0.08f, 0.32f},
        kSkin,
        {{0, 0.04f, 0.03f}, {0, 0.04f, -0.13f}}},
       {"ForearmRight",
        MeshShape::Kind::Capsule,
-       {0.28f, -0.01f, -0.03f},
+       {0.235f, -0.01f, 0},
        {0.08f, 0.08f, 0.32f},
        kSkin,
        {{0, 0.04f, -0.05f}, {0, 0.04f, -0.14f}}},

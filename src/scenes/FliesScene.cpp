@@ -18,6 +18,7 @@
 #include "games/flies/CharacterPoseView.h"
 #include "games/flies/FliesGameLogic.h"
 #include "games/flies/FlyBehaviour.h"
+#include "games/flies/FlyBoostView.h"
 #include "games/flies/FlyWingsView.h"
 #include "input/WorldUIButton.h"
 #include "scenes/CameraRig.h"
@@ -134,6 +135,23 @@ void BuildRoutes(GameObject& game, FliesGameLogic& logic) {
   logic.spawnPoints = Ref<engine::Transform>(&spawns.transform());
 }
 
+// What a tapped fly shows while it flies faster: a warm halo round it and a trail of puffs.
+void AddBoostLook(GameObject& fly, GameObject& follower, FlyBehaviour& behaviour) {
+  constexpr Color kGlow{1.0f, 0.86f, 0.3f, 0.8f};
+  auto& view = fly.AddComponent<FlyBoostView>();
+  view.fly = Ref<FlyBehaviour>(&behaviour);
+  view.follower = Ref<engine::Transform>(&follower.transform());
+  GameObject& halo =
+      AddShape(follower, "BoostHalo", MeshShape::Kind::Sphere, {0, 0.012f, 0}, {0.05f, 0.05f, 0.05f}, kGlow);
+  halo.SetActive(false);
+  view.halo = Ref<GameObject>(&halo);
+  for (int i = 0; i < 6; ++i) {
+    GameObject& puff = AddShape(fly, "BoostTrail", MeshShape::Kind::Sphere, {}, {0.018f, 0.018f, 0.018f}, kGlow);
+    puff.SetActive(false);
+    view.trail.emplace_back(&puff);
+  }
+}
+
 GameObject& BuildFlyTemplate(engine::Scene& scene) {
   GameObject& fly = scene.CreateObject("FlyTemplate");
   fly.SetActive(false);
@@ -171,6 +189,7 @@ GameObject& BuildFlyTemplate(engine::Scene& scene) {
              {0.85f, 0.92f, 1.0f, 0.7f});
     (side < 0 ? wings.leftWing : wings.rightWing) = Ref<engine::Transform>(&hinge.transform());
   }
+  AddBoostLook(fly, follower, behaviour);
   return fly;
 }
 
@@ -197,8 +216,14 @@ GameObject& BuildCook(engine::Scene& scene) {
   pose.calmFace = {0.96f, 0.8f, 0.66f};
   pose.crossFace = {0.95f, 0.55f, 0.48f};
 
-  AddShape(cook, "Apron", MeshShape::Kind::Box, {0, 0.17f, 0}, {0.15f, 0.3f, 0.08f}, {0.96f, 0.96f, 0.96f});
-  AddShape(cook, "Shirt", MeshShape::Kind::Box, {0, 0.2f, 0.01f}, {0.17f, 0.3f, 0.08f}, {0.3f, 0.55f, 0.85f});
+  constexpr Color kShirt{0.3f, 0.55f, 0.85f};
+  // The legs stand on the table (y = 0) and reach up into the shirt.
+  for (float side : {-1.0f, 1.0f}) {
+    AddShape(cook, side < 0 ? "LegRight" : "LegLeft", MeshShape::Kind::Capsule, {side * 0.04f, 0.055f, 0.01f},
+             {0.05f, 0.11f, 0.05f}, {0.22f, 0.22f, 0.3f});
+  }
+  AddShape(cook, "Apron", MeshShape::Kind::Box, {0, 0.19f, 0}, {0.15f, 0.26f, 0.08f}, {0.96f, 0.96f, 0.96f});
+  AddShape(cook, "Shirt", MeshShape::Kind::Box, {0, 0.215f, 0.01f}, {0.17f, 0.27f, 0.08f}, kShirt);
   GameObject& head =
       AddShape(cook, "Head", MeshShape::Kind::Sphere, {0, 0.385f, 0}, {0.11f, 0.11f, 0.1f}, pose.calmFace);
   pose.face = Ref<MeshShape>(head.GetComponent<MeshShape>());
@@ -223,7 +248,10 @@ GameObject& BuildCook(engine::Scene& scene) {
   for (float side : {-1.0f, 1.0f}) {
     GameObject& shoulder = cook.CreateChild(side < 0 ? "LeftShoulder" : "RightShoulder");
     shoulder.transform().SetLocalPosition({side * 0.1f, 0.32f, 0});
-    AddShape(shoulder, "Arm", MeshShape::Kind::Capsule, {0, -0.075f, 0}, {0.035f, 0.15f, 0.035f}, {0.3f, 0.55f, 0.85f});
+    // A round shoulder at the pivot: the arm's top stays inside it and it inside the shirt, at
+    // every angle the arm swings to.
+    AddShape(shoulder, "Joint", MeshShape::Kind::Sphere, {}, {0.05f, 0.05f, 0.05f}, kShirt);
+    AddShape(shoulder, "Arm", MeshShape::Kind::Capsule, {0, -0.075f, 0}, {0.035f, 0.15f, 0.035f}, kShirt);
     AddShape(shoulder, "Hand", MeshShape::Kind::Sphere, {0, -0.155f, 0}, {0.035f, 0.035f, 0.035f}, pose.calmFace);
     // Seen from the front (-z) the character's right arm is on screen left.
     (side < 0 ? pose.rightArm : pose.leftArm) = Ref<engine::Transform>(&shoulder.transform());

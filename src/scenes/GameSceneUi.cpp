@@ -43,6 +43,7 @@
 #include "ui/PopupLayer.h"
 #include "ui/SettingView.h"
 #include "ui/UIHandler.h"
+#include "ui/WideScreenPlacement.h"
 
 namespace nibblewick::scenes {
 namespace {
@@ -195,6 +196,18 @@ constexpr Vector2 kTop{0.5f, 1.0f};
 constexpr Vector2 kBottom{0.5f, 0.0f};
 constexpr Vector2 kCentre{0.5f, 0.5f};
 
+// A bar across the whole width of the screen at one edge (anchorY 1: the top, 0: the bottom),
+// height canvas units tall with its centre at centreY from that edge: on a tablet or a screen on
+// its side the parts anchored to the bar's ends go to the screen's ends.
+GameObject& EdgeBar(GameObject& panel, std::string name, float anchorY, float centreY, float height) {
+  GameObject& bar = panel.CreateChild(std::move(name));
+  RectTransform& rt = Rt(bar);
+  rt.SetAnchors({0, anchorY}, {1, anchorY});
+  rt.SetAnchoredPosition({0, centreY});
+  rt.SetSizeDelta({0, height});
+  return bar;
+}
+
 // The bar's colour, drawn behind its content and out under the screen's inset at its edge.
 void AddBarBackdrop(GameObject& bar, const std::string& name, engine::SafeArea::Reach reach) {
   GameObject& backdrop = Stretched(bar, "Backdrop");
@@ -203,7 +216,7 @@ void AddBarBackdrop(GameObject& bar, const std::string& name, engine::SafeArea::
 }
 
 void BuildTopBar(GameObject& panel, GameplayScreen& screen) {
-  GameObject& bar = Element(panel, "TopBar", kTop, {0, -140}, {1080, 280});
+  GameObject& bar = EdgeBar(panel, "TopBar", 1, -140, 280);
   bar.AddComponent<ViewCover>().edge = ViewCover::Edge::Top;  // the world's camera frames below it
   AddBarBackdrop(bar, "topbar", engine::SafeArea::Reach::UnderTop);
   const Vector2 left{0, 0.5f};
@@ -279,7 +292,7 @@ GameBtn& BuildUpgradeButton(GameObject& row, const UpgradeLook& look) {
 }
 
 void BuildUpgradeRow(GameObject& panel, GameplayScreen& screen) {
-  GameObject& row = Element(panel, "BottomBar", kBottom, {0, 200}, {1080, 400});
+  GameObject& row = EdgeBar(panel, "BottomBar", 0, 200, 400);
   row.AddComponent<ViewCover>().edge = ViewCover::Edge::Bottom;  // and above this
   AddBarBackdrop(row, "bottombar", engine::SafeArea::Reach::UnderBottom);
   GameObject& buttons = Stretched(row, "Buttons");
@@ -301,12 +314,24 @@ void BuildUpgradeRow(GameObject& panel, GameplayScreen& screen) {
   screen.manProgress = AddFilledBar(screen.manBtn->gameObject(), "ExtraProgress", kTop, {-26, -14}, {150, 14}, kGold);
 }
 
-// On the number button, so it points at it wherever the row's layout puts the button.
+// On the number button, so it points at it wherever the row's layout puts the button: above it on
+// a phone held upright, beside it on a wider screen (a tablet, a screen on its side), where the
+// tray has room for it and above the button is the middle of the scene.
 void BuildTutorialHint(GameplayScreen& screen) {
-  GameObject& hint = Element(screen.numberBtn->gameObject(), "TutorialHint", kTop, {0, 95}, {420, 110});
+  constexpr Vector2 kHintSize{420, 110};
+  GameObject& place = Element(screen.numberBtn->gameObject(), "TutorialHintPlace", kTop, {0, 95}, kHintSize);
+  GameObject& hint = Element(place, "TutorialHint", kCentre, {0, 0}, kHintSize);
   AddImage(hint, Shape("bubble", Sprite::Shape::RoundedRectangle), kCard, false);
   AddText(hint, "Text", kCentre, {0, 10}, {400, 60}, "Tap to hire more!", {40, kInk});
-  AddText(hint, "Pointer", kBottom, {0, -16}, {70, 50}, "\u25BC", {56, kCard});
+  Text& pointer = AddText(hint, "Pointer", kBottom, {0, -16}, {70, 50}, "\u25BC", {56, kCard});
+  auto& placement = place.AddComponent<WideScreenPlacement>();
+  placement.tall = {kTop, {0, 95}};
+  placement.wide = {{1, 0.5f}, {kHintSize.x / 2 + 40, 0}};
+  placement.pointer = pointer;
+  placement.pointerTall = {kBottom, {0, -16}};
+  placement.pointerWide = {{0, 0.5f}, {-16, 0}};
+  placement.glyphTall = "\u25BC";
+  placement.glyphWide = "\u25C0";
   hint.AddComponent<Bobbing>();
   screen.tutorialObject = hint;
 }
@@ -354,13 +379,15 @@ Text& AddStatRow(GameObject& card, const std::string& name, float y, const char*
 
 void BuildLevelCompletePanel(GameObject& root, GameplayScreen& screen) {
   GameObject& panel = Stretched(root, "LevelCompletePanel");
-  GameObject& card = ModalCard(panel, {760, 820});
+  GameObject& card = ModalCard(panel, {760, 960});
   AddText(card, "Title", kTop, {0, -100}, {700, 100}, "Level complete!", Bold({72, kInk}));
-  screen.levelTextOnLevelFinish = AddText(card, "LevelText", kCentre, {0, 170}, {700, 80}, "Level 1", {56, kInk});
+  // The insect of the game just won, so the card says which mini-game it was at a glance.
+  AddInsectBadge(card, "GamePicture", kCentre, {0, 195}, 150, screen);
+  screen.levelTextOnLevelFinish = AddText(card, "LevelText", kCentre, {0, 65}, {700, 80}, "Level 1", {56, kInk});
   Text& coins =
-      AddStatRow(card, "CoinsEarned", 50, "Coins earned", DrawCoinIcon, Shape("coin", Sprite::Shape::Circle, kGold));
+      AddStatRow(card, "CoinsEarned", -40, "Coins earned", DrawCoinIcon, Shape("coin", Sprite::Shape::Circle, kGold));
   Text& time =
-      AddStatRow(card, "TimePlayed", -80, "Time played", DrawHungerIcon, Shape("clock", Sprite::Shape::Circle, kInk));
+      AddStatRow(card, "TimePlayed", -170, "Time played", DrawHungerIcon, Shape("clock", Sprite::Shape::Circle, kInk));
   GameObject& next = Element(card, "NextLevelButton", kBottom, {0, 120}, {460, 140});
   screen.nextLevelBtn = AddButton(next, Shape("button", Sprite::Shape::RoundedRectangle), kAnswer);
   AddText(next, "Text", kCentre, {0, 0}, {440, 120}, "Next level", Bold({56, kPaper}));
@@ -404,8 +431,9 @@ engine::Ref<RectTransform> BuildCoinLayer(GameObject& canvas, GameplayScreen& sc
   GameObject& coin = Element(layer, "Coin", kCentre, {0, 0}, {80, 80});
   AddImage(coin, Shape("coin", Sprite::Shape::Circle, kGold), Color::White(), false);
   DrawCoinIcon(coin);
-  // On a dark tag: the amount flies over whatever the scene shows there.
-  GameObject& tag = Element(coin, "AmountTag", kCentre, {0, 72}, {200, 62});
+  // On a dark tag: the amount flies over whatever the scene shows there. Below the coin, so that
+  // where the coin lands on the cash icon the tag stays off the total beside it.
+  GameObject& tag = Element(coin, "AmountTag", kCentre, {0, -84}, {200, 62});
   AddImage(tag, Shape("amount_tag", Sprite::Shape::RoundedRectangle), kBarBack, false);
   AddText(tag, "Amount", kCentre, {0, 0}, {184, 56}, "+0", Bold({44, kGold}));
   coin.SetActive(false);
@@ -487,10 +515,10 @@ MyPopupButtonExtend& BuildPopupButtonTemplate(GameObject& row, std::string name,
   return buttonTemplate;
 }
 
-// The "general" popup: a message over a row of buttons made from inactive button templates: the
-// first answer green, the others grey, so that Yes and No differ at a glance.
-MyPopupUtility::MyPopUP& BuildGeneralPopup(GameObject& holder) {
-  GameObject& root = Stretched(holder, "GeneralPopup");
+// A popup: a message over a row of buttons made from inactive button templates: the first answer
+// on firstFace, the others on otherFace, so that Yes and No differ at a glance.
+MyPopupUtility::MyPopUP& BuildPopup(GameObject& holder, const std::string& name, Color firstFace, Color otherFace) {
+  GameObject& root = Stretched(holder, name);
   auto& popup = root.AddComponent<MyPopupUtility::MyPopUP>();
   AddImage(Stretched(root, "Dim"), Shape("dim", Sprite::Shape::Rectangle), kDim);
   GameObject& panel = Element(root, "Panel", kCentre, {0, 0}, {800, 560});
@@ -501,8 +529,8 @@ MyPopupUtility::MyPopUP& BuildGeneralPopup(GameObject& holder) {
   GameObject& row = Element(panel, "Buttons", kBottom, {0, 110}, {720, 130});
   row.AddComponent<engine::LayoutGroup>().SetSpacing(40);
   popup.buttonsParent = Rt(row);
-  popup.buttonTemplate = BuildPopupButtonTemplate(row, "ButtonTemplate", kAnswer);
-  popup.secondaryButtonTemplate = BuildPopupButtonTemplate(row, "SecondaryButtonTemplate", kToggleOff);
+  popup.buttonTemplate = BuildPopupButtonTemplate(row, "ButtonTemplate", firstFace);
+  popup.secondaryButtonTemplate = BuildPopupButtonTemplate(row, "SecondaryButtonTemplate", otherFace);
   root.SetActive(false);
   return popup;
 }
@@ -511,10 +539,13 @@ MyPopupUtility::MyPopUP& BuildGeneralPopup(GameObject& holder) {
 void BuildPopupLayer(GameObject& canvas) {
   GameObject& holder = Stretched(canvas, "PopupTemplates");
   holder.SetActive(false);
-  MyPopupUtility::MyPopUP& general = BuildGeneralPopup(holder);
+  MyPopupUtility::MyPopUP& general = BuildPopup(holder, "GeneralPopup", kAnswer, kToggleOff);
+  // A question whose Yes loses something: Yes wears the danger colour, No the safe one.
+  MyPopupUtility::MyPopUP& danger = BuildPopup(holder, "DangerPopup", kAlert, kAnswer);
   GameObject& layer = Stretched(canvas, "PopupLayer");
   layer.SetActive(false);  // it registers its templates as it wakes
-  layer.AddComponent<PopupLayer>().templates = {{PopupExtensions::kGeneralTemplate, general}};
+  layer.AddComponent<PopupLayer>().templates = {{PopupExtensions::kGeneralTemplate, general},
+                                                {PopupExtensions::kDangerTemplate, danger}};
   layer.SetActive(true);
 }
 

@@ -88,22 +88,33 @@ GameObject& BuildChairLevel(engine::Scene& scene, engine::Camera& camera) {
   GameObject& frontRight = AddPart(chair, {"LegFrontRight", {0.2f, 0.21f, -0.2f}, leg, kWood});
   GameObject& backLeft = AddPart(chair, {"LegBackLeft", {-0.2f, 0.21f, 0.2f}, leg, kWood});
   GameObject& backRight = AddPart(chair, {"LegBackRight", {0.2f, 0.21f, 0.2f}, leg, kWood});
-  // Rails run between the legs' inner faces, so they touch no leg.
+  // Pieces that stand on the legs and rails start kSeatGap above them: close enough to read as
+  // resting on them, not so close that they start inside them.
+  constexpr float kLegTop = 0.42f, kSeatGap = 0.002f;
+  // Rails run between the legs' inner faces, so they touch no leg, flush with the legs' tops,
+  // so the middle seat slat rests on them.
   const Vector3 longRail{0.34f, 0.04f, 0.04f};
   const Vector3 sideRail{0.04f, 0.04f, 0.34f};
-  AddLoosePiece(view, chair, {"RailFront", {0, 0.36f, -0.2f}, longRail, kDarkWood}, {&frontLeft, &frontRight});
-  AddLoosePiece(view, chair, {"RailBack", {0, 0.36f, 0.2f}, longRail, kDarkWood}, {&backLeft, &backRight});
-  AddLoosePiece(view, chair, {"RailLeft", {-0.2f, 0.36f, 0}, sideRail, kDarkWood}, {&frontLeft, &backLeft});
-  AddLoosePiece(view, chair, {"RailRight", {0.2f, 0.36f, 0}, sideRail, kDarkWood}, {&frontRight, &backRight});
+  const float railY = kLegTop - longRail.y / 2;
+  AddLoosePiece(view, chair, {"RailFront", {0, railY, -0.2f}, longRail, kDarkWood}, {&frontLeft, &frontRight});
+  AddLoosePiece(view, chair, {"RailBack", {0, railY, 0.2f}, longRail, kDarkWood}, {&backLeft, &backRight});
+  AddLoosePiece(view, chair, {"RailLeft", {-0.2f, railY, 0}, sideRail, kDarkWood}, {&frontLeft, &backLeft});
+  AddLoosePiece(view, chair, {"RailRight", {0.2f, railY, 0}, sideRail, kDarkWood}, {&frontRight, &backRight});
 
+  // The side slats stop short of the back posts, which rise from the back legs beside them.
   const Vector3 slat{0.13f, 0.03f, 0.46f};
-  AddLoosePiece(view, chair, {"SeatSlatLeft", {-0.15f, 0.445f, 0}, slat, kWood}, {&frontLeft, &backLeft});
-  AddLoosePiece(view, chair, {"SeatSlatMiddle", {0, 0.445f, 0}, slat, kWood},
+  const Vector3 sideSlat{0.13f, 0.03f, 0.4f};
+  const float slatY = kLegTop + kSeatGap + slat.y / 2;
+  const float sideSlatZ = -0.23f + sideSlat.z / 2;
+  AddLoosePiece(view, chair, {"SeatSlatLeft", {-0.15f, slatY, sideSlatZ}, sideSlat, kWood}, {&frontLeft, &backLeft});
+  AddLoosePiece(view, chair, {"SeatSlatMiddle", {0, slatY, 0}, slat, kWood},
                 {&frontLeft, &frontRight, &backLeft, &backRight});
-  AddLoosePiece(view, chair, {"SeatSlatRight", {0.15f, 0.445f, 0}, slat, kWood}, {&frontRight, &backRight});
-  const Vector3 post{0.05f, 0.48f, 0.05f};
-  AddLoosePiece(view, chair, {"BackPostLeft", {-0.2f, 0.72f, 0.2f}, post, kDarkWood}, {&backLeft});
-  AddLoosePiece(view, chair, {"BackPostRight", {0.2f, 0.72f, 0.2f}, post, kDarkWood}, {&backRight});
+  AddLoosePiece(view, chair, {"SeatSlatRight", {0.15f, slatY, sideSlatZ}, sideSlat, kWood}, {&frontRight, &backRight});
+  constexpr float kBackTop = 0.96f;
+  const Vector3 post{0.05f, kBackTop - kLegTop - kSeatGap, 0.05f};
+  const float postY = kLegTop + kSeatGap + post.y / 2;
+  AddLoosePiece(view, chair, {"BackPostLeft", {-0.2f, postY, 0.2f}, post, kDarkWood}, {&backLeft});
+  AddLoosePiece(view, chair, {"BackPostRight", {0.2f, postY, 0.2f}, post, kDarkWood}, {&backRight});
   const Vector3 between{0.34f, 0.05f, 0.03f};  // fits between the posts
   AddLoosePiece(view, chair, {"BackrestSlat", {0, 0.75f, 0.2f}, between, kWood}, {&backLeft, &backRight});
   AddLoosePiece(view, chair, {"TopRail", {0, 0.93f, 0.2f}, between, kDarkWood}, {&backLeft, &backRight});

@@ -232,6 +232,9 @@ void GameplayScreen::Purchase(const Slot& slot) {
 
   button->transform().SetLocalScale(engine::Vector3::One());
   EffectsUtil::ButtonClickEffect(button->gameObject(), {}, kClickPopSeconds);
+  // The numbers that changed pop too: the button's level and, for a hire, the swarm's count.
+  PopText(button->subtitleText);
+  if (slot.button == &GameplayScreen::numberBtn) PopText(numberOfBugs);
   DisplayCashParticles(button->cashParticleEffect);
 }
 
@@ -273,10 +276,13 @@ void GameplayScreen::UpdateUI() {
     GameBtn* button = ref.Get();
     if (button == nullptr || button->getCostListner == nullptr || !button->button) continue;
     const bool enabled = button->getCostListner->isButtonEnable;
+    const bool ready = enabled && IsReady(*button);
     button->button->SetInteractable(enabled);
     if (enabled && button->stateChangeEffectComponant) {
-      button->stateChangeEffectComponant->stateChangeSystemUtility.DoEffect(IsReady(*button) ? "enable" : "disable");
+      button->stateChangeEffectComponant->stateChangeSystemUtility.DoEffect(ready ? "enable" : "disable");
     }
+    // The sign promises a purchase: it shows only where a tap would buy one.
+    if (auto* sign = button->upgradeSignRT.Get()) sign->gameObject().SetActive(ready);
   }
 }
 
@@ -290,6 +296,13 @@ void GameplayScreen::DisableEffect(GameBtn& gameBtn) {
       *rect, kRefusedShakePower, 0, kShakeSeconds, [button = engine::Ref<GameBtn>(&gameBtn)] {
         if (button) button->buttonShake = {};
       }));
+}
+
+void GameplayScreen::PopText(const engine::Ref<engine::Text>& text) {
+  engine::Text* shown = text.Get();
+  if (shown == nullptr) return;
+  shown->transform().SetLocalScale(engine::Vector3::One());
+  EffectsUtil::ButtonClickEffect(shown->gameObject(), {}, kClickPopSeconds);
 }
 
 void GameplayScreen::DisplayNoCashAlert() {
@@ -352,7 +365,7 @@ void GameplayScreen::OnProgressUpdate(float progress) {
 }
 
 void GameplayScreen::OnGameFinished(const GameInfo& /*gameInfo*/) {
-  engine::Log::Error("On Level finished");
+  engine::Log::Record(engine::LogLevel::Error, "On Level finished");
   if (auto* panel = gameplatScreen.Get()) panel->SetActive(false);
   if (auto* panel = levelCompletedScreen.Get()) panel->SetActive(true);
   if (GameManager* manager = GameManager::Instance()) {

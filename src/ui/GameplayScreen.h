@@ -97,6 +97,8 @@ class GameplayScreen : public BaseScreenUI {
   bool IsLevelLoading() const;
   void CutCost(const GameBtn& button);
   void DisableEffect(GameBtn& gameBtn);
+  // A short scale pop of a text whose number just changed.
+  void PopText(const engine::Ref<engine::Text>& text);
   void DisplayCashParticles(const engine::Ref<engine::RectTransform>& target);
 
   void BindManAction(const GameInfo& gameInfo);

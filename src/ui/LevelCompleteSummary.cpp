@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
+#include "engine/flow/Easing.h"
 #include "engine/flow/Tween.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -14,9 +15,12 @@
 namespace nibblewick {
 namespace {
 
-constexpr int kConfettiPieces = 28;
-constexpr float kConfettiSeconds = 1.1f;  // real time: the game may be paused under the panel
-constexpr float kConfettiReach = 560;     // canvas units from the card's centre
+// Pieces a player sees at phone size (a canvas unit is half a pixel there), flying past the card's
+// edges and shrinking only a little before they go.
+constexpr int kConfettiPieces = 40;
+constexpr float kConfettiSeconds = 1.4f;  // real time: the game may be paused under the panel
+constexpr float kConfettiReach = 720;     // canvas units from the card's centre
+constexpr float kConfettiEndScale = 0.55f;
 constexpr engine::Color kConfettiColours[] = {
     {1.0f, 0.78f, 0.20f}, {0.93f, 0.36f, 0.42f}, {0.30f, 0.70f, 0.95f}, {0.45f, 0.85f, 0.40f}};
 
@@ -26,12 +30,22 @@ void LevelCompleteSummary::StartLevel() {
   startTime_ = engine().Time().time;
   earned_ = MyCurrency::IdleCurrency::Zero();
   hasTotal_ = false;
+  notEarned_ = MyCurrency::IdleCurrency::Zero();
 }
 
 void LevelCompleteSummary::OnCoinTotal(const MyCurrency::IdleCurrency& total) {
-  if (hasTotal_ && total > lastTotal_) earned_ = earned_ + (total - lastTotal_);
+  if (hasTotal_ && total > lastTotal_) {
+    const MyCurrency::IdleCurrency rise = total - lastTotal_;
+    const MyCurrency::IdleCurrency granted = rise > notEarned_ ? notEarned_ : rise;
+    notEarned_ = notEarned_ - granted;
+    earned_ = earned_ + (rise - granted);
+  }
   lastTotal_ = total;
   hasTotal_ = true;
+}
+
+void LevelCompleteSummary::LeaveOutOfEarnings(const MyCurrency::IdleCurrency& coins) {
+  notEarned_ = notEarned_ + coins;
 }
 
 double LevelCompleteSummary::PlaySeconds() const { return engine().Time().time - startTime_; }
@@ -43,9 +57,21 @@ std::string LevelCompleteSummary::PlayTimeText(double seconds) {
 }
 
 void LevelCompleteSummary::OnEnable() {
-  if (auto* text = coinsText.Get()) text->SetText(earned_.ToStringInCurrency());
+  countStart_ = engine().Time().unscaledTime;
+  if (auto* text = coinsText.Get()) text->SetText(MyCurrency::IdleCurrency::Zero().ToStringInCurrency());
   if (auto* text = timeText.Get()) text->SetText(PlayTimeText(PlaySeconds()));
   Celebrate();
+}
+
+void LevelCompleteSummary::Update() {
+  if (countStart_ < 0) return;
+  const auto shown = static_cast<float>((engine().Time().unscaledTime - countStart_) / kCountUpSeconds);
+  const bool done = shown >= 1;
+  if (done) countStart_ = -1;
+  if (auto* text = coinsText.Get()) {
+    text->SetText((done ? earned_ : earned_ * engine::Evaluate(engine::Ease::OutCubic, engine::Clamp01(shown)))
+                      .ToStringInCurrency());
+  }
 }
 
 void LevelCompleteSummary::Celebrate() {
@@ -59,7 +85,7 @@ void LevelCompleteSummary::Celebrate() {
     auto& rt = static_cast<engine::RectTransform&>(piece.transform());
     // Strips and dots, so the burst reads as paper confetti rather than bubbles.
     const bool strip = i % 2 == 0;
-    rt.SetSizeDelta(strip ? engine::Vector2{44, 22} : engine::Vector2{30, 30});
+    rt.SetSizeDelta(strip ? engine::Vector2{64, 30} : engine::Vector2{42, 42});
     rt.SetAnchoredPosition(panel->AnchoredPosition());
     auto& image = piece.AddComponent<engine::Image>();
     image.SetSprite({"confetti", strip ? engine::Sprite::Shape::RoundedRectangle : engine::Sprite::Shape::Circle,
@@ -72,9 +98,13 @@ void LevelCompleteSummary::Celebrate() {
     engine::AnchorMove(engine().Tweens(), rt, to, kConfettiSeconds)
         .SetEase(engine::Ease::OutCubic)
         .SetIgnoreTimeScale(true);
-    engine().Tweens().Scale(rt, {0.2f, 0.2f, 0.2f}, kConfettiSeconds).SetIgnoreTimeScale(true).OnComplete([ref] {
-      if (ref) ref->GetEngine().Destroy(*ref);
-    });
+    engine()
+        .Tweens()
+        .Scale(rt, engine::Vector3::One() * kConfettiEndScale, kConfettiSeconds)
+        .SetIgnoreTimeScale(true)
+        .OnComplete([ref] {
+          if (ref) ref->GetEngine().Destroy(*ref);
+        });
   }
 }
 

@@ -21,20 +21,7 @@ MyPopUP* ShowOk(MyPopUP* popup, std::string message) {
   return popup;
 }
 
-}  // namespace
-
-MyPopUP* PopupExtensions::DisplayAutoDestroyPopup(const std::string& templateType, const std::string& popupId,
-                                                  std::string message) {
-  return ShowOk(PopupManager::GetInstance(templateType, popupId), std::move(message));
-}
-
-MyPopUP* PopupExtensions::DisplayAutoDestroyPopup(std::string message, engine::Random& random) {
-  return DisplayAutoDestroyPopup(kGeneralTemplate, GetRandomString(kGeneralTemplate, random), std::move(message));
-}
-
-MyPopUP* PopupExtensions::DisplayAutoDestroyPopupYN(std::string message, const std::function<void(bool)>& action,
-                                                    engine::Random& random) {
-  MyPopUP* popup = PopupManager::GetInstance(kGeneralTemplate, GetRandomString(kGeneralTemplate, random));
+MyPopUP* ShowYesNo(MyPopUP* popup, std::string message, const std::function<void(bool)>& action) {
   if (popup == nullptr) return nullptr;
   const auto answer = [action](bool yes) {
     return [action, yes](MyPopUP& p) {
@@ -48,6 +35,29 @@ MyPopUP* PopupExtensions::DisplayAutoDestroyPopupYN(std::string message, const s
                      .SetButton("No", answer(false))
                      .Build());
   return popup;
+}
+
+}  // namespace
+
+MyPopUP* PopupExtensions::DisplayAutoDestroyPopup(const std::string& templateType, const std::string& popupId,
+                                                  std::string message) {
+  return ShowOk(PopupManager::GetInstance(templateType, popupId), std::move(message));
+}
+
+MyPopUP* PopupExtensions::DisplayAutoDestroyPopup(std::string message, engine::Random& random) {
+  return DisplayAutoDestroyPopup(kGeneralTemplate, GetRandomString(kGeneralTemplate, random), std::move(message));
+}
+
+MyPopUP* PopupExtensions::DisplayAutoDestroyPopupYN(std::string message, const std::function<void(bool)>& action,
+                                                    engine::Random& random) {
+  return ShowYesNo(PopupManager::GetInstance(kGeneralTemplate, GetRandomString(kGeneralTemplate, random)),
+                   std::move(message), action);
+}
+
+MyPopUP* PopupExtensions::DisplayAutoDestroyDangerPopupYN(std::string message, const std::function<void(bool)>& action,
+                                                          engine::Random& random) {
+  return ShowYesNo(PopupManager::GetInstance(kDangerTemplate, GetRandomString(kDangerTemplate, random)),
+                   std::move(message), action);
 }
 
 std::string PopupExtensions::GetRandomString(const std::string& str, engine::Random& random) {

@@ -19,6 +19,8 @@ class PopupExtensions {
   PopupExtensions() = delete;
 
   static constexpr const char* kGeneralTemplate = "general";
+  // The template of a question whose Yes loses something (its Yes looks dangerous, its No safe).
+  static constexpr const char* kDangerTemplate = "danger";
 
   // Each returns the popup shown, or null when the manager is not initialised.
   static MyPopupUtility::MyPopUP* DisplayAutoDestroyPopup(const std::string& templateType, const std::string& popupId,
@@ -28,6 +30,10 @@ class PopupExtensions {
   static MyPopupUtility::MyPopUP* DisplayAutoDestroyPopupYN(std::string message,
                                                             const std::function<void(bool)>& action,
                                                             engine::Random& random);
+  // The same question on the danger template.
+  static MyPopupUtility::MyPopUP* DisplayAutoDestroyDangerPopupYN(std::string message,
+                                                                  const std::function<void(bool)>& action,
+                                                                  engine::Random& random);
   // str followed by three draws from 1 to 998, in decimal without separators.
   static std::string GetRandomString(const std::string& str, engine::Random& random);
 };

@@ -42,10 +42,14 @@ void SettingView::OnClose() {
 
 void SettingView::OnResetClicked() {
   if (GameFeedback* fx = FxManager::Find(engine())) fx->PlayBtnClickedSound();
-  PopupExtensions::DisplayAutoDestroyPopupYN(
+  const engine::Ref<SettingView> self(this);
+  PopupExtensions::DisplayAutoDestroyDangerPopupYN(
       "Reset progress?\nCoins, upgrades and levels start over when the game starts next.",
-      [](bool yes) {
-        if (yes) RequestProgressReset();
+      [self](bool yes) {
+        if (!yes) return;
+        RequestProgressReset();
+        // The reset itself waits for the next start: say so now, or the tap seems to do nothing.
+        if (self) PopupExtensions::DisplayAutoDestroyPopup(kResetNotice, self->engine().GetRandom());
       },
       engine().GetRandom());
 }

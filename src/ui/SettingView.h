@@ -32,6 +32,9 @@ class SettingView : public BaseScreenUI {
     void Update();
   };
 
+  // Shown at once after the reset is asked for, which itself waits for the next start.
+  static constexpr const char* kResetNotice = "Progress is reset when the game starts next.";
+
   Data soundData;
   Data musicData;
   Data hapticData;

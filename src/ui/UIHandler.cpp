@@ -72,6 +72,12 @@ void UIHandler::ShowCoins(const MyCurrency::IdleCurrency& coins) {
   gameplayScreen->UpdateUI();
 }
 
+void UIHandler::NoteCoinsNotEarned(const MyCurrency::IdleCurrency& coins) {
+  if (auto* screen = gameplayScreen.Get(); screen != nullptr && screen->levelSummary) {
+    screen->levelSummary->LeaveOutOfEarnings(coins);
+  }
+}
+
 void UIHandler::HighlightCashIcon() { gameplayScreen->HighLightCashIcon(); }
 
 void UIHandler::ShowLevelComplete(const GameInfo& info) { gameplayScreen->OnGameFinished(info); }

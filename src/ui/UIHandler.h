@@ -61,6 +61,7 @@ class UIHandler : public GameView {
   void ShowInsectCount(int insects) override;
   void ShowProgress(float progress) override;
   void ShowCoins(const MyCurrency::IdleCurrency& coins) override;
+  void NoteCoinsNotEarned(const MyCurrency::IdleCurrency& coins) override;
   void HighlightCashIcon() override;
   void ShowLevelComplete(const GameInfo& info) override;
   engine::Event<>& NextLevelRequested() override;

@@ -138,12 +138,20 @@ TEST_F(DeliveryTest, ADroppedConnectionIsRetriedAfterTheBackoffWithTheSameUuids)
 }
 
 TEST_F(DeliveryTest, RetryAfterHoldsBackTheNextAttempt) {
-  auto services = Services();
-  services->AppAnalytics().LogEvent("a");
-  server_.Enqueue({429, {{"Retry-After", "30"}}, ""});
-  Exchange(*services);
-  EXPECT_GE(services->AppUploader().SecondsUntilNextAttempt(), 30);
-  EXPECT_EQ(services->AppOutbox().Pending().size(), 1u);
+  const std::pair<Reply, double> cases[] = {
+      {{429, {{"Retry-After", "30"}}, ""}, 30},
+      {{503, {{"Date", "Wed, 21 Oct 2026 07:28:00 GMT"}, {"Retry-After", "Wed, 21 Oct 2026 07:29:15 GMT"}}, ""}, 75},
+  };
+  for (const auto& [reply, seconds] : cases) {
+    std::filesystem::remove_all(dataDir_);
+    auto services = Services();
+    services->AppAnalytics().LogEvent("a");
+    server_.Enqueue(reply);
+    Exchange(*services);
+    EXPECT_GE(services->AppUploader().SecondsUntilNextAttempt(), seconds) << reply.status;
+    EXPECT_LT(services->AppUploader().SecondsUntilNextAttempt(), seconds + 2) << reply.status;
+    EXPECT_EQ(services->AppOutbox().Pending().size(), 1u);
+  }
 }
 
 TEST_F(DeliveryTest, TooLargeHalvesTheBatch) {
@@ -250,7 +258,9 @@ TEST_F(DeliveryTest, TheOutboxDropsTheOldestPastItsLimitAndSkipsDamagedLines) {
     EXPECT_EQ(outbox.Pending().front().event, "c");
     EXPECT_TRUE(log_.Sink().HasContaining(engine::LogLevel::Warning, "is full"));
   }
-  std::ofstream(file, std::ios::app) << "{\"uuid\":\"cut off";
+  const std::string deep = R"({"uuid":"u","event":"e","distinct_id":"d","timestamp":"t","properties":{"p":)" +
+                           std::string(100'000, '[') + std::string(100'000, ']') + "}}";
+  std::ofstream(file, std::ios::app) << deep << "\n{\"uuid\":\"cut off";
   EventOutbox reopened(file);
   EXPECT_EQ(reopened.Pending().size(), 3u);
   EXPECT_TRUE(log_.Sink().HasContaining(engine::LogLevel::Warning, "damaged line"));

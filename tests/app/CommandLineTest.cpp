@@ -18,7 +18,7 @@ ParseResult Parse(std::vector<std::string> args) {
 
 TEST(CommandLine, AcceptsEveryFlag) {
   ParseResult r = Parse({"--headless", "--frames", "600", "--seconds", "2.5", "--seed", "1", "--data-dir", "/tmp/x",
-                         "--log-level", "warning", "--autoplay", "--levels", "3", "--dev"});
+                         "--log-level", "error", "--autoplay", "--levels", "3", "--dev"});
   ASSERT_EQ(r.action, ParseResult::Action::Run) << r.error;
   EXPECT_TRUE(r.options.headless);
   EXPECT_TRUE(r.options.autoplay);
@@ -28,7 +28,7 @@ TEST(CommandLine, AcceptsEveryFlag) {
   EXPECT_EQ(r.options.seconds, 2.5);
   EXPECT_EQ(r.options.seed, 1u);
   EXPECT_EQ(r.options.dataDir, "/tmp/x");
-  EXPECT_EQ(r.options.logLevel, engine::LogLevel::Warning);
+  EXPECT_EQ(r.options.logLevel, engine::LogLevel::Error);
 }
 
 TEST(CommandLine, DefaultsLeaveLimitsOpenAndPickADataDir) {
@@ -38,6 +38,13 @@ TEST(CommandLine, DefaultsLeaveLimitsOpenAndPickADataDir) {
   EXPECT_FALSE(r.options.frames.has_value());
   EXPECT_FALSE(r.options.seed.has_value());
   EXPECT_NE(r.options.dataDir.find("nibblewick"), std::string::npos);
+  EXPECT_EQ(r.options.logLevel, engine::LogLevel::Warning) << "the terminal shows warnings and worse";
+}
+
+TEST(CommandLine, TheHeadlessHintWorksWhereThePlayerIs) {
+  EXPECT_EQ(HeadlessCommandHint(true, "/src/build/release/src/app/nibblewick"), "make headless ARGS=--autoplay");
+  EXPECT_EQ(HeadlessCommandHint(false, "/src/build/release/src/app/nibblewick"),
+            "/src/build/release/src/app/nibblewick --headless --autoplay");
 }
 
 TEST(CommandLine, BadInputGivesOneErrorLineAndExitCode2) {
@@ -139,7 +146,9 @@ TEST(CommandLine, WindowSizeIsWidthByHeightInPixels) {
 TEST(CommandLine, HelpAndVersionExitWith0) {
   ParseResult help = Parse({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_NE(help.output.find("--headless"), std::string::npos);
+  for (const char* listed : {"--headless", "nibblewick prefs", "nibblewick economy"}) {
+    EXPECT_NE(help.output.find(listed), std::string::npos) << listed;
+  }
   ParseResult version = Parse({"--version"});
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.output, std::string("nibblewick ") + NIBBLEWICK_VERSION + "\n");

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "BuildInfo.h"
 #include "ExecutableRun.h"
 #include "app/KillDrillStore.h"
 #include "currency/IdleCurrency.h"
@@ -92,6 +93,21 @@ TEST_F(CycleExecutableTest, TheBotPlaysTheFourGamesInOrderAndTheSameSeedMakesThe
 
   ASSERT_EQ(Play("", kCycle, "second"), 0) << ReadAll(Data("second.err"));
   EXPECT_EQ(ReadAll(Data("second.out")), lines);
+}
+
+// The terminal shows warnings and worse; the file keeps the chatter and the flow records at
+// their levels, and --log-level brings the info lines back to the terminal.
+TEST_F(CycleExecutableTest, ANormalRunLeavesTheTerminalQuietAndTheLogFileWhole) {
+  ASSERT_EQ(Play("", kCycle, "quiet"), 0) << ReadAll(Data("quiet.err"));
+  EXPECT_EQ(ReadAll(Data("quiet.err")), "");
+  const std::string file = ReadAll(Data("quiet") / "logs" / "nibblewick.log");
+  for (const char* line : {"[error] Game Finished", "[error] On Level finished", "[info] v1.0"}) {
+    EXPECT_NE(file.find(line), std::string::npos) << line;
+  }
+
+  ASSERT_EQ(Play("", "--headless --frames 60 --seed 7 --log-level info", "chatty"), 0);
+  const std::string chatty = ReadAll(Data("chatty.err"));
+  EXPECT_NE(chatty.find("[info] nibblewick " NIBBLEWICK_VERSION " started, seed 7"), std::string::npos) << chatty;
 }
 
 struct BugLevelSave {

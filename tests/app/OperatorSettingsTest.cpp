@@ -1,5 +1,11 @@
-// OperatorSettingsTest.cpp: the operator settings file: every key read, every bad value named.
+// OperatorSettingsTest.cpp: the operator settings file: every key read, every bad value named,
+// every file that cannot serve refused in one line.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "app/OperatorSettings.h"
 #include "engine/diagnostics/Errors.h"
@@ -70,7 +76,40 @@ TEST(OperatorSettingsTest, BadValuesAreNamedWithoutTheirText) {
       EXPECT_STREQ(e.what(), c.message);
     }
   }
-  EXPECT_THROW(LoadOperatorSettings("/nonexistent/settings.json"), engine::FormatError);
+}
+
+TEST(OperatorSettingsTest, AFileThatCannotServeIsOneLineNamingItAndWhy) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("nw-settings-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "folder.json");
+  std::ofstream(dir / "deep.json") << "{\"analytics\":" << std::string(100'000, '[') << std::string(100'000, ']')
+                                   << "}";
+  std::ofstream(dir / "long.json") << "{\"testMode\": true" << std::string(std::size_t{1} << 20, ' ') << "}";
+  struct Case {
+    std::string path;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"/nonexistent/settings.json",
+       "cannot read the settings file /nonexistent/settings.json: No such file or directory"},
+      {(dir / "folder.json").string(),
+       "cannot read the settings file " + (dir / "folder.json").string() + ": Is a directory"},
+      // Read whole, these would take all memory.
+      {"/dev/zero", "the settings file /dev/zero is longer than 1048576 bytes"},
+      {(dir / "long.json").string(),
+       "the settings file " + (dir / "long.json").string() + " is longer than 1048576 bytes"},
+      {(dir / "deep.json").string(),
+       (dir / "deep.json").string() + ": the text nests arrays and objects deeper than 64 levels"},
+  };
+  for (const Case& c : cases) {
+    try {
+      LoadOperatorSettings(c.path);
+      ADD_FAILURE() << c.path << " accepted";
+    } catch (const engine::FormatError& e) {
+      EXPECT_EQ(e.what(), c.message);
+    }
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "config/RemoteConfigClient.h"
@@ -21,6 +22,9 @@ using Reply = TestHttpServer::Reply;
 constexpr std::int64_t kStart = 1'800'000'000'000;  // ms since 1970
 
 std::string Flags(const std::string& entries) { return R"({"flags":[)" + entries + "]}"; }
+
+// [[[...]]], levels deep.
+std::string Nested(std::size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); }
 
 class RemoteConfigClientTest : public ::testing::Test {
  protected:
@@ -105,8 +109,13 @@ TEST_F(RemoteConfigClientTest, FailedAnswersKeepTheValuesAlreadyInForce) {
   const Case cases[] = {
       {"server error", {500, {}, "oops"}, "the service answered 500"},
       {"not json", {200, {}, "<html>down</html>"}, "not JSON"},
+      {"a number out of range", {200, {}, Flags(R"({"key":"ab_test","value":1e999})")}, "not JSON"},
       {"no flags array", {200, {}, R"({"flag":[]})"}, "no \"flags\" array"},
       {"too large", {200, {}, std::string(2 << 20, ' ')}, "larger than"},
+      // 200 KB, yet its value once overflowed the stack when it was written out.
+      {"nested 100,000 deep",
+       {200, {}, Flags(R"({"key":"settings","value":{"v":)" + Nested(100'000) + "}}")},
+       "nests arrays and objects deeper than 64 levels"},
       // Last: the server sleeps through its answer while the client has given up.
       {"too slow", {200, {}, Flags(""), std::chrono::milliseconds(700)}, "did not answer in time"},
   };
@@ -128,17 +137,39 @@ TEST_F(RemoteConfigClientTest, FailedAnswersKeepTheValuesAlreadyInForce) {
   }
 }
 
-TEST_F(RemoteConfigClientTest, RateLimitWaitsForRetryAfter) {
-  server_.Enqueue({429, {{"Retry-After", "30"}}, ""});
-  server_.Enqueue({200, {}, Flags(R"({"key":"ab_test","value":"late"})")});
-  auto client = MakeClient();
-  EXPECT_FALSE(Fetch(*client));
-  now_ += 29'000;
-  EXPECT_FALSE(Fetch(*(client = MakeClient()))) << "the wait holds across a restart";
-  EXPECT_EQ(server_.Requests().size(), 1u);
-  now_ += 2'000;
-  EXPECT_TRUE(Fetch(*client));
-  EXPECT_EQ(server_.Requests().size(), 2u);
+TEST_F(RemoteConfigClientTest, RateLimitWaitsForRetryAfterInSecondsOrAsADate) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::int64_t waitMs;
+  };
+  // The client's clock starts at Fri, 15 Jan 2027 08:00:00 GMT.
+  const Case cases[] = {
+      {"seconds", {{"Retry-After", "30"}}, 30'000},
+      {"a date", {{"Retry-After", "Fri, 15 Jan 2027 08:00:45 GMT"}}, 45'000},
+      {"a date by the service's clock, an hour behind",
+       {{"Date", "Fri, 15 Jan 2027 07:00:00 GMT"}, {"Retry-After", "Fri, 15 Jan 2027 07:00:40 GMT"}},
+       40'000},
+      {"a date already past", {{"Retry-After", "Thu, 14 Jan 2027 08:00:00 GMT"}}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(folder_);
+    now_ = kStart;
+    const std::size_t before = server_.Requests().size();
+    server_.Enqueue({429, c.headers, ""});
+    server_.Enqueue({200, {}, Flags(R"({"key":"ab_test","value":"late"})")});
+    auto client = MakeClient();
+    EXPECT_FALSE(Fetch(*client));
+    if (c.waitMs > 0) {
+      now_ += c.waitMs - 1'000;
+      EXPECT_FALSE(Fetch(*(client = MakeClient()))) << "the wait holds across a restart";
+      EXPECT_EQ(server_.Requests().size(), before + 1);
+      now_ += 2'000;
+    }
+    EXPECT_TRUE(Fetch(*client));
+    EXPECT_EQ(server_.Requests().size(), before + 2);
+  }
 }
 
 TEST_F(RemoteConfigClientTest, RefusedCredentialsStopFetchingForTheSession) {
@@ -220,12 +251,33 @@ TEST_F(RemoteConfigClientTest, WithoutAUrlTheFetchFailsAtOnce) {
 }
 
 TEST_F(RemoteConfigClientTest, AnUnreadableKeptStateIsSetAsideAndTheDefaultsServe) {
-  std::filesystem::create_directories(folder_);
-  std::ofstream(folder_ / "state.json") << "{\"hasFetched\": tru";
-  auto client = MakeClient();
-  EXPECT_EQ(client->GetValue("ab_test").StringValue(), "ab_default");
-  EXPECT_TRUE(std::filesystem::exists(folder_ / "state.json.corrupt"));
-  EXPECT_TRUE(log_.Sink().HasContaining(engine::LogLevel::Warning, "unreadable"));
+  const std::string kept = R"({"hasFetched":true,"fetched":{},"etag":"","lastFetchMs":0,"retryNotBeforeMs":0,)"
+                           R"("fetchedIsActive":true,"activated":)";
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> write;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"cut off", [](const auto& file) { std::ofstream(file) << "{\"hasFetched\": tru"; }, "parse error"},
+      {"nested 100,000 deep",
+       [&kept](const auto& file) { std::ofstream(file) << kept << "{\"ab_test\":" << Nested(100'000) << "}}"; },
+       "deeper than 64 levels"},
+      // Read whole, this would take all memory.
+      {"endless", [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); }, "longer than"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    c.write(folder_ / "state.json");
+    log_.Sink().Clear();
+    auto client = MakeClient();
+    EXPECT_EQ(client->GetValue("ab_test").StringValue(), "ab_default");
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(folder_ / "state.json.corrupt")));
+    EXPECT_TRUE(log_.Sink().HasContaining(engine::LogLevel::Warning, "unreadable"));
+    EXPECT_TRUE(log_.Sink().HasContaining(engine::LogLevel::Warning, c.why));
+  }
 }
 
 }  // namespace

@@ -237,6 +237,32 @@ TEST_F(GameTest, DebugActionsAddCoinsAndSkipToTheNextGame) {
   EXPECT_EQ(Manager().levelNum().Value(), 2);
 }
 
+// The developer's skip key moves exactly one level on, in a level and on the level-complete card,
+// and the level reached starts fresh: the skipped level leaves no progress to resume later.
+TEST_F(GameTest, TheSkipKeyMovesExactlyOneLevelOnIntoAFreshGame) {
+  Launch(2);
+  Manager().AddCoin();
+  ASSERT_TRUE(Screen().numberBtn->button->Click());  // progress of the level to skip
+  Manager().SkipLevel();
+  WaitForLoad();
+  EXPECT_EQ(Manager().currentGameInfo()->gameType, GameType::Termite_game);
+  EXPECT_EQ(Manager().levelIndex().Value(), 1);
+  EXPECT_EQ(Manager().levelNum().Value(), 2);
+  EXPECT_FALSE(DataManager::HasKey("Bug_gametotalGameCoin"));
+  EXPECT_FALSE(DataManager::HasKey("Bug_game_number_level"));
+
+  ASSERT_TRUE(RunUntil([&] { return Logic().isGameOver; }));
+  Manager().SkipLevel();  // on the card: the next level, not the one after it
+  WaitForLoad();
+  EXPECT_EQ(Manager().currentGameInfo()->gameType, GameType::Bug_game);
+  EXPECT_EQ(Manager().levelIndex().Value(), 0);
+  EXPECT_EQ(Manager().levelNum().Value(), 3);
+  EXPECT_TRUE(Coins() == IdleCurrency(60));
+  EXPECT_EQ(Manager().currentGameInfo()->gameDataWrapper->numberData.level, 0);
+  EXPECT_TRUE(Screen().gameplatScreen->ActiveSelf());
+  EXPECT_FALSE(Screen().levelCompletedScreen->ActiveSelf());
+}
+
 TEST_F(GameTest, ASecondManagerRefusesToRun) {
   Launch();
   engine::ScopedLogCapture log;

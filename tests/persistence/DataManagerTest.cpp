@@ -231,6 +231,8 @@ TEST_F(DataManagerTest, UnreadableRecordsAreKeptAsideAndGiveTheFallback) {
     std::string kept;  // the text expected under the .corrupt key
   };
   auto text = [](const char* t) { return [t] { DataManager::SetString("progress_bugGame", t); }; };
+  const std::string deep =
+      R"({"level":1,"name":"deep","values":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
   const Case cases[] = {{text("not json"), "not json"},
                         {text("{\"level\": 3"), "{\"level\": 3"},
                         {text("[1, 2]"), "[1, 2]"},
@@ -238,6 +240,7 @@ TEST_F(DataManagerTest, UnreadableRecordsAreKeptAsideAndGiveTheFallback) {
                         {text("{\"name\": \"no level\"}"), "{\"name\": \"no level\"}"},
                         {text("null"), "null"},
                         {text("\xff\xfe"), "\xff\xfe"},
+                        {[&deep] { DataManager::SetString("progress_bugGame", deep); }, deep},
                         {[] { DataManager::SetInt("progress_bugGame", 500); }, "500"},
                         {[] { DataManager::SetFloat("progress_bugGame", 2.5f); }, "2.5"}};
   for (const Case& c : cases) {

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include <zlib.h>
+#include <zlib.h>  // an independent CRC-32 for building test documents
 #include <nlohmann/json.hpp>
 
 #include "engine/devices/MemoryPreferencesStore.h"
@@ -96,9 +96,9 @@ TEST(SaveFileTest, DamagedAndForeignFilesAreRefusedWithOneLineSayingWhy) {
        Document(json::array(), 1).replace(Document(json::array()).find("\"version\":1"), 11, "\"version\":\"1\""),
        "version"},
       {"too large", tooLarge, "larger than"},
-      {"nested deep", std::string(100000, '[') + std::string(100000, ']'), "nested deeper"},
+      {"nested deep", std::string(100000, '[') + std::string(100000, ']'), "nested too deep"},
       {"a value nested in an entry", Document(json::array({Entry("k", "string", json::array({json::array()}))})),
-       "nested deeper"},
+       "holds no text"},
       {"unknown kind", Document(json::array({Entry("k", "double", 1.5)})), "unknown kind"},
       {"int beyond 32 bits", Document(json::array({Entry("k", "int", 2147483648LL)})), "outside 32 bits"},
       {"int below 32 bits", Document(json::array({Entry("k", "int", -2147483649LL)})), "outside 32 bits"},

@@ -1,5 +1,6 @@
 // PreferencesStoreContractTest.cpp: the behaviour every PreferencesStore shares, run against the
-// in-memory store and the SQLite store alike.
+// in-memory store and the platform's persistent one alike: SQLite on the desktop, localStorage in
+// the web build (run under node, see tests/wasm).
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -10,7 +11,12 @@
 
 #include "TempDir.h"
 #include "engine/devices/MemoryPreferencesStore.h"
+#if defined(__EMSCRIPTEN__)
+#include "platform/web/BrowserStorage.h"
+#include "platform/web/LocalStoragePreferencesStore.h"
+#else
 #include "platform/SqlitePreferencesStore.h"
+#endif
 
 namespace nibblewick {
 namespace {
@@ -115,16 +121,27 @@ TEST_P(PreferencesStoreContract, WritesInsideATransactionReadBackAndStayAfterThe
   EXPECT_EQ(store_->ListKeys(), (std::vector<PrefKey>{{"a", PrefKind::Int}, {"b", PrefKind::String}}));
 }
 
+#if defined(__EMSCRIPTEN__)
+// Each test's own item, named after its folder; folder names come again once removed, items stay.
+const StoreFactory kPersistentStore{"LocalStorage",
+                                    [](const std::filesystem::path& dir) -> std::unique_ptr<PreferencesStore> {
+                                      platform::BrowserStorage::Remove(dir.string());
+                                      return std::make_unique<platform::LocalStoragePreferencesStore>(dir.string());
+                                    }};
+#else
+const StoreFactory kPersistentStore{"Sqlite",
+                                    [](const std::filesystem::path& dir) -> std::unique_ptr<PreferencesStore> {
+                                      return std::make_unique<platform::SqlitePreferencesStore>(dir / "prefs.sqlite3");
+                                    }};
+#endif
+
 INSTANTIATE_TEST_SUITE_P(
     Stores, PreferencesStoreContract,
     ::testing::Values(StoreFactory{"Memory",
                                    [](const std::filesystem::path&) -> std::unique_ptr<PreferencesStore> {
                                      return std::make_unique<engine::MemoryPreferencesStore>();
                                    }},
-                      StoreFactory{"Sqlite",
-                                   [](const std::filesystem::path& dir) -> std::unique_ptr<PreferencesStore> {
-                                     return std::make_unique<platform::SqlitePreferencesStore>(dir / "prefs.sqlite3");
-                                   }}),
+                      kPersistentStore),
     [](const ::testing::TestParamInfo<StoreFactory>& info) { return info.param.name; });
 
 }  // namespace

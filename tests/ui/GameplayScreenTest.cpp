@@ -54,12 +54,17 @@ TEST_F(GameUiTest, PurchaseChargesAdvancesStoresAndCelebrates) {
   EXPECT_EQ(speed.costText->GetText(), MyCurrency::IdleCurrency(150.0).ToStringInCurrency());
   EXPECT_TRUE(ui.uiHandler->gameplayScreen->speedBtn->button->Interactable());
   EXPECT_GT(speed.transform().LocalScale().x, 1.0f);  // the click pop
+  EXPECT_GT(speed.subtitleText->transform().LocalScale().x, 1.0f) << "the new level pops where the player looks";
+  EXPECT_FLOAT_EQ(Screen().numberOfBugs->transform().LocalScale().x, 1.0f) << "no hire, no change to the swarm";
   EXPECT_EQ(Played(engine::HapticPattern::LightImpact), 1);
   const GameObject& spot = speed.cashParticleEffect->gameObject();
   EXPECT_EQ(CountChildrenNamed(spot, "PurchaseParticles(Clone)"), 1);
   Seconds(0.5);
   EXPECT_EQ(CountChildrenNamed(spot, "PurchaseParticles(Clone)"), 0);  // gone at its first wrap
   EXPECT_FLOAT_EQ(speed.transform().LocalScale().x, 1.0f);
+  SetCoins(1000);
+  Tap(*Screen().numberBtn->button);
+  EXPECT_GT(Screen().numberOfBugs->transform().LocalScale().x, 1.0f) << "a hire pops the swarm's count";
 }
 
 TEST_F(GameUiTest, TotalEqualToThePriceIsRefusedWithTheDisableLook) {
@@ -74,6 +79,30 @@ TEST_F(GameUiTest, TotalEqualToThePriceIsRefusedWithTheDisableLook) {
   SetCoins(101);
   Seconds(0.35);  // the next 0.3 s refresh
   EXPECT_EQ(speed.costText->GetColor(), kWhite);
+}
+
+// Prices 100, 1000, 200 and 300: at each total, a button wears the upgrade sign exactly when a tap
+// on it would buy.
+TEST_F(GameUiTest, TheUpgradeSignShowsOnEveryButtonThatCanBuyAndNoOther) {
+  Bind({.coins = 0});
+  const struct {
+    double coins;
+    bool speed, hunger, number, extra;
+  } cases[] = {{0, false, false, false, false}, {100, false, false, false, false}, {150, true, false, false, false},
+               {250, true, false, true, false}, {350, true, false, true, true},    {1100, true, true, true, true},
+               {50, false, false, false, false}};
+  for (const auto& c : cases) {
+    SetCoins(c.coins);
+    Seconds(0.35);  // the next refresh
+    const std::pair<GameBtn*, bool> buttons[] = {{Screen().speedBtn.Get(), c.speed},
+                                                 {Screen().hungerBtn.Get(), c.hunger},
+                                                 {Screen().numberBtn.Get(), c.number},
+                                                 {Screen().manBtn.Get(), c.extra}};
+    for (const auto& [button, affordable] : buttons) {
+      EXPECT_EQ(button->upgradeSignRT->gameObject().ActiveSelf(), affordable)
+          << button->gameObject().Name() << " at " << c.coins << " coins";
+    }
+  }
 }
 
 TEST_F(GameUiTest, TwoQuickRefusalsShakeOnceButPopTwice) {
@@ -307,7 +336,7 @@ TEST_F(GameUiTest, SettingsButtonOpensTheSettingsWithAClick) {
 // person) shows the running game's art alone, at every load; a game without art shows none.
 TEST_F(GameUiTest, EachLoadShowsTheRunningGamesArtOnTheIcons) {
   Bind({.type = GameType::Bug_game});
-  ASSERT_EQ(Screen().gameIcons.size(), 3u);
+  ASSERT_EQ(Screen().gameIcons.size(), 4u) << "the top bar, two buttons and the level-complete card";
   for (GameType game : {GameType::Bug_game, GameType::FliesGame, GameType::Termite_game}) {
     info.gameType = game;
     Screen().StartGame(info);

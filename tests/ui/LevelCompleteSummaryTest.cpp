@@ -25,10 +25,16 @@ TEST_F(GameUiTest, LevelCompletePanelShowsTheLevelsEarningsAndPlayTimeAndCelebra
   Seconds(65.2);
   Screen().OnGameFinished(info);
   LevelCompleteSummary& summary = *Screen().levelSummary;
+  EXPECT_EQ(summary.coinsText->GetText(), IdleCurrency::Zero().ToStringInCurrency()) << "the count starts at 0";
+  Seconds(LevelCompleteSummary::kCountUpSeconds / 2);
+  const std::string halfway = summary.coinsText->GetText();
+  EXPECT_NE(halfway, IdleCurrency::Zero().ToStringInCurrency());
+  EXPECT_NE(halfway, IdleCurrency(350.0).ToStringInCurrency());
+  Seconds(LevelCompleteSummary::kCountUpSeconds / 2 + 0.1);
   EXPECT_EQ(summary.coinsText->GetText(), IdleCurrency(350.0).ToStringInCurrency());
   EXPECT_EQ(summary.timeText->GetText(), "1:05");
   EXPECT_GT(ConfettiPieces(summary.gameObject()), 0);
-  Seconds(1.5);
+  Seconds(1.0);
   EXPECT_EQ(ConfettiPieces(summary.gameObject()), 0) << "the burst clears itself";
   EXPECT_FLOAT_EQ(summary.card->LocalScale().x, 1);
 }
@@ -41,6 +47,18 @@ TEST_F(GameUiTest, EarningsStartAgainWithEachMiniGame) {
   Screen().OnCoinUpdate(IdleCurrency(5.0));
   Screen().OnCoinUpdate(IdleCurrency(7.0));
   EXPECT_EQ(Screen().levelSummary->CoinsEarned().ToStringInCurrency(), IdleCurrency(2.0).ToStringInCurrency());
+}
+
+// A developer's grant raises the total but is no earning; a reward in the same rise still is.
+TEST_F(GameUiTest, GrantedCoinsAreNotCountedAsEarned) {
+  Bind();
+  Screen().OnCoinUpdate(IdleCurrency(100.0));
+  ui.uiHandler->NoteCoinsNotEarned(IdleCurrency(1000.0));
+  Screen().OnCoinUpdate(IdleCurrency(1100.0));  // the grant
+  Screen().OnCoinUpdate(IdleCurrency(1150.0));  // a reward
+  ui.uiHandler->NoteCoinsNotEarned(IdleCurrency(500.0));
+  Screen().OnCoinUpdate(IdleCurrency(1660.0));  // the grant and a reward of 10 in one rise
+  EXPECT_EQ(Screen().levelSummary->CoinsEarned().ToStringInCurrency(), IdleCurrency(60.0).ToStringInCurrency());
 }
 
 TEST(LevelCompleteSummary, PlayTimeReadsAsMinutesAndSeconds) {

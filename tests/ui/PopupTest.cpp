@@ -249,6 +249,26 @@ TEST_F(PopupTest, ResetAnsweredYesAsksTheNextStartToWipeTheSave) {
   Answer(*popup, "Yes");
   EXPECT_TRUE(DataManager::GetBool(IS_RESET_KEY, false));
   EXPECT_EQ(DataManager::GetInt("levelNum", 0), 7) << "the running game keeps its records";
+  MyPopUP* notice = engine.FindObjectOfType<MyPopUP>();
+  ASSERT_NE(notice, nullptr) << "Yes says at once what happens";
+  EXPECT_EQ(notice->mesagText->GetText(), SettingView::kResetNotice);
+  EXPECT_EQ(Captions(*notice), std::vector<std::string>{"Ok"});
+}
+
+// Yes loses the progress: it wears the danger colour (red over green), No the safe one.
+TEST_F(PopupTest, TheResetQuestionsYesLooksDangerousAndItsNoSafe) {
+  Settings().Display();
+  Frames(1);
+  Tap(*Settings().resetBtn);
+  MyPopUP* popup = engine.FindObjectOfType<MyPopUP>();
+  ASSERT_NE(popup, nullptr);
+  Seconds(0.3);
+  ASSERT_EQ(Captions(*popup), (std::vector<std::string>{"Yes", "No"}));
+  const auto face = [&](std::size_t i) {
+    return popup->myPopupButtons[i]->button->gameObject().GetComponent<engine::Image>()->GetColor();
+  };
+  EXPECT_GT(face(0).r, face(0).g * 2) << "Yes";
+  EXPECT_GT(face(1).g, face(1).r * 2) << "No";
 }
 
 TEST_F(PopupTest, ResetAnsweredNoKeepsEverything) {

@@ -41,7 +41,7 @@ TEST_P(SafeAreaLayoutTest, TheBarsSitInsideTheInsets) {
   const engine::Rect canvas = ui.canvasRT->CanvasRect();
   EXPECT_NEAR(TopBar().y + TopBar().height, canvas.height - GetParam().topUnits, 1e-2) << "HUD under the top inset";
   EXPECT_NEAR(Tray().y, GetParam().bottomUnits, 1e-2) << "tray over the bottom inset";
-  EXPECT_NEAR(TopBar().width, 1080, 1e-3) << "the column keeps its width";
+  EXPECT_NEAR(TopBar().width, canvas.width, 1e-3) << "the HUD still spans the screen";
 }
 
 TEST_P(SafeAreaLayoutTest, TheBarsBackgroundsReachTheScreenEdgesUnderTheInsets) {

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/devices/RetryAfter.h"
 #include "engine/diagnostics/Log.h"
 
 namespace nibblewick::analytics {
@@ -16,6 +17,11 @@ namespace {
 
 double SteadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Only for a Retry-After date in an answer without a Date header of its own.
+std::int64_t UnixSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 double RandomJitter() {
@@ -92,7 +98,7 @@ void AnalyticsUploader::OnAnswer(const engine::HttpTransfer& transfer) {
     return;
   }
   if (IsRetryable(status))
-    return RetryLater(transfer.RetryAfterSeconds().value_or(0), fmt::format("answer {}", status));
+    return RetryLater(engine::RetryAfterSeconds(transfer, UnixSeconds()).value_or(0), fmt::format("answer {}", status));
   if (status == 401 || status == 403) {
     paused_ = true;
     engine::Log::Error(

@@ -1,5 +1,6 @@
 // CrashReportFolder.cpp: the fatal handler only makes async-signal-safe calls (open, write,
-// close, backtrace after a warm-up call, raise) on buffers prepared at install time.
+// close, backtrace after a warm-up call, raise) on buffers prepared at install time, and runs
+// on a stack of its own: after a stack overflow the thread's stack has no room left for it.
 #include "analytics/services/CrashReportFolder.h"
 
 #include <execinfo.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -23,9 +25,11 @@ namespace {
 
 constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 constexpr int kMaxFrames = 64;
+constexpr std::size_t kHandlerStackBytes = std::size_t{256} << 10;  // sanitizer builds need far more than 8 KiB
 
 char fatalPath[4096];  // crash/fatal-<pid>.json, prepared at install
 char fatalVersion[64];
+alignas(16) char handlerStack[kHandlerStackBytes];  // the main thread's alternate signal stack
 
 std::int64_t UnixMs() {
   using namespace std::chrono;
@@ -94,18 +98,37 @@ extern "C" void OnFatalSignal(int signal) {
   std::raise(signal);
 }
 
-void LogEarlierReports(const std::filesystem::path& folder) {
+// True when the entry is a report to announce; anything else named .json is logged and left.
+bool IsReport(const std::filesystem::directory_entry& entry) {
+  if (entry.path().extension() != ".json") return false;
   std::error_code ec;
-  const auto reported = folder / "reported";
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-    engine::Log::Warning("a crash report from an earlier run is in " + entry.path().string());
-    std::filesystem::create_directories(reported, ec);
-    std::filesystem::rename(entry.path(), reported / entry.path().filename(), ec);
-  }
+  if (entry.is_regular_file(ec)) return true;
+  engine::Log::Warning("crash/" + entry.path().filename().string() + " is not a crash report" +
+                       (ec ? " (" + ec.message() + ")" : std::string()) + "; it is left where it is");
+  return false;
 }
 
 }  // namespace
+
+// NOTE: every call takes an error code: the folder is outside input (a link loop, a file
+// where a folder belongs), and the scan runs at every start, so a throw here stops every start.
+std::size_t CrashReportFolder::AnnounceEarlierReports(const std::filesystem::path& dataDir) {
+  const auto folder = dataDir / "crash";
+  const auto reported = folder / "reported";
+  std::vector<std::filesystem::path> reports;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (IsReport(*it)) reports.push_back(it->path());
+  }
+  std::size_t moved = 0;
+  for (const auto& report : reports) {
+    engine::Log::Warning("a crash report from an earlier run is in " + report.string());
+    std::filesystem::create_directories(reported, ec);
+    std::filesystem::rename(report, reported / report.filename(), ec);
+    if (!ec) ++moved;
+  }
+  return moved;
+}
 
 bool CrashReportFolder::WriteNonFatal(const std::filesystem::path& dataDir, const std::string& version,
                                       const std::string& message) {
@@ -124,7 +147,7 @@ void CrashReportFolder::Install(const std::filesystem::path& dataDir, const std:
   const auto folder = dataDir / "crash";
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  LogEarlierReports(folder);
+  AnnounceEarlierReports(dataDir);
   CrashReporter::SetSink([dataDir, version](const std::string& message) {
     engine::Log::Error("non-fatal error reported: " + message);
     if (!WriteNonFatal(dataDir, version, message)) engine::Log::Warning("cannot write a crash report in crash/");
@@ -134,10 +157,16 @@ void CrashReportFolder::Install(const std::filesystem::path& dataDir, const std:
   std::strncpy(fatalVersion, version.c_str(), sizeof fatalVersion - 1);
   void* warmUp[1];
   backtrace(warmUp, 1);  // loads the unwinder now, not inside the handler
+  stack_t handlerStackInfo{};
+  handlerStackInfo.ss_sp = handlerStack;
+  handlerStackInfo.ss_size = sizeof handlerStack;
+  if (sigaltstack(&handlerStackInfo, nullptr) != 0) {
+    engine::Log::Warning("no stack of its own for the crash handler; a stack overflow leaves no report");
+  }
   struct sigaction action {};
   action.sa_handler = OnFatalSignal;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND;
+  action.sa_flags = SA_RESETHAND | SA_ONSTACK;
   for (int signal : kFatalSignals) sigaction(signal, &action, nullptr);
 }
 

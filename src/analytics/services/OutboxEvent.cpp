@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "persistence/BoundedJson.h"
+
 namespace nibblewick::analytics {
 
 nlohmann::ordered_json OutboxEvent::ToJson() const {
@@ -20,7 +22,7 @@ nlohmann::ordered_json OutboxEvent::ToJson() const {
 std::string OutboxEvent::ToLine() const { return ToJson().dump(); }
 
 OutboxEvent OutboxEvent::FromLine(const std::string& line) {
-  const auto j = nlohmann::ordered_json::parse(line);
+  const auto j = ParseBoundedOrderedJson(line);
   OutboxEvent e;
   e.uuid = j.at("uuid").get<std::string>();
   e.event = j.at("event").get<std::string>();

@@ -14,6 +14,7 @@
 #include "config/GameRCData.h"
 #include "config/OfrepDocument.h"
 #include "engine/diagnostics/Errors.h"
+#include "persistence/BoundedJson.h"
 
 namespace nibblewick::app::economy {
 namespace {
@@ -49,7 +50,12 @@ void ApplyEntry(const json& entry, std::vector<std::shared_ptr<GameDataWrapper>>
 
 void ApplyConfigDocument(const std::string& text, std::vector<std::shared_ptr<GameDataWrapper>>& records) {
   const std::string value = FlagValue(config::ParseOfrepDocument(text));
-  const json settings = json::parse(value, nullptr, false);
+  json settings;
+  try {
+    settings = ParseBoundedJson(value);
+  } catch (const engine::FormatError& e) {
+    throw engine::FormatError(fmt::format("the value of \"{}\" is not readable: {}", kGameSettingsFlag, e.what()));
+  }
   if (!settings.is_object() || !settings.contains("gameDatas") || !settings["gameDatas"].is_array()) {
     throw engine::FormatError(fmt::format("the value of \"{}\" has no gameDatas array", kGameSettingsFlag));
   }

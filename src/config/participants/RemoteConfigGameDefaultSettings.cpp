@@ -10,6 +10,7 @@
 #include "core/StaticData.h"
 #include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
+#include "persistence/BoundedJson.h"
 
 namespace nibblewick {
 namespace {
@@ -45,7 +46,7 @@ void RemoteConfigGameDefaultSettings::BeforeRemoteConfigFetch(ConfigDictionary& 
 
 void RemoteConfigGameDefaultSettings::AfterRemoteConfigFetch(ConfigDictionary&) {
   try {
-    const auto document = nlohmann::json::parse(ServicePlatform::Current().RemoteConfig().GetValue(key).StringValue());
+    const auto document = ParseBoundedJson(ServicePlatform::Current().RemoteConfig().GetValue(key).StringValue());
     if (!document.is_object() || !document.contains("gameDatas") || !document["gameDatas"].is_array()) {
       throw engine::FormatError("no gameDatas array");
     }

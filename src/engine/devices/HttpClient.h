@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,15 +38,6 @@ struct HttpTransfer {
   std::string Header(const std::string& name) const {
     auto it = headers.find(name);
     return it == headers.end() ? std::string() : it->second;
-  }
-  // Retry-After as a number of seconds; empty when absent or given as a date.
-  std::optional<double> RetryAfterSeconds() const {
-    const std::string text = Header("retry-after");
-    if (text.empty() || text.size() > 9) return std::nullopt;
-    for (unsigned char c : text) {
-      if (c < '0' || c > '9') return std::nullopt;
-    }
-    return std::stod(text);
   }
 };
 

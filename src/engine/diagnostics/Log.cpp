@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
@@ -75,12 +76,22 @@ bool ParseLogLevel(std::string_view text, LogLevel& level) {
   return false;
 }
 
-void Log::Write(LogLevel level, std::string_view message) {
+namespace {
+
+void WriteToSinks(LogLevel level, std::string_view message, bool record) {
   LogState& state = State();
   std::lock_guard lock(state.mutex);
   if (level < state.level) return;
-  for (const auto& sink : state.sinks) sink->Write(level, message);
+  for (const auto& sink : state.sinks) {
+    if (!record || sink->TakesRecords()) sink->Write(level, message);
+  }
 }
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message) { WriteToSinks(level, message, false); }
+
+void Log::Record(LogLevel level, std::string_view message) { WriteToSinks(level, message, true); }
 
 void Log::SetLevel(LogLevel level) {
   std::lock_guard lock(State().mutex);
@@ -106,6 +117,7 @@ void Log::RemoveSink(const std::shared_ptr<LogSink>& sink) {
 // NOTE: written without fmt::print, which throws when the console is gone (a closed pipe);
 // a log line that cannot be shown must not end the game.
 void ConsoleLogSink::Write(LogLevel level, std::string_view message) {
+  if (level < level_) return;
   const std::string line = fmt::format("[{}] {}\n", LogLevelName(level), PrintableLogText(message));
   static_cast<void>(std::fwrite(line.data(), 1, line.size(), stderr));
 }
@@ -117,8 +129,8 @@ struct FileLogSink::Impl {
 
   // NOTE: opened without blocking and only when a regular file: a FIFO put in its place
   // would otherwise stop start-up until something reads it.
-  void Open() {
-    fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+  void Open(int extraFlags = 0) {
+    fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | extraFlags, 0644);
     if (fd < 0) throw Error(fmt::format("cannot open log file {}: {}", path, std::strerror(errno)));
     struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -131,14 +143,35 @@ struct FileLogSink::Impl {
     if (fd >= 0) ::close(fd);
     fd = -1;
   }
-  // The full file becomes the one old file kept; writing goes on in a new one.
-  void Rotate() {
+  // The full file becomes the one old file kept; writing goes on in a new one. When it cannot
+  // be kept (PATH.1 is a folder, say), the full file is emptied instead, so that the log stays
+  // bounded either way; the reason is then returned, to open the emptied file with.
+  std::optional<std::string> Rotate() {
     Close();
     std::error_code ec;
     std::filesystem::rename(path, path + ".1", ec);
-    Open();
+    const bool kept = !ec || ec == std::errc::no_such_file_or_directory;  // gone: nothing to keep
+    Open(kept ? 0 : O_TRUNC);
+    if (kept) return std::nullopt;
+    return fmt::format("cannot keep the full log as {}.1 ({}); the log starts again empty at each {} bytes", path,
+                       ec.message(), kLongestFile);
+  }
+  void Append(const std::string& line) {
+    if (fd < 0) return;
+    // Each line is written whole and at once, so a crash keeps everything logged before it.
+    const ssize_t written = ::write(fd, line.data(), line.size());
+    if (written > 0) size += static_cast<std::uintmax_t>(written);
   }
 };
+
+namespace {
+
+std::string FileLine(LogLevel level, std::string_view message) {
+  auto now = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+  return fmt::format("{:%Y-%m-%d %H:%M:%S} [{}] {}\n", now, LogLevelName(level), PrintableLogText(message));
+}
+
+}  // namespace
 
 FileLogSink::FileLogSink(const std::string& path) : impl_(std::make_unique<Impl>()) {
   std::error_code ec;
@@ -150,20 +183,15 @@ FileLogSink::FileLogSink(const std::string& path) : impl_(std::make_unique<Impl>
 FileLogSink::~FileLogSink() { impl_->Close(); }
 
 void FileLogSink::Write(LogLevel level, std::string_view message) {
-  auto now = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
-  const std::string line =
-      fmt::format("{:%Y-%m-%d %H:%M:%S} [{}] {}\n", now, LogLevelName(level), PrintableLogText(message));
+  const std::string line = FileLine(level, message);
   if (impl_->size > 0 && impl_->size + line.size() > kLongestFile) {
     try {
-      impl_->Rotate();
+      if (const auto why = impl_->Rotate()) impl_->Append(FileLine(LogLevel::Warning, *why));
     } catch (const Error&) {
       return;  // the log is lost from here on, the game is not
     }
   }
-  if (impl_->fd < 0) return;
-  // Each line is written whole and at once, so a crash keeps everything logged before it.
-  const ssize_t written = ::write(impl_->fd, line.data(), line.size());
-  if (written > 0) impl_->size += static_cast<std::uintmax_t>(written);
+  impl_->Append(line);
 }
 
 void CaptureLogSink::Write(LogLevel level, std::string_view message) {

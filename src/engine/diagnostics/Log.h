@@ -23,6 +23,8 @@ class LogSink {
  public:
   virtual ~LogSink() = default;
   virtual void Write(LogLevel level, std::string_view message) = 0;
+  // Whether the sink takes the game's flow records (see Log::Record).
+  virtual bool TakesRecords() const { return true; }
 };
 
 // A message as the console and the file show it: on one line, with control bytes written as
@@ -37,6 +39,10 @@ class Log {
   static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
   static void Error(std::string_view message) { Write(LogLevel::Error, message); }
   static void Write(LogLevel level, std::string_view message);
+  // A milestone of the game's flow ("Game Finished") kept at the level the log's readers know it
+  // by, even where that level says more than the event is worth: the file keeps it, the console
+  // leaves it out, since nothing went wrong for the person at the terminal.
+  static void Record(LogLevel level, std::string_view message);
 
   // Lines below this level are dropped before reaching any sink. Default: Info.
   static void SetLevel(LogLevel level);
@@ -47,15 +53,24 @@ class Log {
   static void RemoveSink(const std::shared_ptr<LogSink>& sink);
 };
 
-// Writes "[level] message" lines (see PrintableLogText) to standard error.
+// Writes "[level] message" lines (see PrintableLogText) to standard error: the lines at or above
+// its own level (the log's level still drops lines before any sink), and no flow records.
 class ConsoleLogSink : public LogSink {
  public:
+  static constexpr LogLevel kDefaultLevel = LogLevel::Warning;
+
+  explicit ConsoleLogSink(LogLevel level = kDefaultLevel) : level_(level) {}
   void Write(LogLevel level, std::string_view message) override;
+  bool TakesRecords() const override { return false; }
+
+ private:
+  LogLevel level_;
 };
 
 // Appends time-stamped lines (see PrintableLogText) to a file, creating its folder; writes each line at once so a
 // crash keeps everything logged before it. A file that reaches kLongestFile is renamed to
-// PATH.1 (replacing the older one) and a new file is started.
+// PATH.1 (replacing the older one) and a new file is started; when PATH.1 cannot be replaced
+// the full file is emptied instead, and its first line then says why.
 class FileLogSink : public LogSink {
  public:
   static constexpr std::uintmax_t kLongestFile = std::uintmax_t{1024} * 1024;  // bytes

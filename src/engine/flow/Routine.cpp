@@ -10,18 +10,18 @@
 
 namespace nibblewick::engine {
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
+coro::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
   promise_type& p = h.promise();
   if (p.continuation) {
     p.task->current = p.continuation;
     return p.continuation;
   }
-  return std::noop_coroutine();
+  return coro::noop_coroutine();
 }
 
 void Routine::promise_type::WaitAwaiter::await_suspend(Handle h) { h.promise().task->Arm(h, std::move(wait)); }
 
-std::coroutine_handle<> Routine::promise_type::NestedAwaiter::await_suspend(Handle parent) {
+coro::coroutine_handle<> Routine::promise_type::NestedAwaiter::await_suspend(Handle parent) {
   promise_type& c = child.handle_.promise();
   c.task = parent.promise().task;
   c.continuation = parent;
@@ -51,7 +51,7 @@ bool RoutineHandle::IsRunning() const {
   return task && !task->stopped && !task->IsFinished();
 }
 
-void RoutineTask::Arm(std::coroutine_handle<> h, RoutineWait w) {
+void RoutineTask::Arm(coro::coroutine_handle<> h, RoutineWait w) {
   current = h;
   wait = std::move(w);
   armedFrame = time->frameCount;

@@ -4,13 +4,13 @@
 // the RoutineScheduler in the routine phase of each frame, stopped with its component.
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/flow/CoroutineSupport.h"
 #include "engine/scene/Ref.h"
 
 namespace nibblewick::engine {
@@ -49,18 +49,18 @@ struct WaitUntil {
 class [[nodiscard]] Routine {
  public:
   struct promise_type;
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   struct promise_type {
-    RoutineTask* task = nullptr;           // the started routine this frame belongs to
-    std::coroutine_handle<> continuation;  // the routine awaiting this one, if nested
+    RoutineTask* task = nullptr;            // the started routine this frame belongs to
+    coro::coroutine_handle<> continuation;  // the routine awaiting this one, if nested
     std::exception_ptr error;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(Handle h) noexcept;
+      coro::coroutine_handle<> await_suspend(Handle h) noexcept;
       void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
@@ -81,7 +81,7 @@ class [[nodiscard]] Routine {
     struct NestedAwaiter {
       Routine& child;
       bool await_ready() const noexcept { return !child.handle_ || child.handle_.done(); }
-      std::coroutine_handle<> await_suspend(Handle parent);
+      coro::coroutine_handle<> await_suspend(Handle parent);
       void await_resume() const;
     };
     NestedAwaiter await_transform(Routine&& child) { return NestedAwaiter{child}; }
@@ -117,7 +117,7 @@ class RoutineHandle {
 struct RoutineTask {
   explicit RoutineTask(Routine r) : root(std::move(r)) {}
   Routine root;
-  std::coroutine_handle<> current;   // innermost frame to resume
+  coro::coroutine_handle<> current;  // innermost frame to resume
   const Component* owner = nullptr;  // identity only, for StopAll
   Ref<Component> ownerRef;           // whether the owner still exists
   const GameTime* time = nullptr;
@@ -128,7 +128,7 @@ struct RoutineTask {
   bool stopped = false;
 
   // Records the wait that the innermost frame h suspended on.
-  void Arm(std::coroutine_handle<> h, RoutineWait w);
+  void Arm(coro::coroutine_handle<> h, RoutineWait w);
   bool IsDue() const;
   bool IsFinished() const { return !root.handle_ || root.handle_.done(); }
 };

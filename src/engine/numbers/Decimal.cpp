@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "engine/diagnostics/Errors.h"
+#include "engine/numbers/FloatText.h"
 
 namespace nibblewick::engine {
 namespace {
@@ -183,10 +184,7 @@ class DecimalBuilder {
     if (!std::isfinite(value)) throw OverflowError("Decimal: value is not a finite number");
     if (value == 0) return Decimal{};
     // "d.ddde±x": the correctly rounded significant digits and their decimal exponent.
-    char buffer[32];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, digits - 1);
-    const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const std::string text = FloatText::Scientific(std::fabs(value), digits - 1);
     const std::size_t e = text.find('e');
     Wide coefficient;
     for (std::size_t i = 0; i < e; ++i) {
@@ -252,7 +250,7 @@ Decimal Decimal::PowerOfTen(int exponent) {
 double Decimal::ToDouble() const {
   const std::string text = ToInvariantString();
   double value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
+  FloatText::Parse(text.data(), text.data() + text.size(), value);
   return value;
 }
 

@@ -1,5 +1,5 @@
-// InvariantNumber.cpp: the 15-digit general format on std::to_chars' correctly rounded digits, and
-// a validating scanner in front of std::from_chars (which alone accepts prefixes and "inf").
+// InvariantNumber.cpp: the 15-digit general format on correctly rounded scientific digits, and a
+// validating scanner in front of the <charconv>-style parser (which alone accepts prefixes and "inf").
 #include "engine/numbers/InvariantNumber.h"
 
 #include <charconv>
@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "engine/diagnostics/Errors.h"
+#include "engine/numbers/FloatText.h"
 
 namespace nibblewick::engine {
 namespace {
@@ -93,7 +94,7 @@ T ParseBinary(std::string_view text) {
   const std::optional<ScannedNumber> number = Scan(trimmed);
   if (!number) ThrowBadNumber(text);
   T value{};
-  const auto [end, error] = std::from_chars(number->body.data(), number->body.data() + number->body.size(), value);
+  const auto [end, error] = FloatText::Parse(number->body.data(), number->body.data() + number->body.size(), value);
   if (error == std::errc::result_out_of_range) {
     value = number->decimalMagnitude > 0 ? std::numeric_limits<T>::infinity() : T{0};
   } else if (error != std::errc{} || end != number->body.data() + number->body.size()) {
@@ -109,10 +110,7 @@ std::string InvariantNumber::FormatDouble(double value) {
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
   if (value == 0) return std::signbit(value) ? "-0" : "0";
   // "d.dddddddddddddde±x", correctly rounded from the exact binary value.
-  char buffer[32];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
-                                     kSignificantDigits - 1);
-  const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+  const std::string text = FloatText::Scientific(std::fabs(value), kSignificantDigits - 1);
   const std::size_t e = text.find('e');
   char digitBuffer[kSignificantDigits];
   std::size_t digitCount = 0;

@@ -7,13 +7,14 @@
 #include <fmt/format.h>
 
 #include "engine/diagnostics/Log.h"
+#include "persistence/BoundedJson.h"
 #include "persistence/DataManager.h"
 
 namespace nibblewick {
 namespace {
 
 BugGameProgressData ParseChecked(const std::string& text, std::string_view levelId, int spots) {
-  BugGameProgressData record = nlohmann::json::parse(text).get<BugGameProgressData>();
+  BugGameProgressData record = ParseBoundedJson(text).get<BugGameProgressData>();
   // A count beyond the spots has already completed the level; a negative one never would.
   if (record.totalBite < 0 || record.totalBite > spots || record.totalBug < 0) {
     throw std::out_of_range(fmt::format("counts out of range for {} spots", spots));

@@ -275,7 +275,7 @@ void TermiteGameLogic::OnIdlePointReached(TermiteController& t) {
   myUpdate.Remove(tickTokens_[static_cast<std::size_t>(t.maggotId())]);
   if (TermiteView* view = t.view()) view->gameObject().SetActive(false);
   if (levelModel->disableTermites.size() == levelModel->termiteControllers.size()) {
-    engine::Log::Error("Game Finished");
+    engine::Log::Record(engine::LogLevel::Error, "Game Finished");
     // A finished chair must not come back eaten four levels later, when it could
     // never complete again; its record goes with the level.
     // One commit with the manager's completion, which listens to the event.

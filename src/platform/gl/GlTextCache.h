@@ -3,11 +3,11 @@
 // is not drawn for a second is freed. Owned by GlRenderer; needs its GL context.
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "engine/ui/Text.h"
 #include "platform/gl/GlApi.h"
@@ -54,8 +54,11 @@ class GlTextCache {
     engine::Text::Alignment alignment;
     engine::Text::Overflow overflow;
     engine::Text::Weight weight;
-    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads the defaulted comparison's 0
-    auto operator<=>(const KeyView&) const = default;
+    // NOTE: spelled out, not a defaulted <=>: the browser build's libc++ gives string_view no <=>.
+    friend bool operator<(const KeyView& a, const KeyView& b) {
+      return std::tie(a.text, a.pixelSize, a.boxWidth, a.alignment, a.overflow, a.weight) <
+             std::tie(b.text, b.pixelSize, b.boxWidth, b.alignment, b.overflow, b.weight);
+    }
   };
   struct Key {
     std::string text;

@@ -56,7 +56,10 @@ TEST(ConfigDocumentTest, EveryFaultIsRefusedWithItsReason) {
       {R"({"flags":[{"key":"game_default_settings","errorCode":"FLAG_NOT_FOUND"}]})", "FLAG_NOT_FOUND"},
       {R"({"flags":[{"key":"game_default_settings","value":12}]})", "type number"},
       {Document(R"({"games":[]})"), "no gameDatas array"},
-      {Document(R"("not json either")"), "no gameDatas array"},
+      {Document(R"("not json either")"), "is not readable"},
+      {Document(
+           R"("[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]")"),
+       "deeper than 64"},
       {Document(R"({"gameDatas":[{"order":1}]})"), "entry 1: an entry has no gameType"},
       {Document(R"({"gameDatas":[{"gameType":0},{"gameType":9}]})"), "entry 2: gameType 9 is no mini-game"},
       {Document(R"({"gameDatas":[{"gameType":2,"startingCoin":{"m_value":-1,"m_exp":0}}]})"), "bad m_value"},

@@ -29,6 +29,31 @@ TEST(Log, LevelFiltersBeforeSinksAndNamesParse) {
   EXPECT_FALSE(ParseLogLevel("loud", level));
 }
 
+// The console shows lines from its own level up, and never the game's flow records, which the
+// other sinks take at their level.
+TEST(Log, TheConsoleShowsItsLevelAndUpButNoFlowRecords) {
+  ScopedLogCapture capture;
+  auto console = std::make_shared<ConsoleLogSink>();
+  Log::AddSink(console);
+  ::testing::internal::CaptureStderr();
+  Log::Info("chatter");
+  Log::Warning("the disk is nearly full");
+  Log::Record(LogLevel::Error, "Game Finished");
+  Log::Error("cannot open the font");
+  const std::string shown = ::testing::internal::GetCapturedStderr();
+  Log::RemoveSink(console);
+  EXPECT_EQ(shown, "[warning] the disk is nearly full\n[error] cannot open the font\n");
+  EXPECT_TRUE(capture.Sink().Has(LogLevel::Info, "chatter"));
+  EXPECT_TRUE(capture.Sink().Has(LogLevel::Error, "Game Finished"));
+
+  auto chatty = std::make_shared<ConsoleLogSink>(LogLevel::Info);
+  Log::AddSink(chatty);
+  ::testing::internal::CaptureStderr();
+  Log::Info("chatter");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[info] chatter\n");
+  Log::RemoveSink(chatty);
+}
+
 TEST(Log, FileSinkAppendsTimeStampedLinesAndCreatesItsFolder) {
   const auto dir = std::filesystem::temp_directory_path() / ("nw-log-" + std::to_string(::getpid()));
   const auto path = dir / "logs" / "game.log";
@@ -92,6 +117,23 @@ TEST_F(LogFileTest, AFullFileIsKeptAsTheOneOldFileAndANewOneStarts) {
   EXPECT_LE(std::filesystem::file_size(path_ + ".1"), FileLogSink::kLongestFile);
   EXPECT_GT(std::filesystem::file_size(path_ + ".1"), FileLogSink::kLongestFile - 1000);
   EXPECT_FALSE(std::filesystem::exists(path_ + ".2"));
+}
+
+TEST_F(LogFileTest, AnOldFileThatCannotBeReplacedStillBoundsTheLogAndTheFileSaysWhy) {
+  std::filesystem::create_directories(path_ + ".1");  // a folder where the old file goes
+  const std::string line(900, 'y');
+  {
+    FileLogSink sink(path_);
+    for (int i = 0; i < 4000; ++i) sink.Write(LogLevel::Info, line);  // about 3.7 MB: three rotations
+  }
+  EXPECT_LE(std::filesystem::file_size(path_), FileLogSink::kLongestFile);
+  EXPECT_TRUE(std::filesystem::is_directory(path_ + ".1")) << "the folder is left as it was";
+  std::ifstream in(path_);
+  std::string first;
+  std::getline(in, first);
+  EXPECT_NE(first.find("[warning] cannot keep the full log as " + path_ + ".1 ("), std::string::npos) << first;
+  const std::string rest(std::istreambuf_iterator<char>(in), {});
+  EXPECT_EQ(rest.find("cannot keep"), std::string::npos) << "once per emptied file, not per line";
 }
 
 TEST_F(LogFileTest, APathThatIsNotARegularFileIsRefusedWithoutWaiting) {

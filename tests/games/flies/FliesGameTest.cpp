@@ -11,6 +11,7 @@
 #include "engine/diagnostics/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerInput.h"
+#include "games/flies/FlyBoostView.h"
 
 namespace nibblewick::testing {
 namespace {
@@ -211,6 +212,35 @@ TEST_F(FliesTest, ATappedFlyFliesTwiceAsFastForTwoSecondsAndCannotBeTappedMeanwh
   Frames(119);
   EXPECT_FLOAT_EQ(fly.pathFollower->Speed(), speed);
   EXPECT_TRUE(fly.worldUIButton->Intractable());
+}
+
+// A tap shows on the fly: the halo bursts wide, then glows smaller; a trail follows it through the
+// air it flew; both go with the boost.
+TEST_F(FliesTest, ATappedFlyShowsAHaloAndATrailForItsBoost) {
+  Start();
+  FlyBehaviour& fly = NewFly();
+  Frames(40);
+  auto* view = fly.gameObject().GetComponent<FlyBoostView>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_FALSE(view->trail.empty());
+  EXPECT_FALSE(view->halo->ActiveSelf());
+  logic->OnFlyClicked(fly);
+  Frames(1);
+  ASSERT_TRUE(view->halo->ActiveSelf());
+  const float burst = view->halo->transform().LocalScale().x;
+  EXPECT_GT(burst, FlyBoostView::kGlowScale * 1.5f);
+  Frames(40);
+  EXPECT_NEAR(view->halo->transform().LocalScale().x, FlyBoostView::kGlowScale, 1e-3);
+  int puffs = 0;
+  for (const auto& puff : view->trail) {
+    if (!puff->ActiveSelf()) continue;
+    ++puffs;
+    EXPECT_GT(engine::Vector3::Distance(puff->transform().Position(), fly.FlyingPosition()), 1e-4f) << "behind it";
+  }
+  EXPECT_EQ(puffs, static_cast<int>(view->trail.size()));
+  Frames(80);  // the boost is over
+  EXPECT_FALSE(view->halo->ActiveSelf());
+  for (const auto& puff : view->trail) EXPECT_FALSE(puff->ActiveSelf());
 }
 
 TEST_F(FliesTest, ASpeedBoughtDuringABoostIsWhatTheBoostEndsOn) {

@@ -153,10 +153,10 @@ TEST(WindowExecutable, ScreenshotOfEachGameShowsItsSceneTheScreensAndTheUpgradeB
                              std::to_string(game.levelIndex) + " --data-dir " + data + " >/dev/null 2>&1")
                                 .c_str()),
                 0);
-      const GameRun run =
-          RunGame(display.launcher,
-                  "--seed 1 --screenshot " + Quote(png.string()) + " --screenshot-frame 150 --data-dir " + data,
-                  dir.Path() / "stderr.txt");
+      const GameRun run = RunGame(display.launcher,
+                                  "--seed 1 --log-level info --screenshot " + Quote(png.string()) +
+                                      " --screenshot-frame 150 --data-dir " + data,
+                                  dir.Path() / "stderr.txt");
       if (run.exitCode == 2 && run.error.find("no display") != std::string::npos) {
         unavailable += std::string(display.name) + ": " + run.error;
         break;

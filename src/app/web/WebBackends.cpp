@@ -1,0 +1,24 @@
+// WebBackends.cpp: which renderer, sound and vibration the web build uses.
+#include "app/web/WebBackends.h"
+
+#include <memory>
+
+#include "platform/gl/GlRenderer.h"
+#include "platform/text/TextRasteriser.h"
+#include "platform/web/BrowserHaptics.h"
+#include "platform/web/OpenAlAudioDevice.h"
+
+namespace nibblewick::app {
+
+platform::WebCanvasFrontEnd::Backends MakeWebBackends() {
+  return {
+      [] {
+        return std::make_unique<platform::GlRenderer>(platform::GlDialect::Es30,
+                                                      platform::TextRasteriser::AssetFontFolder());
+      },
+      [](const engine::GameTime& clock) { return platform::OpenAlAudioDevice::Open(clock); },
+      [] { return std::make_unique<platform::BrowserHaptics>(); },
+  };
+}
+
+}  // namespace nibblewick::app
