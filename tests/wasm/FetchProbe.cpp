@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/devices/RetryAfter.h"
 #include "platform/web/FetchHttpClient.h"
 
 // clang-format off
@@ -45,7 +46,8 @@ std::vector<Case> MakeCases(const std::string& origin) {
   add("answer", HttpRequest{"GET", origin + "/hello", {{"X-Asked", "yes"}}, "", 10, 1 << 20},
       [](const HttpTransfer& t) {
         return Expect(t.outcome == HttpTransfer::Outcome::Answered && t.status == 200 && t.body == "hello" &&
-                          t.Header("x-echo") == "yes" && t.Header("retry-after") == "7" && t.RetryAfterSeconds() == 7.0,
+                          t.Header("x-echo") == "yes" && t.Header("retry-after") == "7" &&
+                          nibblewick::engine::RetryAfterSeconds(t, 0) == 7.0,
                       fmt::format("status {}, body '{}', x-echo '{}'", t.status, t.body, t.Header("x-echo")));
       });
   add("post", HttpRequest{"POST", origin + "/echo", {{"Content-Type", "application/json"}}, "{\"a\":1}", 10, 1 << 20},

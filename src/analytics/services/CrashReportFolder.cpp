@@ -25,11 +25,12 @@ namespace {
 
 constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 constexpr int kMaxFrames = 64;
-constexpr std::size_t kHandlerStackBytes = std::size_t{256} << 10;  // sanitizer builds need far more than 8 KiB
-
 char fatalPath[4096];  // crash/fatal-<pid>.json, prepared at install
 char fatalVersion[64];
-alignas(16) char handlerStack[kHandlerStackBytes];  // the main thread's alternate signal stack
+#ifndef __EMSCRIPTEN__
+constexpr std::size_t kHandlerStackBytes = std::size_t{256} << 10;  // sanitizer builds need far more than 8 KiB
+alignas(16) char handlerStack[kHandlerStackBytes];                  // the main thread's alternate signal stack
+#endif
 
 std::int64_t UnixMs() {
   using namespace std::chrono;
@@ -157,12 +158,16 @@ void CrashReportFolder::Install(const std::filesystem::path& dataDir, const std:
   std::strncpy(fatalVersion, version.c_str(), sizeof fatalVersion - 1);
   void* warmUp[1];
   backtrace(warmUp, 1);  // loads the unwinder now, not inside the handler
+  // NOTE: WebAssembly has neither fatal signals nor signal stacks: there a trap ends the program
+  // and the page shows its own message.
+#ifndef __EMSCRIPTEN__
   stack_t handlerStackInfo{};
   handlerStackInfo.ss_sp = handlerStack;
   handlerStackInfo.ss_size = sizeof handlerStack;
   if (sigaltstack(&handlerStackInfo, nullptr) != 0) {
     engine::Log::Warning("no stack of its own for the crash handler; a stack overflow leaves no report");
   }
+#endif
   struct sigaction action {};
   action.sa_handler = OnFatalSignal;
   sigemptyset(&action.sa_mask);

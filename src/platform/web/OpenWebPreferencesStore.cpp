@@ -13,8 +13,9 @@ std::unique_ptr<FallbackPreferencesStore> OpenWebPreferencesStore(const std::str
   try {
     return std::make_unique<FallbackPreferencesStore>(open(), open);
   } catch (const engine::Error& e) {
-    FallbackPreferencesStore::LogGoingOnInMemory(fmt::format("the save cannot be kept in this browser: {}", e.what()));
-    return std::make_unique<FallbackPreferencesStore>(nullptr, open);
+    auto store = std::make_unique<FallbackPreferencesStore>(nullptr, open);
+    store->LogGoingOnInMemory(fmt::format("the save cannot be kept in this browser: {}", e.what()));
+    return store;
   }
 }
 
