@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -52,14 +53,18 @@ void GameManager::Awake() {
   instance = this;
   isPrimary_ = true;
   BindGameData();
-  // NOTE: a level number at the top of int would wrap after one more level.
-  SalvageWholeNumberOutside("level_number", 1, kHighestLevelNumber);
-  // Any index is in play: one past the list (or beyond it) starts the cycle again.
-  SalvageWholeNumberOutside("level_index", INT_MIN, INT_MAX);
+  SalvageDamagedCounters();
   levelIndex_ = std::make_unique<IntDatabaseProperty>("level_index", 0);
   levelNum_ = std::make_unique<IntDatabaseProperty>("level_number", 1);
   levelNumber_ = levelNum_->Value();
   for (GameInfo& info : gameInfos) InitGameData(*info.gameDataWrapper);
+}
+
+void GameManager::SalvageDamagedCounters() {
+  // NOTE: a level number at the top of int would wrap after one more level.
+  SalvageWholeNumberOutside("level_number", 1, kHighestLevelNumber);
+  // Any index is in play: one past the list (or beyond it) starts the cycle again.
+  SalvageWholeNumberOutside("level_index", INT_MIN, INT_MAX);
 }
 
 void GameManager::OnDestroy() {
@@ -154,6 +159,10 @@ engine::Routine GameManager::LoadGame(GameType gameType) {
   scenes.sceneLoaded.Remove(loadedToken);
   co_await NextFrame();
   co_await NextFrame();
+  if (rewriteSave_) {
+    std::exchange(rewriteSave_, nullptr)();
+    levelNumber_ = levelNum_->Value();
+  }
 
   {
     DataManager::Transaction firstWrites;
@@ -317,6 +326,18 @@ void GameManager::MoveToNextGame() {
   BeginLoad();
   UIHandler->ShowGameplayScreen();
   UIHandler->ShowGameplayPanel();
+}
+
+void GameManager::RestartFromReplacedSave(std::function<void()> rewriteSave) {
+  if (BaseGameLogic* logic = gameLogic_.Get()) {
+    logic->onGameLevelCompleted.Remove(completedToken_);
+    logic->isGameOver = true;
+    logic->MuteAllAudioSourcesOfTheGame(true);
+  }
+  UIHandler->NextLevelRequested().Remove(nextLevelToken_);
+  rewriteSave_ = std::move(rewriteSave);
+  BeginLoad();
+  UIHandler->ShowGameplayScreen();
 }
 
 void GameManager::NextGame() {

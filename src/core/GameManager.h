@@ -7,6 +7,7 @@
 // through Instance().
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,12 @@ class GameManager : public engine::Component {
   // True from the request of a load until its logic is playing; no purchase, no pause save.
   bool IsLoading() const { return loading_; }
 
+  // The save in the store was just replaced from outside (a pasted save code): the running
+  // level is left, and the level the new save names is loaded from it. rewriteSave writes the
+  // new save again once the running level's scene is gone, over whatever that level's creatures
+  // stored in their last frames. Not while IsLoading().
+  void RestartFromReplacedSave(std::function<void()> rewriteSave);
+
   // Debug actions, for developers only: 10000 x 10^10 coins; skip to the next mini-game.
   void AddCoin();
   void NextGame();
@@ -66,6 +73,10 @@ class GameManager : public engine::Component {
   void OnHungerBtnClicked();
   void OnNumberBtnClicked();
   void OnManBtnClicked();
+
+  // Sets the two level counters aside when the store holds them outside their domains; run at
+  // creation, and on a save brought in from outside before it is accepted.
+  static void SalvageDamagedCounters();
 
   // Canvas position of a world position seen by camera, for an element of canvas.
   static engine::Vector2 WorldToCanvasPosition(const engine::RectTransform& canvas, const engine::Camera& camera,
@@ -105,6 +116,7 @@ class GameManager : public engine::Component {
 
   bool isPrimary_ = false;  // false for a second manager, which does nothing
   bool loading_ = false;
+  std::function<void()> rewriteSave_;  // set by RestartFromReplacedSave until the old scene is gone
   std::unique_ptr<IntDatabaseProperty> levelIndex_;
   std::unique_ptr<IntDatabaseProperty> levelNum_;
   int levelNumber_ = 1;  // levelNum_'s value; only this manager writes it

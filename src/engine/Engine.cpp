@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/devices/Clipboard.h"
 #include "engine/devices/Haptics.h"
 #include "engine/devices/WallClock.h"
 #include "engine/diagnostics/Errors.h"
@@ -34,7 +35,8 @@ Engine::Engine(std::uint64_t seed)
       pointers_(std::make_unique<PointerInput>(*this)),
       audio_(std::make_unique<NullAudioDevice>(time_)),
       haptics_(std::make_unique<NullHaptics>()),
-      clock_(std::make_unique<StillWallClock>()) {}
+      clock_(std::make_unique<StillWallClock>()),
+      clipboard_(std::make_unique<MemoryClipboard>()) {}
 
 Engine::~Engine() {
   scenes_->UnloadAll();
@@ -95,6 +97,10 @@ void Engine::RunLateUpdatePhase() {
 
 void Engine::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
   if (device) audio_ = std::move(device);
+}
+
+void Engine::SetClipboard(std::unique_ptr<Clipboard> clipboard) {
+  if (clipboard) clipboard_ = std::move(clipboard);
 }
 
 void Engine::SetHaptics(std::unique_ptr<Haptics> haptics) {

@@ -35,6 +35,7 @@
 namespace nibblewick::engine {
 
 class AudioDevice;
+class Clipboard;
 class Haptics;
 class WallClock;
 class PointerInput;
@@ -80,6 +81,9 @@ class Engine {
   // The time of day; a StillWallClock until the app installs the system's.
   const WallClock& Clock() const { return *clock_; }
   void SetWallClock(std::unique_ptr<WallClock> clock);
+  // A MemoryClipboard until the front end installs the system's; null is ignored.
+  Clipboard& GetClipboard() const { return *clipboard_; }
+  void SetClipboard(std::unique_ptr<Clipboard> clipboard);
 
   // A new root object in the active scene.
   GameObject& CreateObject(std::string name);
@@ -151,6 +155,7 @@ class Engine {
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<Haptics> haptics_;
   std::unique_ptr<WallClock> clock_;
+  std::unique_ptr<Clipboard> clipboard_;
   Screen screen_;
   std::vector<Ref<GameObject>> destroyedObjects_;  // marked this frame
   std::vector<Ref<Component>> destroyedComponents_;

@@ -35,6 +35,7 @@ class SdlFrontEnd : public engine::FrontEnd {
   void Present() override { window_->Present(); }
   std::unique_ptr<engine::AudioDevice> OpenAudio(const engine::GameTime& clock) override;
   std::unique_ptr<engine::Haptics> OpenHaptics() override;
+  std::unique_ptr<engine::Clipboard> OpenClipboard() override;
 
   SdlWindow& Window() { return *window_; }
 
