@@ -6,7 +6,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFI
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${rc}")
 endif()
-foreach(f bin/nibblewick share/nibblewick/data/termite.json share/nibblewick/data/bug.json
+foreach(f bin/nibblewick bin/libnibblewick_desktop.so share/nibblewick/data/termite.json share/nibblewick/data/bug.json
           share/nibblewick/fonts/DejaVuSans.ttf share/applications/nibblewick.desktop
           share/icons/hicolor/256x256/apps/nibblewick.png)
   if(NOT EXISTS ${PREFIX}/${f})
