@@ -103,7 +103,7 @@ int Run() {
   engine::Log::SetLevel(engine::LogLevel::Error);
   engine::Log::AddSink(std::make_shared<engine::ConsoleLogSink>());
   auto store = std::make_unique<engine::MemoryPreferencesStore>();
-  bench::LoadEndlessGameData(*store, parsed.query->benchCreatures);
+  bench::LoadEndlessGameData(parsed.query->benchCreatures);
   DataManager::InstallStore(std::move(store));
 
   auto* run = new BenchRun{};  // NOLINT(cppcoreguidelines-owning-memory): lives as long as the page

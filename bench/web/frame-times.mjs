@@ -48,9 +48,8 @@ async function firstPlayable(browser, origin) {
   for (let load = 1; load <= 3; ++load) {
     const page = await openPhonePage(browser);
     await page.goto(`${origin}/index.html?seed=${load}`);
-    await waitForStatus(page, (s) => s.level !== null, 'the first level', 60000);
-    const line = page.consoleLines.find((l) => l.includes('first level playable'));
-    console.log(`${load}\t${/playable (\d+) ms/.exec(line ?? '')?.[1] ?? 'not logged'}`);
+    const status = await waitForStatus(page, (s) => s.firstPlayableMs !== null, 'the first level', 60000);
+    console.log(`${load}\t${status.firstPlayableMs.toFixed(0)}`);
     await page.close();
   }
   console.log();

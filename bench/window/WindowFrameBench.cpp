@@ -155,7 +155,7 @@ int Play(platform::SdlWindow& window, const Request& request) {
 int Run(const Request& request) {
   engine::Log::SetLevel(engine::LogLevel::Error);
   auto store = std::make_unique<engine::MemoryPreferencesStore>();
-  bench::LoadEndlessGameData(*store, request.creatures);
+  bench::LoadEndlessGameData(request.creatures);
   DataManager::InstallStore(std::move(store));
   std::string error;
   auto window = platform::SdlWindow::Open("Nibblewick bench", request.width, request.height, error);
