@@ -25,14 +25,17 @@ WebCanvasFrontEnd* pageListener = nullptr;  // the one front end pagehide and pa
 
 // clang-format off
 // Whether WebGL is drawn by a rasteriser on the CPU (SwiftShader, llvmpipe), by the renderer name
-// the browser tells where it tells one. Asked of a scratch canvas: a canvas keeps the attributes of
-// its first context for good.
+// the browser tells where it tells one: the name the page's own check read, else one asked of a
+// scratch canvas (a canvas keeps the attributes of its first context for good).
 EM_JS(int, nibblewick_rasterises_on_the_cpu, (), {
-  const gl = document.createElement("canvas").getContext("webgl2");
-  const info = gl && gl.getExtension("WEBGL_debug_renderer_info");
-  const name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "";
-  const lose = gl && gl.getExtension("WEBGL_lose_context");
-  if (lose) lose.loseContext();
+  let name = globalThis.nibblewickPage ? globalThis.nibblewickPage.glRenderer : undefined;
+  if (name === undefined) {
+    const gl = document.createElement("canvas").getContext("webgl2");
+    const info = gl && gl.getExtension("WEBGL_debug_renderer_info");
+    name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "";
+    const lose = gl && gl.getExtension("WEBGL_lose_context");
+    if (lose) lose.loseContext();
+  }
   return /SwiftShader|llvmpipe|softpipe|Software/i.test(name) ? 1 : 0;
 });
 EM_JS(void, nibblewick_listen_to_page_lifecycle, (), {
