@@ -13,6 +13,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb xauth
   libgl1-mesa-dri libegl-mesa0
   sqlite3
+  # scripts/subset-fonts.sh: cuts the shipped fonts from Debian's full ones
+  fonttools fonts-dejavu-core
   # make lint
   clang-format-14 clang-tidy-14
   # make web: the WebAssembly toolchain (it brings binaryen and runs on node), and GoogleTest's

@@ -31,9 +31,9 @@ constexpr float kEndlessBite = 1e6f;       // seconds a bite takes: the level ca
 
 }  // namespace
 
-// Every mini-game's insect track starts at the asked count (the track's value is rebuilt from its
-// level, so the authored value at level 0 is the one set), so the count holds whatever the cycle
-// passes through.
+// Every mini-game's insect track starts at the asked count, so the count holds whatever the
+// cycle passes through. The authored value is the one set: the saved value is rebuilt from the
+// level, and a saved count the level does not give is set aside as damaged.
 void LoadEndlessGameData(int creatures) {
   for (GameDataWrapper& d : LoadGameDataFolder(std::string(NIBBLEWICK_ASSET_DIR) + "/data")) {
     d.numberData.initialValue = static_cast<float>(creatures);
