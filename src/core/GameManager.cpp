@@ -10,6 +10,7 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "core/Constants.h"
+#include "core/CoreState.h"
 #include "core/CrashReporter.h"
 #include "core/RoundHalfEven.h"
 #include "core/SavedDataRepair.h"
@@ -27,8 +28,6 @@ namespace {
 using engine::NextFrame;
 using MyCurrency::IdleCurrency;
 
-GameManager* instance = nullptr;
-
 constexpr double kCoinFlightInterval = 1.0;  // game seconds; rewards in between are credited at once
 constexpr float kCoinFlightSeconds = 0.8f;   // a flying coin's trip to the coin counter
 constexpr int kLayoutFramesBeforeLevel = 3;  // frames the bound screens get before the level is built
@@ -41,9 +40,10 @@ std::string EventName(const GameInfo& info, std::string_view suffix) {
 
 }  // namespace
 
-GameManager* GameManager::Instance() { return instance; }
+GameManager* GameManager::Instance() { return CurrentCore::Get().gameManager; }
 
 void GameManager::Awake() {
+  GameManager*& instance = CurrentCore::Get().gameManager;
   if (instance != nullptr) {
     engine::Log::Error("Alread have instance ");
     return;
@@ -62,6 +62,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnDestroy() {
+  GameManager*& instance = CurrentCore::Get().gameManager;
   if (instance == this) instance = nullptr;
 }
 
