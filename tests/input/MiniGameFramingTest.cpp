@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "GameContextFixture.h"
 #include "analytics/AnalyticsManager.h"
 #include "core/GameDataJson.h"
 #include "core/GameManager.h"
 #include "core/StaticData.h"
 #include "engine/Engine.h"
-#include "engine/devices/MemoryPreferencesStore.h"
 #include "engine/flow/FixedStepDriver.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -78,24 +78,17 @@ std::vector<Vector3> HiddenPlaces(BaseGameLogic& logic) {
   return places;
 }
 
-class MiniGameFramingTest : public ::testing::Test {
+class MiniGameFramingTest : public testing::GameContextTest {
  protected:
   MiniGameFramingTest() {
     for (GameDataWrapper& d : LoadGameDataFolder(std::string(NIBBLEWICK_ASSET_DIR) + "/data")) {
       StaticData::gameDataWrappers().push_back(std::make_shared<GameDataWrapper>(std::move(d)));
     }
-    AnalyticsManager::ResetClassState();
-    DataManager::InstallStore(std::make_unique<engine::MemoryPreferencesStore>());
     engine = std::make_unique<engine::Engine>(3);
     scenes::RegisterGameScenes(engine->Scenes(), false);
     engine->Scenes().LoadScene(scenes::kFirstSceneIndex);
   }
-  ~MiniGameFramingTest() override {
-    engine.reset();
-    DataManager::InstallStore(nullptr);
-    StaticData::gameDataWrappers().clear();
-    AnalyticsManager::ResetClassState();
-  }
+  ~MiniGameFramingTest() override { engine.reset(); }
 
   bool PlayingAGame() {
     engine::FixedStepDriver driver(*engine);

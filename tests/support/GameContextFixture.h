@@ -1,6 +1,6 @@
 // GameContextFixture.h: a fresh game context bound for each test, so a test starts from an empty
 // in-memory store, no game data, no game manager and an empty analytics queue, and leaves nothing
-// behind. The context ends after the test's own members (its engine).
+// behind. As a base class it ends after the test's own members (its engine).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,7 +9,8 @@
 
 namespace nibblewick::testing {
 
-class GameContextTest : public ::testing::Test {
+// For fixtures with another base (TestWithParam): list it after that base.
+class BoundGameContext {
  protected:
   GameContext& Game() { return game_; }
 
@@ -17,5 +18,7 @@ class GameContextTest : public ::testing::Test {
   GameContext game_;
   GameContext::Scope bound_{game_};
 };
+
+class GameContextTest : public ::testing::Test, protected BoundGameContext {};
 
 }  // namespace nibblewick::testing

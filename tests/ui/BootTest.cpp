@@ -6,12 +6,12 @@
 #include <chrono>
 #include <thread>
 
+#include "GameContextFixture.h"
 #include "analytics/TrackingConsentManager.h"
 #include "config/RemoteConfigUtility.h"
 #include "config/participants/RemoteConfigParticipants.h"
 #include "core/StaticData.h"
 #include "engine/Engine.h"
-#include "engine/devices/MemoryPreferencesStore.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/diagnostics/TestMode.h"
 #include "persistence/DataManager.h"
@@ -30,19 +30,12 @@ std::shared_ptr<GameDataWrapper> Authored(GameType type, int order) {
   return record;
 }
 
-class BootTest : public ::testing::Test {
+class BootTest : public testing::GameContextTest {
  protected:
-  BootTest() {
-    DataManager::InstallStore(std::make_unique<engine::MemoryPreferencesStore>());
-    config::RegisterRemoteConfigParticipants();
-    Reset();
-  }
-  ~BootTest() override {
+  BootTest() { config::RegisterRemoteConfigParticipants(); }
+  // A new launch over the same save: what the process would not keep is dropped.
+  void Restart() {
     engine_.reset();
-    Reset();
-    DataManager::InstallStore(nullptr);
-  }
-  static void Reset() {
     ServicePlatform::Install(nullptr);
     Utility::RemoteConfigUtility::ResetClassState();
     StaticData::gameDataWrappers().clear();
@@ -104,7 +97,7 @@ TEST_F(BootTest, TheResetFlagWipesTheStoreOnce) {
   EXPECT_FALSE(DataManager::GetBool("IsReset", true));
 
   DataManager::SetInt("level_index", 4);
-  Reset();
+  Restart();
   Launch();
   ASSERT_TRUE(RunUntil([&] { return Booted(); }));
   EXPECT_EQ(DataManager::GetInt("level_index", 0), 4);
@@ -114,7 +107,7 @@ TEST_F(BootTest, TheDebugLineShowsOnlyInTestMode) {
   for (bool testMode : {false, true}) {
     SCOPED_TRACE(testMode);
     engine::ScopedTestMode mode(testMode);
-    Reset();
+    Restart();
     Launch();
     LoadingScene* loading = nullptr;
     ASSERT_TRUE(RunUntil([&] { return (loading = engine_->FindObjectOfType<LoadingScene>()) != nullptr; }));
