@@ -16,9 +16,9 @@
 #include "../flies/FliesFixture.h"
 #include "../termite/TermiteFixture.h"
 #include "engine/animation/Animator.h"
+#include "games/bedroom/PersonPoseView.h"
 #include "games/bug/BugGameLogic.h"
 #include "games/flies/AnimatedCharacter.h"
-#include "games/mosquito/PersonPoseView.h"
 #include "games/termite/PhysicsObject.h"
 #include "scenes/BugScene.h"
 
