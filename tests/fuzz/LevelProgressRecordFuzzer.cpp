@@ -9,7 +9,7 @@
 
 #include "engine/devices/MemoryPreferencesStore.h"
 #include "engine/diagnostics/Errors.h"
-#include "games/termite/LevelProgressData.h"
+#include "games/progress/LevelProgressData.h"
 #include "persistence/DataManager.h"
 
 using nibblewick::DataManager;

@@ -14,8 +14,8 @@
 #include "engine/Engine.h"
 #include "engine/flow/FixedStepDriver.h"
 #include "engine/scene/Scene.h"
-#include "games/mosquito/BugGameProgressData.h"
-#include "games/mosquito/Person.h"
+#include "games/bedroom/BugGameProgressData.h"
+#include "games/bedroom/Person.h"
 #include "persistence/DataManager.h"
 
 namespace nibblewick::testing {

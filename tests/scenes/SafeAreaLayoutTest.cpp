@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "GameUiFixture.h"
+#include "../ui/GameUiFixture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 

@@ -11,14 +11,14 @@
 
 #include <fmt/format.h>
 
-#include "../FigureGap.h"
-#include "../PersonGameFixture.h"
-#include "../flies/FliesFixture.h"
-#include "../termite/TermiteFixture.h"
+#include "../games/FigureGap.h"
+#include "../games/PersonGameFixture.h"
+#include "../games/flies/FliesFixture.h"
+#include "../games/termite/TermiteFixture.h"
 #include "engine/animation/Animator.h"
+#include "games/bedroom/PersonPoseView.h"
 #include "games/bug/BugGameLogic.h"
 #include "games/flies/AnimatedCharacter.h"
-#include "games/mosquito/PersonPoseView.h"
 #include "games/termite/PhysicsObject.h"
 #include "scenes/BugScene.h"
 

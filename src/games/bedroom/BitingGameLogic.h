@@ -14,8 +14,8 @@
 #include "engine/flow/Event.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "games/mosquito/BugGameProgressData.h"
-#include "games/mosquito/Person.h"
+#include "games/bedroom/BugGameProgressData.h"
+#include "games/bedroom/Person.h"
 #include "persistence/DataManager.h"
 
 namespace nibblewick {

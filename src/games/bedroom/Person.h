@@ -12,7 +12,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/RefVisitor.h"
 #include "engine/scene/Transform.h"
-#include "games/mosquito/Pimple.h"
+#include "games/bedroom/Pimple.h"
 
 namespace nibblewick {
 

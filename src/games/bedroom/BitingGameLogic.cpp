@@ -1,5 +1,5 @@
 // BitingGameLogic.cpp
-#include "games/mosquito/BitingGameLogic.h"
+#include "games/bedroom/BitingGameLogic.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "SqliteConnection.h"
-#include "TempDir.h"
+#include "../platform/SqliteConnection.h"
+#include "../platform/TempDir.h"
 #include "platform/DataDirLock.h"
 #include "platform/SqlitePreferencesStore.h"
 

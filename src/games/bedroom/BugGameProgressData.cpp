@@ -1,6 +1,6 @@
 // BugGameProgressData.cpp: the JSON form {"levelId":..,"totalBug":..,"totalBite":..} and its
 // checked reading.
-#include "games/mosquito/BugGameProgressData.h"
+#include "games/bedroom/BugGameProgressData.h"
 
 #include <stdexcept>
 

@@ -1,5 +1,5 @@
 // Pimple.cpp
-#include "games/mosquito/Pimple.h"
+#include "games/bedroom/Pimple.h"
 
 #include "engine/Engine.h"
 #include "engine/flow/Tween.h"

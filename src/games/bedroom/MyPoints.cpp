@@ -1,5 +1,5 @@
 // MyPoints.cpp
-#include "games/mosquito/MyPoints.h"
+#include "games/bedroom/MyPoints.h"
 
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"

@@ -1,5 +1,5 @@
 // Person.cpp
-#include "games/mosquito/Person.h"
+#include "games/bedroom/Person.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,8 +1,7 @@
 // Screenshots turn GL's bottom-up rows into a top-down PNG that reads back pixel for pixel, and
-// report a file that cannot be written. stb_image's implementation for the tests lives here.
+// report a file that cannot be written.
 #include <gtest/gtest.h>
 
-#define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
 #include <vector>

@@ -1,5 +1,5 @@
 // PersonPoseView.cpp
-#include "games/mosquito/PersonPoseView.h"
+#include "games/bedroom/PersonPoseView.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "SdlEvents.h"
+#include "../platform/sdl/SdlEvents.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"

@@ -8,14 +8,10 @@
 #include <string>
 
 #include "../../ui/GameUiFixture.h"
-#include "GlDrivers.h"
+#include "../gl/GlDrivers.h"
 #include "platform/sdl/SdlWindow.h"
 #include "ui/MyPopUP.h"
 #include "ui/QuitPrompt.h"
-
-// The suppressions of lsan-gl-drivers.supp for the GL context this binary opens itself, compiled
-// in like the other sanitizer defaults (the file itself is handed to the executables it starts).
-extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libLLVM\nleak:libdbus-1.so\n"; }
 
 namespace nibblewick::testing {
 namespace {

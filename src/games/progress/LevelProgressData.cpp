@@ -1,7 +1,7 @@
 // LevelProgressData.cpp: the JSON form {"levelId":..,"progressArray":[..],"transformDatas":
 // [{"position":{"x","y","z"},"rotation":{"x","y","z"}}]}. Reading is strict: a missing or
 // mistyped member throws, and the reader treats the record as absent.
-#include "games/termite/LevelProgressData.h"
+#include "games/progress/LevelProgressData.h"
 
 #include <algorithm>
 #include <cmath>
