@@ -20,7 +20,7 @@ struct AnalyticsState {
   // backend is skipped rather than called.
   struct Service {
     engine::Ref<engine::Component> owner;
-    IAnalyticsService* service;  // owned by owner's object
+    IAnalyticsService* service = nullptr;  // owned by owner's object
     bool IsAlive() const { return owner.IsAlive(); }
   };
 
