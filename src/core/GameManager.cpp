@@ -58,6 +58,7 @@ void GameManager::Awake() {
   levelIndex_ = std::make_unique<IntDatabaseProperty>("level_index", 0);
   levelNum_ = std::make_unique<IntDatabaseProperty>("level_number", 1);
   levelNumber_ = levelNum_->Value();
+  firstLevelNumber_ = levelNumber_;
   for (GameInfo& info : gameInfos) InitGameData(*info.gameDataWrapper);
 }
 
