@@ -7,6 +7,8 @@
 #include <fstream>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "GameContextFixture.h"
 #include "config/MyReflectionUtility.h"
 #include "config/RemoteConfigState.h"

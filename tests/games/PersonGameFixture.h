@@ -16,7 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "games/bedroom/BugGameProgressData.h"
 #include "games/bedroom/Person.h"
-#include "persistence/DataManager.h"
+#include "persistence/DataManagerRecords.h"
 
 namespace nibblewick::testing {
 
