@@ -1,4 +1,4 @@
-// AnalyticsManager.cpp: the class-wide queue, registration with its readiness wait, and the
+// AnalyticsManager.cpp: the bound run's queue, registration with its readiness wait, and the
 // per-frame delivery.
 #include "analytics/AnalyticsManager.h"
 
@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include "analytics/AnalyticsState.h"
 #include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/diagnostics/TestMode.h"
@@ -22,24 +23,9 @@
 namespace nibblewick {
 namespace {
 
-// A registered backend and a weak handle on the component that carries it, so a destroyed
-// backend is skipped rather than called.
-struct Service {
-  engine::Ref<engine::Component> owner;
-  IAnalyticsService* service;
-  bool IsAlive() const { return owner.IsAlive(); }
-};
+using Service = AnalyticsState::Service;
 
-struct ClassState {
-  std::deque<EventData> eventDatas;  // waiting for delivery, oldest first
-  std::vector<Service> services;     // in registration order
-  bool initialized = false;          // every registered backend reported ready
-};
-
-ClassState& State() {
-  static ClassState state;
-  return state;
-}
+AnalyticsState& State() { return CurrentAnalytics::Get(); }
 
 // The unqualified class name of a backend, as the registration line shows it.
 std::string TypeName(const IAnalyticsService& service) {
@@ -164,7 +150,7 @@ std::map<std::string, EventData::RawValue> AnalyticsManager::ConvertToObjectDict
 }
 
 void AnalyticsManager::DeliverQueuedEvents() {
-  ClassState& state = State();
+  AnalyticsState& state = State();
   if (!state.initialized) return;
   while (!state.eventDatas.empty()) {
     EventData event = std::move(state.eventDatas.front());
@@ -176,7 +162,12 @@ void AnalyticsManager::DeliverQueuedEvents() {
 
 std::size_t AnalyticsManager::QueuedEventCount() { return State().eventDatas.size(); }
 
-void AnalyticsManager::ResetClassState() { State() = ClassState(); }
+void AnalyticsManager::ResetClassState() {
+  AnalyticsState& state = State();
+  state.eventDatas.clear();
+  state.services.clear();
+  state.initialized = false;
+}
 
 void AnalyticsManager::Start() { StartRoutine(RegisterAndAwaitServices()); }
 

@@ -1,13 +1,12 @@
 // TrackingConsentManager.cpp
 #include "analytics/TrackingConsentManager.h"
 
+#include "analytics/AnalyticsState.h"
+
 namespace nibblewick {
 namespace {
 
-TrackingConsentManager*& Last() {
-  static TrackingConsentManager* last = nullptr;
-  return last;
-}
+TrackingConsentManager*& Last() { return CurrentAnalytics::Get().consent; }
 
 }  // namespace
 

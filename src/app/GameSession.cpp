@@ -18,6 +18,7 @@
 #include "app/RunLimits.h"
 #include "app/ServiceWiring.h"
 #include "config/ServicePlatform.h"
+#include "context/GameContext.h"
 #include "core/CrashReporter.h"
 #include "core/GameDataJson.h"
 #include "core/NumberNotation.h"
@@ -38,6 +39,8 @@ namespace nibblewick::app {
 struct GameSession::State {
   std::filesystem::path assets;  // the game data's folder in use
   std::unique_ptr<platform::DataDirLock> lock;
+  GameContext game;
+  GameContext::Scope bound{game};  // the host plays every frame on the session's thread
   std::unique_ptr<engine::Engine> engine;
 };
 
@@ -124,6 +127,7 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, engine::
   const std::uint64_t seed = ChooseSeed(options);
   state->engine = std::make_unique<engine::Engine>(seed);
   engine::Engine& engine = *state->engine;
+  engine.SetGame(&state->game);
   engine.SetSafeInsets(front != nullptr ? front->SafeArea()
                                         : engine::SafeInsets{static_cast<float>(options.safeAreaTop),
                                                              static_cast<float>(options.safeAreaBottom)});

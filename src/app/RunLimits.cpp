@@ -2,7 +2,6 @@
 #include "app/RunLimits.h"
 
 #include <atomic>
-#include <optional>
 
 #include "core/GameManager.h"
 
@@ -11,14 +10,11 @@ namespace {
 
 std::atomic<bool> stopRequested{false};
 
-// Levels completed since the game manager first appeared (after the splash and loading
-// scenes): the stored level number only grows, one per completion.
+// Levels completed since the game manager appeared (after the splash and loading scenes): the
+// stored level number only grows, one per completion.
 int CompletedLevels() {
-  static std::optional<int> startLevel;
-  GameManager* manager = GameManager::Instance();
-  if (manager == nullptr) return 0;
-  if (!startLevel) startLevel = manager->LevelNumber();
-  return manager->LevelNumber() - *startLevel;
+  const GameManager* manager = GameManager::Instance();
+  return manager == nullptr ? 0 : manager->LevelNumber() - manager->FirstLevelNumber();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// RemoteConfigUtility.cpp
+// RemoteConfigUtility.cpp: the fetch routine over the bound run's platform and readiness.
 #include "config/RemoteConfigUtility.h"
 
 #include <chrono>
@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "config/MyReflectionUtility.h"
+#include "config/PlatformReadiness.h"
 #include "engine/diagnostics/Log.h"
 
 namespace nibblewick::Utility {
@@ -29,6 +30,11 @@ void CallHook(const std::string& name, const char* hookName, Hook&& hook) {
   }
 }
 
+void StoreApp(PlatformReadiness& readiness, std::shared_ptr<const PlatformApp> app) {
+  std::lock_guard lock(readiness.appMutex);
+  readiness.app = std::move(app);
+}
+
 }  // namespace
 
 void RemoteConfigUtility::Init() {
@@ -41,32 +47,34 @@ void RemoteConfigUtility::Init() {
 }
 
 void RemoteConfigUtility::InitializePlatform() {
+  // The check's thread has no run bound: it is handed this run's readiness, which outlives the
+  // platform (whose end waits for the check), also unbound, where it is created first.
+  PlatformReadiness& readiness = CurrentPlatformReadiness::Get();
   ServicePlatform& platform = ServicePlatform::Current();
   auto defaultApp = platform.DefaultInstance();
-  platform.CheckDependenciesAsync([defaultApp](DependencyStatus status) {
+  platform.CheckDependenciesAsync([defaultApp, &readiness](DependencyStatus status) {
     if (status != DependencyStatus::Available) {
       engine::Log::Error(fmt::format("Could not resolve all platform dependencies: {}", DependencyStatusName(status)));
       return;
     }
-    StoreApp(defaultApp);
+    StoreApp(readiness, defaultApp);
   });
 }
 
 std::shared_ptr<const PlatformApp> RemoteConfigUtility::LoadApp() {
-  std::lock_guard lock(appMutex);
-  return app;
-}
-
-void RemoteConfigUtility::StoreApp(std::shared_ptr<const PlatformApp> value) {
-  std::lock_guard lock(appMutex);
-  app = std::move(value);
+  PlatformReadiness& readiness = CurrentPlatformReadiness::Get();
+  std::lock_guard lock(readiness.appMutex);
+  return readiness.app;
 }
 
 bool RemoteConfigUtility::IsPlatformInitialized() { return LoadApp() != nullptr; }
 
+bool RemoteConfigUtility::IsRemoteConfigUpdated() { return CurrentPlatformReadiness::Get().remoteConfigUpdated; }
+
 void RemoteConfigUtility::ResetClassState() {
-  isRemoteConfigUpdated = false;
-  StoreApp(nullptr);
+  PlatformReadiness& readiness = CurrentPlatformReadiness::Get();
+  readiness.remoteConfigUpdated = false;
+  StoreApp(readiness, nullptr);
 }
 
 // NOTE: the wait conditions capture plain pointers (the tasks stay owned by the routine's locals):
@@ -139,7 +147,7 @@ engine::Routine RemoteConfigUtility::FetchAndActivate(config::RemoteConfigClient
     engine::Log::Info("Game Continue With local value");
     co_return;
   }
-  isRemoteConfigUpdated = true;
+  CurrentPlatformReadiness::Get().remoteConfigUpdated = true;
   engine::Log::Info(activation->result ? "Game Continue With Remote value" : "Game Continue With local value");
 }
 

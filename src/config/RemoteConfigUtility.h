@@ -1,11 +1,10 @@
 // RemoteConfigUtility.h: the start-up fetch of remote values. Init() starts the platform's
-// dependency check once per process; the routine of a fresh instance discovers the
+// dependency check once per run; the routine of a fresh instance discovers the
 // participants, registers their defaults, fetches, activates and hands over, polling the
 // platform's tasks once per frame. The loading scene runs it and waits for IsDone.
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -26,14 +25,14 @@ class RemoteConfigUtility {
 
   // The app object is present (the dependency check succeeded). Any thread.
   static bool IsPlatformInitialized();
-  // True once an activation completed in this process.
-  static bool IsRemoteConfigUpdated() { return isRemoteConfigUpdated; }
+  // True once an activation completed in the bound run.
+  static bool IsRemoteConfigUpdated();
   bool IsDone = false;  // false while the routine runs
 
   std::vector<std::shared_ptr<IRemoteConfig>> configs;  // discovered by this instance, in order
   std::vector<std::string> configNames;                 // their type names, same order
 
-  // Back to a fresh process: no app object, nothing activated. Tests only.
+  // Back to a fresh run: no app object, nothing activated. Tests only.
   static void ResetClassState();
 
  private:
@@ -44,14 +43,7 @@ class RemoteConfigUtility {
   engine::Routine FetchAndActivate(config::RemoteConfigClient& client);
   void ListKeys(const config::RemoteConfigClient& client) const;
   void HandOver();
-
-  static inline bool isRemoteConfigUpdated = false;
-  // Written once by the dependency check's thread, read by the main thread every frame (a
-  // mutex, not std::atomic<std::shared_ptr>, which the WebAssembly toolchain's library lacks).
   static std::shared_ptr<const PlatformApp> LoadApp();
-  static void StoreApp(std::shared_ptr<const PlatformApp> value);
-  static inline std::mutex appMutex;
-  static inline std::shared_ptr<const PlatformApp> app;  // guarded by appMutex
 };
 
 }  // namespace nibblewick::Utility

@@ -6,10 +6,7 @@
 namespace nibblewick {
 namespace {
 
-std::unique_ptr<ServicePlatform>& Installed() {
-  static std::unique_ptr<ServicePlatform> platform;
-  return platform;
-}
+std::unique_ptr<ServicePlatform>& Installed() { return CurrentServicePlatform::Get(); }
 
 ServicePlatformSettings WithStateFolder(ServicePlatformSettings settings) {
   if (!settings.dataDir.empty()) settings.remoteConfig.stateFolder = settings.dataDir / "remote-config";

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "config/RemoteConfigClient.h"
+#include "engine/context/RunSlot.h"
 #include "engine/devices/HttpClient.h"
 
 namespace nibblewick {
@@ -46,8 +47,9 @@ class ServicePlatform {
   ServicePlatform(const ServicePlatform&) = delete;
   ServicePlatform& operator=(const ServicePlatform&) = delete;
 
-  // Replaces the current platform (null: back to the local one).
+  // Replaces the bound run's platform (null: back to the local one).
   static void Install(std::unique_ptr<ServicePlatform> platform);
+  // The bound run's platform; a local one without network when none was installed.
   static ServicePlatform& Current();
 
   // Checks on a worker thread that the platform can work (its folder in the data dir can be
@@ -70,5 +72,8 @@ class ServicePlatform {
   std::mutex checksMutex_;
   std::vector<std::thread> checks_;
 };
+
+// The platform of the run whose game context is bound; null until installed or first used.
+using CurrentServicePlatform = engine::RunSlot<std::unique_ptr<ServicePlatform>>;
 
 }  // namespace nibblewick

@@ -12,11 +12,8 @@ struct Constants {
   // to the log. The build-wide flag of engine/TestMode.h.
   static bool& TEST_MODE() { return engine::TestMode(); }
   static constexpr const char* AB_TEST_DEFAULT_VALUE = "ab_default";
-  // The A/B variant received from remote configuration.
-  static std::string& AB_TEST_REMOTE_VALUE() {
-    static std::string value = AB_TEST_DEFAULT_VALUE;
-    return value;
-  }
+  // The A/B variant the bound run received from remote configuration.
+  static std::string& AB_TEST_REMOTE_VALUE();
 };
 
 }  // namespace nibblewick

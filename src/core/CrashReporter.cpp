@@ -1,15 +1,13 @@
-// CrashReporter.cpp: recording caught errors through the installed sink.
+// CrashReporter.cpp: recording caught errors through the bound run's sink.
 #include "core/CrashReporter.h"
 
+#include "core/CoreState.h"
 #include "engine/diagnostics/Log.h"
 
 namespace nibblewick {
 namespace {
 
-std::function<void(const std::string&)>& Sink() {
-  static std::function<void(const std::string&)> sink;
-  return sink;
-}
+std::function<void(const std::string&)>& Sink() { return CurrentCore::Get().crashSink; }
 
 }  // namespace
 

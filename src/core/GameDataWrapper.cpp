@@ -20,6 +20,21 @@ constexpr std::array<int, 31> kHungerPrices = {500,    650,    845,    1099,   1
 
 std::string GameDataWrapper::TotalCoinKey() const { return std::string(GameTypeName(gameType)) + "totalGameCoin"; }
 
+std::shared_ptr<GameDataWrapper> GameDataWrapper::WorkingCopy() const {
+  auto copy = std::make_shared<GameDataWrapper>();
+  copy->gameType = gameType;
+  copy->gameOrder = gameOrder;
+  copy->defaultStartingCoin = defaultStartingCoin;
+  copy->earning = earning;
+  copy->earningMultiplier = earningMultiplier;
+  copy->levelGrowth = levelGrowth;
+  copy->speedData = speedData;
+  copy->numberData = numberData;
+  copy->hungerData = hungerData;
+  copy->additionGameData = additionGameData;
+  return copy;
+}
+
 void GameDataWrapper::Init(int levelNumber) {
   growth_ = LevelGrowth(levelGrowth, levelNumber);
   speedData.levelGrowth = growth_;

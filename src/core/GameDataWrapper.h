@@ -29,6 +29,8 @@ class GameDataWrapper {
 
   // Creates the coin-total property anew and loads the four tracks from the store, with the
   // numbers of level levelNumber (the authored ones grown levelNumber - 1 times).
+  // Everything authored, nothing of a run (the coin-total property is made by Init).
+  std::shared_ptr<GameDataWrapper> WorkingCopy() const;
   void Init(int levelNumber = 1);
   // The starting coins and the base reward of a bite at the level of the last Init().
   MyCurrency::IdleCurrency StartingCoin() const { return growth_.Apply(defaultStartingCoin); }

@@ -11,6 +11,7 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "core/Constants.h"
+#include "core/CoreState.h"
 #include "core/CrashReporter.h"
 #include "core/RoundHalfEven.h"
 #include "core/SavedDataRepair.h"
@@ -29,8 +30,6 @@ namespace {
 using engine::NextFrame;
 using MyCurrency::IdleCurrency;
 
-GameManager* instance = nullptr;
-
 constexpr double kCoinFlightInterval = 1.0;  // game seconds; rewards in between are credited at once
 constexpr float kCoinFlightSeconds = 0.8f;   // a flying coin's trip to the coin counter
 constexpr int kLayoutFramesBeforeLevel = 3;  // frames the bound screens get before the level is built
@@ -43,9 +42,10 @@ std::string EventName(const GameInfo& info, std::string_view suffix) {
 
 }  // namespace
 
-GameManager* GameManager::Instance() { return instance; }
+GameManager* GameManager::Instance() { return CurrentCore::Get().gameManager; }
 
 void GameManager::Awake() {
+  GameManager*& instance = CurrentCore::Get().gameManager;
   if (instance != nullptr) {
     engine::Log::Error("Alread have instance ");
     return;
@@ -57,6 +57,7 @@ void GameManager::Awake() {
   levelIndex_ = std::make_unique<IntDatabaseProperty>("level_index", 0);
   levelNum_ = std::make_unique<IntDatabaseProperty>("level_number", 1);
   levelNumber_ = levelNum_->Value();
+  firstLevelNumber_ = levelNumber_;
   for (GameInfo& info : gameInfos) InitGameData(*info.gameDataWrapper);
 }
 
@@ -68,6 +69,7 @@ void GameManager::SalvageDamagedCounters() {
 }
 
 void GameManager::OnDestroy() {
+  GameManager*& instance = CurrentCore::Get().gameManager;
   if (instance == this) instance = nullptr;
 }
 

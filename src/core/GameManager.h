@@ -51,6 +51,8 @@ class GameManager : public engine::Component {
   // The stored level number as this manager last read or wrote it: the store is asked once at
   // creation, not by every frame that wants to know.
   int LevelNumber() const { return levelNumber_; }
+  // The stored level number when this manager was created: the run's first level.
+  int FirstLevelNumber() const { return firstLevelNumber_; }
   // True from the request of a load until its logic is playing; no purchase, no pause save.
   bool IsLoading() const { return loading_; }
 
@@ -120,6 +122,7 @@ class GameManager : public engine::Component {
   std::unique_ptr<IntDatabaseProperty> levelIndex_;
   std::unique_ptr<IntDatabaseProperty> levelNum_;
   int levelNumber_ = 1;  // levelNum_'s value; only this manager writes it
+  int firstLevelNumber_ = 1;
   engine::Ref<BaseGameLogic> gameLogic_;
   GameInfo* currentGameInfo_ = nullptr;                    // an element of gameInfos
   IdleCurrencyDatabaseProperty* totalGameCoin_ = nullptr;  // owned by the running game's data

@@ -1,26 +1,24 @@
-// StaticData.cpp: the shared feedback switches and mini-game data, created at first use.
+// StaticData.cpp: the bound run's feedback switches and mini-game data, created at first use.
 #include "core/StaticData.h"
 
+#include "core/CoreState.h"
+
 namespace nibblewick {
+namespace {
 
-BoolDatabaseProperty& StaticData::soundPreferance() {
-  static BoolDatabaseProperty property("sound_preferance", true);
-  return property;
+BoolDatabaseProperty& Switch(std::unique_ptr<BoolDatabaseProperty>& slot, const char* key) {
+  if (!slot) slot = std::make_unique<BoolDatabaseProperty>(key, true);
+  return *slot;
 }
 
-BoolDatabaseProperty& StaticData::musicPreferance() {
-  static BoolDatabaseProperty property("music_preferance", true);
-  return property;
-}
+}  // namespace
 
-BoolDatabaseProperty& StaticData::hapticPreferance() {
-  static BoolDatabaseProperty property("haptic_preferance", true);
-  return property;
-}
+BoolDatabaseProperty& StaticData::soundPreferance() { return Switch(CurrentCore::Get().sound, "sound_preferance"); }
 
-std::vector<std::shared_ptr<GameDataWrapper>>& StaticData::gameDataWrappers() {
-  static std::vector<std::shared_ptr<GameDataWrapper>> copies;
-  return copies;
-}
+BoolDatabaseProperty& StaticData::musicPreferance() { return Switch(CurrentCore::Get().music, "music_preferance"); }
+
+BoolDatabaseProperty& StaticData::hapticPreferance() { return Switch(CurrentCore::Get().haptic, "haptic_preferance"); }
+
+std::vector<std::shared_ptr<GameDataWrapper>>& StaticData::gameDataWrappers() { return CurrentCore::Get().gameData; }
 
 }  // namespace nibblewick

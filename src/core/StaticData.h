@@ -1,5 +1,6 @@
 // StaticData.h: the three feedback switches and the working copies of every mini-game's data,
-// shared by the whole game. The switches are created at first use, over the installed store.
+// of the run whose game context is bound (see CoreState). The switches are created at first use,
+// over the run's store.
 #pragma once
 
 #include <memory>

@@ -32,6 +32,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
+namespace nibblewick {
+class GameContext;
+}
+
 namespace nibblewick::engine {
 
 class AudioDevice;
@@ -58,6 +62,10 @@ class Engine {
   void SetTimeScale(float scale) { time_.timeScale = scale; }
   Random& GetRandom() { return random_; }
   SceneManager& Scenes() { return *scenes_; }
+  // The game context this engine plays for, owned beside it; null for an engine without one
+  // (the engine's own tests). Components reach their run's game state through it.
+  GameContext* Game() const { return game_; }
+  void SetGame(GameContext* game) { game_ = game; }
   RoutineScheduler& Routines() { return *routines_; }
   InvocationScheduler& Invocations() { return *invocations_; }
   TweenManager& Tweens() { return *tweens_; }
@@ -141,6 +149,7 @@ class Engine {
   GameTime time_;
   Random random_;
   bool paused_ = false;
+  GameContext* game_ = nullptr;  // not owned
   // The lists below come before scenes_: they outlive the components they list.
   std::unique_ptr<PhysicsWorld> physics_;
   RenderLists renderLists_;

@@ -5,17 +5,10 @@
 
 #include "engine/pointer/PointerTargeting.h"
 #include "input/IPointerCounterHandler.h"
+#include "input/TouchCounts.h"
 
 namespace nibblewick {
 namespace {
-
-constexpr std::size_t kTypicalFingers = 6;
-
-std::vector<int> MakeIdList() {
-  std::vector<int> ids;
-  ids.reserve(kTypicalFingers);
-  return ids;
-}
 
 template <class Fn>
 void ForEachHandler(engine::GameObject& target, Fn&& call) {
@@ -24,23 +17,25 @@ void ForEachHandler(engine::GameObject& target, Fn&& call) {
 
 }  // namespace
 
-int PointerCounterEventData::touchCountStatic_ = 0;
-std::vector<int> PointerCounterEventData::touchIdStatic_ = MakeIdList();
+int PointerCounterEventData::TouchCount() { return CurrentTouches::Get().count; }
+
+const std::vector<int>& PointerCounterEventData::TouchIds() { return CurrentTouches::Get().ids; }
 
 PointerCounterEventData::PointerCounterEventData(int pointerId, PointerState pointerStat) {
   processTouches(pointerStat, pointerId);
-  touchCount = touchCountStatic_;
-  touchID = touchIdStatic_;
+  touchCount = TouchCount();
+  touchID = TouchIds();
 }
 
 void PointerCounterEventData::processTouches(PointerState pointerStat, int tempTouchId) {
-  const auto known = std::find(touchIdStatic_.begin(), touchIdStatic_.end(), tempTouchId);
-  if (pointerStat == PointerState::DOWN && known == touchIdStatic_.end()) {
-    touchIdStatic_.push_back(tempTouchId);
-    ++touchCountStatic_;
-  } else if (pointerStat == PointerState::UP && known != touchIdStatic_.end()) {
-    touchIdStatic_.erase(known);
-    --touchCountStatic_;
+  TouchCounts& touches = CurrentTouches::Get();
+  const auto known = std::find(touches.ids.begin(), touches.ids.end(), tempTouchId);
+  if (pointerStat == PointerState::DOWN && known == touches.ids.end()) {
+    touches.ids.push_back(tempTouchId);
+    ++touches.count;
+  } else if (pointerStat == PointerState::UP && known != touches.ids.end()) {
+    touches.ids.erase(known);
+    --touches.count;
   }
 }
 
@@ -62,7 +57,7 @@ void PointerCounterEventData::notifyfuncs(const engine::PointerEventData& eventD
   ForEachHandler(target, [&](IPointerCounterHandler& h) { h.OnPointerCounterChanged(countOnly.touchCount); });
   // Counting again changes nothing: the id is already known or already gone.
   PointerCounterEventData full(eventData.pointerId, pointerStat);
-  full.touchCountData = {eventData.pointerId, touchCountStatic_, eventData, pointerStat,
+  full.touchCountData = {eventData.pointerId, TouchCount(), eventData, pointerStat,
                          engine::Ref<engine::GameObject>(&target)};
   ForEachHandler(target, [&](IPointerCounterHandler& h) { h.OnPointerCounterChanged(full); });
 }

@@ -1,4 +1,4 @@
-// PointerCounterEventData.h: the process-wide count of pointers down, and the report of a
+// PointerCounterEventData.h: the bound run's count of pointers down, and the report of a
 // change that goes to the count handlers on the object a pointer went down or up on. Called
 // from pointer handlers during the engine's pointer dispatch, on the main thread.
 #pragma once
@@ -31,9 +31,9 @@ class PointerCounterEventData {
   static void notifyPointerUp(engine::PointerInput& eventSystem, const engine::PointerEventData& eventData,
                               engine::GameObject& target);
 
-  // Pointers down in the whole process, and their ids in the order they went down.
-  static int TouchCount() { return touchCountStatic_; }
-  static const std::vector<int>& TouchIds() { return touchIdStatic_; }
+  // Pointers down in the bound run, and their ids in the order they went down.
+  static int TouchCount();
+  static const std::vector<int>& TouchIds();
 
   int touchCount = 0;
   PointerCounterInfo touchCountData;
@@ -43,9 +43,6 @@ class PointerCounterEventData {
   static void notifyfuncs(const engine::PointerEventData& eventData, engine::GameObject& target,
                           PointerState pointerStat);
   static void processTouches(PointerState pointerStat, int tempTouchId);
-
-  static int touchCountStatic_;
-  static std::vector<int> touchIdStatic_;
 };
 
 }  // namespace nibblewick

@@ -9,29 +9,22 @@
 
 #include <fmt/format.h>
 
-#include "engine/devices/MemoryPreferencesStore.h"
 #include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/numbers/FloatText.h"
-#include "persistence/ParsedCoinAmounts.h"
+#include "persistence/StoreState.h"
 
 namespace nibblewick {
 namespace {
 
 namespace chrono = std::chrono;
 
-std::unique_ptr<engine::PreferencesStore>& Installed() {
-  static std::unique_ptr<engine::PreferencesStore> store = std::make_unique<engine::MemoryPreferencesStore>();
-  return store;
-}
+std::unique_ptr<engine::PreferencesStore>& Installed() { return CurrentStore::Get().store; }
 
 // DataManager's own way to the store, which keeps the parsed amounts; Store() hands it out.
 engine::PreferencesStore& Current() { return *Installed(); }
 
-ParsedCoinAmounts& ParsedCoins() {
-  static ParsedCoinAmounts amounts;
-  return amounts;
-}
+ParsedCoinAmounts& ParsedCoins() { return CurrentStore::Get().parsedCoins; }
 
 // Text without the separator reads as the caller's default, which is no amount of the store's.
 bool IsCoinSaveForm(std::string_view text) { return text.find('-') != std::string_view::npos; }
@@ -304,20 +297,17 @@ DataManager::DateTime DataManager::StringToDateTime(std::string_view sDateTime) 
 
 // [SECTION] Transactions
 
-namespace {
-int openTransactions = 0;  // Transaction scopes alive now
-}  // namespace
-
 DataManager::Transaction::Transaction() {
-  if (openTransactions == 0) Current().BeginTransaction();
-  ++openTransactions;
+  StoreState& state = CurrentStore::Get();
+  if (state.openTransactions == 0) Current().BeginTransaction();
+  ++state.openTransactions;
 }
 
 // A failed commit is the store's to report (the app's store falls back to memory and logs it);
 // a destructor must not throw. Such a commit leaves the store as before the action, and the
 // app's store says nothing of it here, so no amount parsed or written during it is trusted.
 DataManager::Transaction::~Transaction() {
-  if (--openTransactions > 0) return;
+  if (--CurrentStore::Get().openTransactions > 0) return;
   ParsedCoins().ForgetAll();
   try {
     Current().CommitTransaction();

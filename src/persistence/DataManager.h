@@ -5,20 +5,14 @@
 
 #include <chrono>
 #include <cstdint>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
-
 #include "currency/IdleCurrency.h"
 #include "engine/devices/PreferencesStore.h"
-#include "engine/diagnostics/Errors.h"
 #include "engine/numbers/Decimal.h"
-#include "persistence/BoundedJson.h"
 
 namespace nibblewick {
 
@@ -81,7 +75,8 @@ class DataManager {
   // Raises engine::FormatError for a year outside 1 to 9999, which has no saved form.
   static void SetDate(std::string_view key, DateTime dt);
 
-  // Stored as the record's JSON text; T needs nlohmann-json's to_json / from_json. A record
+  // Stored as the record's JSON text; T needs nlohmann-json's to_json / from_json. Defined in
+  // persistence/DataManagerRecords.h, which the files that store records include. A record
   // whose text would not read back as a T (invalid UTF-8, a NaN written as null) raises
   // engine::FormatError and stores nothing.
   template <class T>
@@ -125,41 +120,5 @@ class DataManager {
   static std::string DateTimeToString(DateTime dateTime);
   static DateTime StringToDateTime(std::string_view sDateTime);
 };
-
-template <class T>
-void DataManager::SetObject(std::string_view key, const T& obj) {
-  std::string text;
-  try {
-    text = nlohmann::json(obj).dump();
-    static_cast<void>(ParseBoundedJson(text).template get<T>());
-  } catch (const std::exception& e) {  // the library's encoding errors and the record's own
-    throw engine::FormatError(fmt::format("record for key \"{}\" has no readable saved form: {}", key, e.what()));
-  }
-  SetString(key, text);
-}
-
-template <class T>
-std::optional<T> DataManager::GetObject(std::string_view key) {
-  std::optional<engine::PrefKind> kind = KindOf(key);
-  if (!kind) return std::nullopt;
-  if (kind != engine::PrefKind::String) {
-    SalvageDamaged(key, "a number where a record belongs");
-    return std::nullopt;
-  }
-  std::string text = GetString(key);
-  if (text.empty()) return std::nullopt;
-  try {
-    return ParseBoundedJson(text).template get<T>();
-  } catch (const std::exception& e) {  // the parser's and the record's own from_json errors
-    SalvageDamaged(key, e.what());
-    return std::nullopt;
-  }
-}
-
-template <class T>
-T DataManager::GetObject(std::string_view key, T obj) {
-  std::optional<T> stored = GetObject<T>(key);
-  return stored.has_value() ? std::move(*stored) : std::move(obj);
-}
 
 }  // namespace nibblewick

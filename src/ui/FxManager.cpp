@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/StaticData.h"
 #include "engine/Engine.h"
+#include "ui/UiState.h"
 
 namespace nibblewick {
 namespace {
@@ -15,15 +16,9 @@ void PlayFromStart(const engine::Ref<engine::AudioSource>& source) {
 
 }  // namespace
 
-bool& FxManager::isSoundOn() {
-  static bool on = false;
-  return on;
-}
+bool& FxManager::isSoundOn() { return CurrentUi::Get().soundOn; }
 
-bool& FxManager::isHaptic() {
-  static bool on = false;
-  return on;
-}
+bool& FxManager::isHaptic() { return CurrentUi::Get().haptic; }
 
 GameFeedback* FxManager::Find(const engine::Engine& engine) {
   if (GameManager* manager = GameManager::Instance()) return manager->fxManager.Get();

@@ -20,22 +20,6 @@ namespace {
 constexpr float kLoadStart = 0.2f;  // fill when the game scene's load begins
 constexpr float kLoadEnd = 0.99f;   // fill when it has loaded
 
-// Everything authored, nothing of a run (the coin-total property is made by Init).
-std::shared_ptr<GameDataWrapper> WorkingCopy(const GameDataWrapper& authored) {
-  auto copy = std::make_shared<GameDataWrapper>();
-  copy->gameType = authored.gameType;
-  copy->gameOrder = authored.gameOrder;
-  copy->defaultStartingCoin = authored.defaultStartingCoin;
-  copy->earning = authored.earning;
-  copy->earningMultiplier = authored.earningMultiplier;
-  copy->levelGrowth = authored.levelGrowth;
-  copy->speedData = authored.speedData;
-  copy->numberData = authored.numberData;
-  copy->hungerData = authored.hungerData;
-  copy->additionGameData = authored.additionGameData;
-  return copy;
-}
-
 }  // namespace
 
 void LoadingScene::Start() { StartRoutine(Prepare()); }
@@ -43,7 +27,7 @@ void LoadingScene::Start() { StartRoutine(Prepare()); }
 engine::Routine LoadingScene::Prepare() {
   std::vector<std::shared_ptr<GameDataWrapper>> copies;
   copies.reserve(gameDataWrappers.size());
-  for (const auto& authored : gameDataWrappers) copies.push_back(WorkingCopy(*authored));
+  for (const auto& authored : gameDataWrappers) copies.push_back(authored->WorkingCopy());
   gameDataWrappers = copies;
   StaticData::gameDataWrappers() = std::move(copies);
   tempProgressForUI = 0.1f;

@@ -11,20 +11,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "ui/MyPopUP.h"
+#include "ui/UiState.h"
 
 namespace nibblewick::MyPopupUtility {
 namespace {
 
-struct Registry {
-  engine::Ref<engine::Transform> popupParent;                 // null until Init
-  std::map<std::string, engine::Ref<MyPopUP>> _popupInstace;  // live popups by key
-  std::map<std::string, engine::Ref<MyPopUP>> _template;      // templates by template key
-};
+using Registry = PopupRegistry;
 
-Registry& State() {
-  static Registry registry;
-  return registry;
-}
+Registry& State() { return CurrentUi::Get().popups; }
 
 }  // namespace
 

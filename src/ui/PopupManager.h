@@ -1,4 +1,4 @@
-// PopupManager.h: the class-wide registry of popup templates and live popups. Live popups are
+// PopupManager.h: the bound run's registry of popup templates and live popups. Live popups are
 // copies of a template under one parent object (the popup layer of the canvas), found again by
 // the key their caller chose. Init/ReleaseResources are paired with the popup layer's life
 // (PopupLayer); everything runs on the main thread.

@@ -2,14 +2,12 @@
 #include "ui/VibrationManager.h"
 
 #include "engine/Engine.h"
+#include "ui/UiState.h"
 
 namespace nibblewick {
 namespace {
 
-engine::Ref<VibrationManager>& InstanceRef() {
-  static engine::Ref<VibrationManager> instance;
-  return instance;
-}
+engine::Ref<VibrationManager>& InstanceRef() { return CurrentUi::Get().vibration; }
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameContextFixture.h"
 #include "analytics/services/AnalyticsServices.h"
 #include "analytics/services/CrashReportFolder.h"
 #include "analytics/services/SocialAndAppAnalytics.h"
@@ -38,7 +39,7 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
   return lines;
 }
 
-class DeliveryTest : public ::testing::Test {
+class DeliveryTest : public testing::GameContextTest {
  protected:
   DeliveryTest() {
     dataDir_ =
@@ -307,7 +308,6 @@ class AdapterTest : public DeliveryTest {
     AnalyticsServices::Install(Services());
     adapter_ = &engine_.CreateObject("Analytics").AddComponent<SocialAndAppAnalytics>();
   }
-  ~AdapterTest() override { AnalyticsServices::Install(nullptr); }
   AnalyticsServices& Current() { return AnalyticsServices::Current(); }
 
   engine::Engine engine_{1};
@@ -315,7 +315,6 @@ class AdapterTest : public DeliveryTest {
 };
 
 TEST_F(AdapterTest, ReadyOnlyOnceTheSocialSdkAndThePlatformAreUp) {
-  Utility::RemoteConfigUtility::ResetClassState();
   engine_.Step(1.0f / 60);
   EXPECT_FALSE(adapter_->Initilized());
   Current().Poll();  // the social SDK's initialisation completes

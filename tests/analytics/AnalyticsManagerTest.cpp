@@ -1,5 +1,6 @@
 // AnalyticsManagerTest.cpp: the class-wide queue collects until every backend is ready, then
 // drains each frame in order; failures end a frame's delivery and are logged.
+#include "GameContextFixture.h"
 #include "analytics/AnalyticsManager.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 
 #include "analytics/AnalyticsManagerExtension.h"
 #include "engine/Engine.h"
-#include "engine/devices/MemoryPreferencesStore.h"
 #include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/diagnostics/TestMode.h"
@@ -40,11 +40,8 @@ class RecordingBackend : public engine::Component, public IAnalyticsService {
   std::function<void(const EventData&)> onEvent;
 };
 
-class AnalyticsManagerTest : public ::testing::Test {
+class AnalyticsManagerTest : public testing::GameContextTest {
  protected:
-  void SetUp() override { AnalyticsManager::ResetClassState(); }
-  void TearDown() override { AnalyticsManager::ResetClassState(); }
-
   engine::GameObject& ManagerObject() {
     if (manager_ == nullptr) manager_ = &engine.CreateObject("Analytics");
     return *manager_;
@@ -203,7 +200,8 @@ TEST_F(AnalyticsManagerTest, AnEventWithAnAbsentParamterIsDroppedAndEndsTheFrame
   for (bool testMode : {false, true}) {
     SCOPED_TRACE(testMode ? "test mode" : "normal");
     engine::ScopedTestMode mode(testMode);
-    AnalyticsManager::ResetClassState();
+    GameContext run;  // each mode's run from an empty queue
+    GameContext::Scope bound(run);
     journal.clear();
     engine::GameObject& object = engine.CreateObject("Analytics");
     object.AddComponent<RecordingBackend>(&journal, "A").onEvent = [](const EventData& event) {
@@ -224,11 +222,7 @@ TEST_F(AnalyticsManagerTest, AnEventWithAnAbsentParamterIsDroppedAndEndsTheFrame
   }
 }
 
-class AnalyticsQueueTest : public ::testing::Test {
- protected:
-  void SetUp() override { AnalyticsManager::ResetClassState(); }
-  void TearDown() override { AnalyticsManager::ResetClassState(); }
-};
+class AnalyticsQueueTest : public testing::GameContextTest {};
 
 TEST_F(AnalyticsQueueTest, MapsBecomeStringParametersAndShortcutsUseTheirNames) {
   AnalyticsManager::LogCustomEvent("empty", std::map<std::string, std::string>{});
@@ -245,13 +239,11 @@ TEST_F(AnalyticsQueueTest, MapsBecomeStringParametersAndShortcutsUseTheirNames) 
   EXPECT_TRUE(log.Sink().Has(LogLevel::Info, "EventName : ad_banner_shown\n"));
 }
 
-TEST(AnalyticsEventPrefix, IsStoredUnderVariantNameAndLogged) {
-  auto previous = DataManager::InstallStore(std::make_unique<engine::MemoryPreferencesStore>());
+TEST_F(AnalyticsQueueTest, TheEventPrefixIsStoredUnderVariantNameAndLogged) {
   engine::ScopedLogCapture log;
   AnalyticsManager::SetEventPrefix("variant_b");
   EXPECT_EQ(DataManager::GetString("VARIANT_NAME"), "variant_b");
   EXPECT_TRUE(log.Sink().Has(LogLevel::Info, "SetEventPrefix => variant_b"));
-  DataManager::InstallStore(std::move(previous));
 }
 
 }  // namespace

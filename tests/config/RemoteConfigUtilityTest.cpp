@@ -7,6 +7,9 @@
 #include <fstream>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
+#include "GameContextFixture.h"
 #include "config/MyReflectionUtility.h"
 #include "config/RemoteConfigState.h"
 #include "config/RemoteConfigUtility.h"
@@ -46,24 +49,18 @@ std::shared_ptr<GameDataWrapper> Record(GameType type, int order, double earning
 
 class Host : public engine::Component {};
 
-class RemoteConfigUtilityTest : public ::testing::Test {
+class RemoteConfigUtilityTest : public testing::GameContextTest {
  protected:
   RemoteConfigUtilityTest() {
     dataDir_ =
         std::filesystem::temp_directory_path() / ("nibblewick-rcu-" + std::to_string(::getpid()) + "-" +
                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dataDir_);
-    RemoteConfigUtility::ResetClassState();
     config::RegisterRemoteConfigParticipants();
     StaticData::gameDataWrappers() = {Record(GameType::Termite_game, 0, 0.1), Record(GameType::Bug_game, 1, 0.2)};
     Constants::AB_TEST_REMOTE_VALUE() = "stale";
   }
-  ~RemoteConfigUtilityTest() override {
-    ServicePlatform::Install(nullptr);
-    RemoteConfigUtility::ResetClassState();
-    StaticData::gameDataWrappers().clear();
-    std::filesystem::remove_all(dataDir_);
-  }
+  ~RemoteConfigUtilityTest() override { std::filesystem::remove_all(dataDir_); }
 
   void InstallPlatform(bool online, std::filesystem::path dataDir = {}) {
     ServicePlatformSettings settings;

@@ -105,7 +105,6 @@ TEST_F(GameTest, ARestartOverTheSameDataDirResumesTheGameWithItsCoinsAndProgress
   EXPECT_TRUE(Coins() == coins);
   EXPECT_EQ(Logic().Eaten(), eaten);
   engine_.reset();
-  DataManager::InstallStore(nullptr);
   std::filesystem::remove_all(dataDir);
 }
 

@@ -1,19 +1,10 @@
-// StoreFixture.h: a fresh in-memory preferences store for each test.
+// StoreFixture.h: a fresh game context for each test, with its in-memory preferences store.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
-#include "engine/devices/MemoryPreferencesStore.h"
-#include "persistence/DataManager.h"
+#include "GameContextFixture.h"
 
 namespace nibblewick::testing {
 
-class StoreTest : public ::testing::Test {
- protected:
-  StoreTest() { DataManager::InstallStore(std::make_unique<engine::MemoryPreferencesStore>()); }
-  ~StoreTest() override { DataManager::InstallStore(nullptr); }
-};
+using StoreTest = GameContextTest;
 
 }  // namespace nibblewick::testing

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "StoreFixture.h"
-#include "analytics/AnalyticsManager.h"
 #include "core/GameDataWrapper.h"
 #include "core/GameInfo.h"
 #include "core/GameType.h"
@@ -53,18 +52,12 @@ inline std::vector<GameInfo> TestGameInfos(int termiteScene, int bugScene) {
   return {termite, bug};
 }
 
-// The two games' data published for the test, over a fresh store and a fresh analytics queue.
+// The two games' data published for the test in its own game context.
 class TwoGamesTest : public StoreTest {
  protected:
   TwoGamesTest() {
-    AnalyticsManager::ResetClassState();
     // The bug game comes first in play order although the records list termites first.
     StaticData::gameDataWrappers() = {TestData(GameType::Termite_game, 1), TestData(GameType::Bug_game, 0)};
-  }
-  // Runs after the test's own members (its engine) are gone.
-  ~TwoGamesTest() override {
-    StaticData::gameDataWrappers().clear();
-    AnalyticsManager::ResetClassState();
   }
 };
 

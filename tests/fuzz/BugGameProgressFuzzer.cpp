@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/devices/MemoryPreferencesStore.h"
-#include "games/mosquito/BugGameProgressData.h"
+#include "games/bedroom/BugGameProgressData.h"
 #include "persistence/DataManager.h"
 
 using nibblewick::BugGameProgressData;

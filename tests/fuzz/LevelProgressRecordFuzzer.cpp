@@ -7,10 +7,12 @@
 #include <memory>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/devices/MemoryPreferencesStore.h"
 #include "engine/diagnostics/Errors.h"
-#include "games/termite/LevelProgressData.h"
-#include "persistence/DataManager.h"
+#include "games/progress/LevelProgressData.h"
+#include "persistence/DataManagerRecords.h"
 
 using nibblewick::DataManager;
 using nibblewick::LevelProgressData;

@@ -9,28 +9,24 @@
 #include <string>
 #include <vector>
 
+#include "GameContextFixture.h"
 #include "MiniGameScene.h"
 #include "engine/Engine.h"
-#include "engine/devices/MemoryPreferencesStore.h"
 #include "engine/flow/FixedStepDriver.h"
 #include "engine/scene/Scene.h"
-#include "games/mosquito/BugGameProgressData.h"
-#include "games/mosquito/Person.h"
-#include "persistence/DataManager.h"
+#include "games/bedroom/BugGameProgressData.h"
+#include "games/bedroom/Person.h"
+#include "persistence/DataManagerRecords.h"
 
 namespace nibblewick::testing {
 
 template <class Logic>
-class PersonGameTest : public ::testing::Test {
+class PersonGameTest : public testing::GameContextTest {
  protected:
   PersonGameTest(const std::string& dataFile, engine::SceneBuilder build) : build_(std::move(build)) {
-    DataManager::InstallStore(std::make_unique<engine::MemoryPreferencesStore>());
     data = LoadAuthoredGameData(dataFile);
   }
-  ~PersonGameTest() override {
-    engine_.reset();
-    DataManager::InstallStore(nullptr);
-  }
+  ~PersonGameTest() override { engine_.reset(); }
 
   // Builds the scene and binds its logic, with `insects` insects; nothing is loaded yet.
   Logic& Build(int insects = 1, std::uint64_t seed = 3) {

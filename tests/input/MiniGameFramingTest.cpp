@@ -10,21 +10,21 @@
 #include <string>
 #include <vector>
 
+#include "GameContextFixture.h"
 #include "analytics/AnalyticsManager.h"
 #include "core/GameDataJson.h"
 #include "core/GameManager.h"
 #include "core/StaticData.h"
 #include "engine/Engine.h"
-#include "engine/devices/MemoryPreferencesStore.h"
 #include "engine/flow/FixedStepDriver.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "games/bedroom/MyPoints.h"
 #include "games/bug/BugGameLogic.h"
 #include "games/flies/FliesGameLogic.h"
 #include "games/mosquito/MosquitoGameLogic.h"
-#include "games/mosquito/MyPoints.h"
 #include "games/termite/TargetObjectView.h"
 #include "games/termite/TermiteGameLogic.h"
 #include "input/CameraFraming.h"
@@ -78,24 +78,17 @@ std::vector<Vector3> HiddenPlaces(BaseGameLogic& logic) {
   return places;
 }
 
-class MiniGameFramingTest : public ::testing::Test {
+class MiniGameFramingTest : public testing::GameContextTest {
  protected:
   MiniGameFramingTest() {
     for (GameDataWrapper& d : LoadGameDataFolder(std::string(NIBBLEWICK_ASSET_DIR) + "/data")) {
       StaticData::gameDataWrappers().push_back(std::make_shared<GameDataWrapper>(std::move(d)));
     }
-    AnalyticsManager::ResetClassState();
-    DataManager::InstallStore(std::make_unique<engine::MemoryPreferencesStore>());
     engine = std::make_unique<engine::Engine>(3);
     scenes::RegisterGameScenes(engine->Scenes(), false);
     engine->Scenes().LoadScene(scenes::kFirstSceneIndex);
   }
-  ~MiniGameFramingTest() override {
-    engine.reset();
-    DataManager::InstallStore(nullptr);
-    StaticData::gameDataWrappers().clear();
-    AnalyticsManager::ResetClassState();
-  }
+  ~MiniGameFramingTest() override { engine.reset(); }
 
   bool PlayingAGame() {
     engine::FixedStepDriver driver(*engine);

@@ -7,6 +7,7 @@
 
 #include "MemoryStoreTest.h"
 #include "engine/diagnostics/Errors.h"
+#include "persistence/DataManagerRecords.h"
 #include "persistence/IdleCurrencyDatabaseProperty.h"
 
 namespace nibblewick {

@@ -1,10 +1,12 @@
 // DataManagerTest.cpp: the saved encodings and the read rules of the store facade, including
 // what damaged saved text does.
-#include "persistence/DataManager.h"
+#include "persistence/DataManagerRecords.h"
 
 #include <functional>
 #include <limits>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "MemoryStoreTest.h"
 #include "engine/diagnostics/Errors.h"

@@ -1,21 +1,21 @@
-// MemoryStoreTest.h: a fixture that gives each test a fresh in-memory store behind DataManager.
+// MemoryStoreTest.h: a fixture that binds a store of its own (fresh, in memory) behind
+// DataManager for each test: the persistence layer's piece of a game context.
 #pragma once
-
-#include <memory>
 
 #include <gtest/gtest.h>
 
-#include "engine/devices/MemoryPreferencesStore.h"
 #include "persistence/DataManager.h"
+#include "persistence/StoreState.h"
 
 namespace nibblewick::testing {
 
 class MemoryStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override { DataManager::InstallStore(std::make_unique<engine::MemoryPreferencesStore>()); }
-  void TearDown() override { DataManager::InstallStore(nullptr); }
-
   engine::PreferencesStore& Store() { return DataManager::Store(); }
+
+ private:
+  StoreState store_;
+  CurrentStore::Binding bound_{store_};
 };
 
 }  // namespace nibblewick::testing

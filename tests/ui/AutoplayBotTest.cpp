@@ -8,12 +8,12 @@
 #include <memory>
 #include <ostream>
 
+#include "GameContextFixture.h"
 #include "analytics/AnalyticsManager.h"
 #include "core/GameDataJson.h"
 #include "core/GameManager.h"
 #include "core/StaticData.h"
 #include "engine/Engine.h"
-#include "engine/devices/MemoryPreferencesStore.h"
 #include "engine/flow/FixedStepDriver.h"
 #include "persistence/DataManager.h"
 #include "scenes/SceneRegistry.h"
@@ -37,10 +37,9 @@ struct TieCase {
 };
 
 // The bug level: its screen shows all four upgrade buttons (the termite level has no extra one).
-class AutoplayBotTieTest : public ::testing::TestWithParam<TieCase> {
+class AutoplayBotTieTest : public ::testing::TestWithParam<TieCase>, protected testing::BoundGameContext {
  protected:
   AutoplayBotTieTest() {
-    DataManager::InstallStore(std::make_unique<engine::MemoryPreferencesStore>());
     for (GameDataWrapper& d : LoadGameDataFolder(std::string(NIBBLEWICK_ASSET_DIR) + "/data")) {
       if (d.gameType == GameType::Bug_game) {
         DataManager::SetInt("level_index", d.gameOrder);
@@ -48,13 +47,6 @@ class AutoplayBotTieTest : public ::testing::TestWithParam<TieCase> {
       }
       StaticData::gameDataWrappers().push_back(std::make_shared<GameDataWrapper>(std::move(d)));
     }
-    AnalyticsManager::ResetClassState();
-  }
-  ~AutoplayBotTieTest() override {
-    engine_.reset();
-    DataManager::InstallStore(nullptr);
-    StaticData::gameDataWrappers().clear();
-    AnalyticsManager::ResetClassState();
   }
 
   // Loads the game scene with its bot and runs until the bug level plays.

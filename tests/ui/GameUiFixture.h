@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GameContextFixture.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/EventData.h"
 #include "core/BaseGameLogic.h"
@@ -16,7 +17,6 @@
 #include "core/GameInfo.h"
 #include "engine/Engine.h"
 #include "engine/devices/Haptics.h"
-#include "engine/devices/MemoryPreferencesStore.h"
 #include "engine/flow/FixedStepDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -64,13 +64,9 @@ struct GameSetup {
   double coins = 0;
 };
 
-class GameUiTest : public ::testing::Test {
+class GameUiTest : public testing::GameContextTest {
  protected:
   GameUiTest() {
-    DataManager::InstallStore(std::make_unique<engine::MemoryPreferencesStore>());
-    AnalyticsManager::ResetClassState();
-    FxManager::isSoundOn() = false;
-    FxManager::isHaptic() = false;
     auto recording = std::make_unique<engine::RecordingHaptics>();
     haptics = recording.get();
     engine.SetHaptics(std::move(recording));
@@ -81,11 +77,6 @@ class GameUiTest : public ::testing::Test {
     Frames(1);
     ui.uiHandler->loadingScreen->Hide();
   }
-  ~GameUiTest() override {
-    AnalyticsManager::ResetClassState();
-    DataManager::InstallStore(nullptr);
-  }
-
   // Builds the game's data over the store, binds it to the handler and starts the screen.
   void Bind(const GameSetup& setup = {}) {
     auto data = std::make_shared<GameDataWrapper>();

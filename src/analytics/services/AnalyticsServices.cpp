@@ -6,10 +6,7 @@
 namespace nibblewick::analytics {
 namespace {
 
-std::unique_ptr<AnalyticsServices>& Installed() {
-  static std::unique_ptr<AnalyticsServices> services;
-  return services;
-}
+std::unique_ptr<AnalyticsServices>& Installed() { return CurrentAnalyticsServices::Get(); }
 
 std::filesystem::path InAnalytics(const std::filesystem::path& dataDir, const char* name) {
   return dataDir.empty() ? std::filesystem::path() : dataDir / "analytics" / name;

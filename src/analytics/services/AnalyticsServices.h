@@ -11,6 +11,7 @@
 #include "analytics/services/AnalyticsClients.h"
 #include "analytics/services/AnalyticsUploader.h"
 #include "analytics/services/EventOutbox.h"
+#include "engine/context/RunSlot.h"
 #include "engine/devices/HttpClient.h"
 
 namespace nibblewick::analytics {
@@ -64,5 +65,8 @@ class AnalyticsServices {
   AnalyticsUploader appUploader_;
   AnalyticsUploader socialUploader_;
 };
+
+// The services of the run whose game context is bound; null until installed or first used.
+using CurrentAnalyticsServices = engine::RunSlot<std::unique_ptr<AnalyticsServices>>;
 
 }  // namespace nibblewick::analytics

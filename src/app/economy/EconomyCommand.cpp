@@ -1,4 +1,4 @@
-// EconomyCommand.cpp: arguments, the runs in worker processes, the report.
+// EconomyCommand.cpp: arguments, the runs on worker threads, the report.
 #include "app/economy/EconomyCommand.h"
 
 #include "BuildInfo.h"
@@ -22,7 +22,7 @@
 #include "app/economy/LevelsChart.h"
 #include "app/economy/LevelsTable.h"
 #include "app/economy/RunRecordJson.h"
-#include "app/economy/WorkerProcesses.h"
+#include "app/economy/WorkerThreads.h"
 #include "config/AtomicFile.h"
 #include "core/GameDataJson.h"
 #include "engine/diagnostics/Errors.h"
@@ -76,7 +76,7 @@ std::optional<EconomyOptions> Parse(const std::vector<std::string>& args, std::o
       ->check(WholeNumberFrom(1, kMostRuns));
   cli.add_option(
          "--jobs", o.jobs,
-         fmt::format("Runs at the same time, each in its own process: 1 to {} (default: one per core)", kMostJobs))
+         fmt::format("Runs at the same time, each on its own thread: 1 to {} (default: one per core)", kMostJobs))
       ->check(WholeNumberFrom(1, kMostJobs));
   cli.add_option("--seed", o.firstSeed, "The first seed; the runs use this one and the next ones (default 1)")
       ->check(UnsignedWholeNumber());
@@ -148,8 +148,8 @@ std::optional<std::vector<GameRuns>> PlayAll(const EconomyOptions& o,
   }
   const auto started = std::chrono::steady_clock::now();
   EconomyProgress progress(err, errIsTerminal, plan.size());
-  // Each job runs in its own process, so handing it the shared records changes nothing here.
-  const auto outcomes = RunInWorkerProcesses(
+  // Each run plays its own copy of the records in its own game context.
+  const auto outcomes = RunOnWorkerThreads(
       plan.size(), static_cast<std::size_t>(o.jobs),
       [&](std::size_t i) { return RunRecordToJson(PlayEconomyRun(plan[i], records)); },
       [&](std::size_t i, const JobOutcome& outcome) { progress.RunEnded(plan[i], outcome); });
@@ -175,7 +175,7 @@ std::optional<std::vector<LevelsRun>> PlayLevels(const EconomyOptions& o,
   }
   const auto started = std::chrono::steady_clock::now();
   EconomyProgress progress(err, errIsTerminal, plan.size());
-  const auto outcomes = RunInWorkerProcesses(
+  const auto outcomes = RunOnWorkerThreads(
       plan.size(), static_cast<std::size_t>(o.jobs),
       [&](std::size_t i) {
         return RunRecordsToJson(PlayEconomyLevels(plan[i].seed, static_cast<int>(o.levels), records));
@@ -234,7 +234,7 @@ int RunEconomyCommand(const std::vector<std::string>& args, std::ostream& out, s
     }
     const auto games = PlayAll(*options, records, err, errIsTerminal);
     return games ? Report(*options, *games, out, err) : kExitRunFailed;
-  } catch (const engine::Error& e) {  // no worker process could be started, or a record came back unreadable
+  } catch (const engine::Error& e) {  // no worker thread could be started, or a record came back unreadable
     err << "nibblewick economy: " << e.what() << '\n';
     return kExitRunFailed;
   }

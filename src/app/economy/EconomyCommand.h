@@ -1,6 +1,6 @@
 // EconomyCommand.h: `nibblewick economy`, the game designers' look at the coin economy before a
 // remote-config change goes out. It plays every asked mini-game headless with the autoplay bot
-// once per seed, each run in a worker process of its own from a fresh in-memory store, with the
+// once per seed, each run on a worker thread in a game context of its own from a fresh in-memory store, with the
 // authored game data or with a config document's retuning of it; then prints a table per
 // mini-game and, when asked, writes a chart of the coin curves.
 #pragma once

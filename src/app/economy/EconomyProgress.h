@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "app/economy/EconomyRun.h"
-#include "app/economy/WorkerProcesses.h"
+#include "app/economy/WorkerThreads.h"
 
 namespace nibblewick::app::economy {
 

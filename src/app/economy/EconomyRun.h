@@ -19,16 +19,16 @@ struct PlannedRun {
   std::uint64_t seed = 1;  // seeds the engine, so every draw of the run
 };
 
-// records: the data of every mini-game to play with (the authored data, perhaps retuned by a
-// config document); the run takes them over and puts the asked game first in the order. Uses the
-// process-wide game state (the store, the game data, the game manager), so one run per process
-// at a time. Throws engine::Error when the level does not complete within kLongestRunSeconds.
-RunRecord PlayEconomyRun(const PlannedRun& planned, std::vector<std::shared_ptr<GameDataWrapper>> records);
+// authored: the data of every mini-game to play with (the authored data, perhaps retuned by a
+// config document), left as it is: the run plays copies in a game context of its own, with the
+// asked game first in the order, so runs may play at the same time on different threads.
+// Throws engine::Error when the level does not complete within kLongestRunSeconds.
+RunRecord PlayEconomyRun(const PlannedRun& planned, const std::vector<std::shared_ptr<GameDataWrapper>>& authored);
 
-// Plays `levels` levels through the cycle from a fresh store, in the records' own order, with
-// seed; one record per level, in level order. Same process-wide state and limits (per level) as
+// Plays `levels` levels through the cycle from a fresh store, in the authored order, with seed;
+// one record per level, in level order. Same context of its own and limits (per level) as
 // PlayEconomyRun.
 std::vector<RunRecord> PlayEconomyLevels(std::uint64_t seed, int levels,
-                                         std::vector<std::shared_ptr<GameDataWrapper>> records);
+                                         const std::vector<std::shared_ptr<GameDataWrapper>>& authored);
 
 }  // namespace nibblewick::app::economy

@@ -1,4 +1,4 @@
-// RunRecordJson.h: a RunRecord as JSON text, the form in which a run's worker process hands its
+// RunRecordJson.h: a RunRecord as JSON text, the form in which a run's worker hands its
 // record to the command.
 #pragma once
 

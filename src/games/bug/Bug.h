@@ -11,8 +11,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/RefVisitor.h"
-#include "games/mosquito/InsectTripState.h"
-#include "games/mosquito/Pimple.h"
+#include "games/bedroom/InsectTripState.h"
+#include "games/bedroom/Pimple.h"
 
 namespace nibblewick {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
+#include "games/bedroom/BitingGameLogic.h"
+#include "games/bedroom/MyPoints.h"
 #include "games/bug/Bug.h"
-#include "games/mosquito/BitingGameLogic.h"
-#include "games/mosquito/MyPoints.h"
 
 namespace nibblewick {
 

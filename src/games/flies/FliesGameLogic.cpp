@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/scene/GameObject.h"
-#include "persistence/DataManager.h"
+#include "persistence/DataManagerRecords.h"
 
 namespace nibblewick {
 

@@ -17,7 +17,7 @@
 #include "games/flies/AnimatedCharacter.h"
 #include "games/flies/CakeGameLevelView.h"
 #include "games/flies/FlyBehaviour.h"
-#include "games/termite/LevelProgressData.h"
+#include "games/progress/LevelProgressData.h"
 
 namespace nibblewick {
 

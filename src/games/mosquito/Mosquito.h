@@ -14,8 +14,8 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/RefVisitor.h"
 #include "engine/scene/Transform.h"
-#include "games/mosquito/InsectTripState.h"
-#include "games/mosquito/Pimple.h"
+#include "games/bedroom/InsectTripState.h"
+#include "games/bedroom/Pimple.h"
 
 namespace nibblewick {
 

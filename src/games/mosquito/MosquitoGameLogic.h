@@ -9,9 +9,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Ref.h"
-#include "games/mosquito/BitingGameLogic.h"
+#include "games/bedroom/BitingGameLogic.h"
+#include "games/bedroom/MyPoints.h"
 #include "games/mosquito/Mosquito.h"
-#include "games/mosquito/MyPoints.h"
 
 namespace nibblewick {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
-#include "games/termite/LevelProgressData.h"
+#include "games/progress/LevelProgressData.h"
 #include "games/termite/PartModel.h"
 #include "games/termite/PartTypeView.h"
 #include "games/termite/TargetObjectView.h"

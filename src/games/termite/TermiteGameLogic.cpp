@@ -12,7 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "games/termite/PhysicsObject.h"
-#include "persistence/DataManager.h"
+#include "persistence/DataManagerRecords.h"
 
 namespace nibblewick {
 

@@ -1,6 +1,7 @@
 // GameStatusTest.cpp: the status the web page publishes, read off the real game scene on a fresh
 // save: nothing before a level plays, then the level, the mini-game, the coins, the camera's zoom
 // and the tutorial's button in CSS pixels, a tap on which is the tutorial's purchase.
+#include "GameContextFixture.h"
 #include "app/web/GameStatus.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 #include "core/GameManager.h"
 #include "core/StaticData.h"
 #include "engine/Engine.h"
-#include "engine/devices/MemoryPreferencesStore.h"
 #include "engine/flow/FixedStepDriver.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerInput.h"
@@ -26,22 +26,15 @@ namespace {
 
 constexpr float kPixelRatio = 3;
 
-class GameStatusTest : public ::testing::Test {
+class GameStatusTest : public testing::GameContextTest {
  protected:
   GameStatusTest() {
-    DataManager::InstallStore(std::make_unique<engine::MemoryPreferencesStore>());
     for (GameDataWrapper& d : LoadGameDataFolder(std::string(NIBBLEWICK_ASSET_DIR) + "/data"))
       StaticData::gameDataWrappers().push_back(std::make_shared<GameDataWrapper>(std::move(d)));
-    AnalyticsManager::ResetClassState();
     engine_.SetScreenSize(1170, 2532);
     scenes::RegisterGameScenes(engine_.Scenes(), false);
   }
-  ~GameStatusTest() override {
-    engine_.Scenes().UnloadAll();
-    DataManager::InstallStore(nullptr);
-    StaticData::gameDataWrappers().clear();
-    AnalyticsManager::ResetClassState();
-  }
+  ~GameStatusTest() override { engine_.Scenes().UnloadAll(); }
   nlohmann::json Status() { return nlohmann::json::parse(GameStatusJson(engine_, {kPixelRatio, false, kInstallId})); }
 
   static constexpr const char* kInstallId = "0f8e2b1c-3d4a-4b5c-8d6e-7f8091a2b3c4";

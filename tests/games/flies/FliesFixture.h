@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "../MiniGameScene.h"
+#include "GameContextFixture.h"
 #include "engine/Engine.h"
-#include "engine/devices/MemoryPreferencesStore.h"
 #include "engine/flow/FixedStepDriver.h"
 #include "games/flies/FliesGameLogic.h"
 #include "persistence/DataManager.h"
@@ -16,19 +16,15 @@
 
 namespace nibblewick::testing {
 
-class FliesTest : public ::testing::Test {
+class FliesTest : public testing::GameContextTest {
  protected:
   static constexpr float kFrame = engine::FixedStepDriver::kDefaultStep;
 
   FliesTest() {
-    DataManager::InstallStore(std::make_unique<engine::MemoryPreferencesStore>());
     data = LoadAuthoredGameData("flies.json");
     data->numberData.value = 0;  // flies are made by the tests unless one says otherwise
   }
-  ~FliesTest() override {
-    engine_.reset();
-    DataManager::InstallStore(nullptr);
-  }
+  ~FliesTest() override { engine_.reset(); }
 
   // Builds the scene and binds its logic to the data.
   FliesGameLogic& Build() {

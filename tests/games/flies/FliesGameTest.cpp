@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "FliesFixture.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerInput.h"
 #include "games/flies/FlyBoostView.h"
+#include "persistence/DataManagerRecords.h"
 
 namespace nibblewick::testing {
 namespace {

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "GameContextFixture.h"
 #include "analytics/AnalyticsManager.h"
 #include "core/GameDataJson.h"
 #include "core/GameManager.h"
@@ -24,20 +25,16 @@
 namespace nibblewick::testing {
 namespace {
 
-class FliesPlaythroughTest : public ::testing::Test {
+class FliesPlaythroughTest : public testing::GameContextTest {
  protected:
   FliesPlaythroughTest() {
     std::filesystem::remove_all(dataDir_);
     for (GameDataWrapper& d : LoadGameDataFolder(std::string(NIBBLEWICK_ASSET_DIR) + "/data")) {
       StaticData::gameDataWrappers().push_back(std::make_shared<GameDataWrapper>(std::move(d)));
     }
-    AnalyticsManager::ResetClassState();
   }
   ~FliesPlaythroughTest() override {
     engine_.reset();
-    DataManager::InstallStore(nullptr);
-    StaticData::gameDataWrappers().clear();
-    AnalyticsManager::ResetClassState();
     std::filesystem::remove_all(dataDir_);
   }
 

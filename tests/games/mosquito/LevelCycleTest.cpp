@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "GameContextFixture.h"
 #include "analytics/AnalyticsManager.h"
 #include "core/GameDataJson.h"
 #include "core/GameManager.h"
@@ -25,10 +26,11 @@ namespace {
 TEST(LevelCycleTest, EveryGamePlaysInTheConfiguredOrderAndTheCycleWraps) {
   const auto dataDir = std::filesystem::temp_directory_path() / ("nw-cycle-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dataDir);
+  GameContext game;
+  GameContext::Scope bound(game);
   for (GameDataWrapper& d : LoadGameDataFolder(std::string(NIBBLEWICK_ASSET_DIR) + "/data")) {
     StaticData::gameDataWrappers().push_back(std::make_shared<GameDataWrapper>(std::move(d)));
   }
-  AnalyticsManager::ResetClassState();
   DataManager::InstallStore(platform::OpenPreferencesStore(dataDir));
   {
     engine::Engine engine(9);
@@ -55,9 +57,6 @@ TEST(LevelCycleTest, EveryGamePlaysInTheConfiguredOrderAndTheCycleWraps) {
     EXPECT_EQ(manager->gameInfos.size(), 4u);  // termite, bug, mosquito, flies
     EXPECT_EQ(manager->levelNum().Value(), static_cast<int>(expected.size()));
   }
-  DataManager::InstallStore(nullptr);
-  StaticData::gameDataWrappers().clear();
-  AnalyticsManager::ResetClassState();
   std::filesystem::remove_all(dataDir);
 }
 

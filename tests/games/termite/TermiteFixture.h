@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "../MiniGameScene.h"
+#include "GameContextFixture.h"
 #include "core/GameDataJson.h"
 #include "engine/Engine.h"
-#include "engine/devices/MemoryPreferencesStore.h"
 #include "engine/flow/FixedStepDriver.h"
 #include "games/termite/TermiteGameLogic.h"
 #include "persistence/DataManager.h"
@@ -29,16 +29,10 @@ class Ticker : public engine::Component {
   }
 };
 
-class TermiteTest : public ::testing::Test {
+class TermiteTest : public testing::GameContextTest {
  protected:
-  TermiteTest() {
-    DataManager::InstallStore(std::make_unique<engine::MemoryPreferencesStore>());
-    data = LoadAuthoredGameData("termite.json");
-  }
-  ~TermiteTest() override {
-    engine_.reset();
-    DataManager::InstallStore(nullptr);
-  }
+  TermiteTest() { data = LoadAuthoredGameData("termite.json"); }
+  ~TermiteTest() override { engine_.reset(); }
 
   // Builds the scene and binds its logic; Start() then loads the level as the manager would.
   TermiteGameLogic& Build() {

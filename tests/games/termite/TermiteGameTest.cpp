@@ -11,6 +11,7 @@
 #include "engine/diagnostics/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "games/termite/PhysicsObject.h"
+#include "persistence/DataManagerRecords.h"
 
 namespace nibblewick::testing {
 namespace {

@@ -8,6 +8,7 @@
 #include "TermiteFixture.h"
 #include "engine/diagnostics/Log.h"
 #include "games/termite/PhysicsObject.h"
+#include "persistence/DataManagerRecords.h"
 
 namespace nibblewick::testing {
 namespace {
