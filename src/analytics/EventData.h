@@ -47,10 +47,10 @@ class EventData {
 
   using Paramters = std::vector<std::unique_ptr<EventParamter>>;
 
-  explicit EventData(std::string eventName) : eventName(std::move(eventName)) {}
+  explicit EventData(std::string name) : eventName(std::move(name)) {}
   // Adopts the given parameters.
-  EventData(std::string eventName, Paramters eventParamters)
-      : eventName(std::move(eventName)), eventParamters(std::move(eventParamters)) {}
+  EventData(std::string name, Paramters parameters)
+      : eventName(std::move(name)), eventParamters(std::move(parameters)) {}
 
   void Add(std::string key, std::string val);
   void Add(std::string key, std::int32_t val);

@@ -90,8 +90,8 @@ std::string IdleCurrencyToLongString::Formater(const IdleCurrency& idleCurrency)
   const std::int64_t e = shown.exp;
   std::string text = twoDecimals_.Format(shown.value);
   if (e < 3) return text;
-  if (e <= 14) return text.append(" ").append(PremitiveSuffixes[e / 3 - 1]);
-  if (e <= 240) return text.append(" ").append(FutureSuffixes[(e - 15) / 3]);
+  if (e <= 14) return text.append(" ").append(PremitiveSuffixes[static_cast<std::size_t>(e / 3 - 1)]);
+  if (e <= 240) return text.append(" ").append(FutureSuffixes[static_cast<std::size_t>((e - 15) / 3)]);
   return fmt::format("{}+e{}", text, e);
 }
 

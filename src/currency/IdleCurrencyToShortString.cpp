@@ -21,9 +21,9 @@ std::string IdleCurrencyToShortString::Formater(const IdleCurrency& idleCurrency
   if (IsShownAsZero(shown)) return "0";
   const std::int64_t e = shown.exp;
   if (e < 3) return wholeNumber_.Format(shown.value);
-  if (e < 15) return format.Format(shown.value) + PremitiveAlphapets[e / 3 - 1];
+  if (e < 15) return format.Format(shown.value) + PremitiveAlphapets[static_cast<std::size_t>(e / 3 - 1)];
   if (e <= 482) {
-    const std::int64_t n = (e - 15) / 3;
+    const auto n = static_cast<std::size_t>((e - 15) / 3);
     return format.Format(shown.value) + FutureAlphapets[n / 26] + FutureAlphapets[n % 26];
   }
   return fmt::format("{}+e{}", format.Format(shown.value), e);

@@ -2,6 +2,7 @@
 // at both ends. Holds its own copy of the elements.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,7 +20,7 @@ class CircularArray {
   const T& Next() {
     if (count == 0) throw engine::DivideByZeroError("a circular array without elements cannot step");
     index = (index + 1) % count;
-    return array[index];
+    return array[static_cast<std::size_t>(index)];
   }
 
   // From the first element, and on the first call, wraps to the last. Raises
@@ -27,7 +28,7 @@ class CircularArray {
   const T& Previous() {
     if (count == 0) throw engine::KeyNotFoundError("a circular array without elements cannot step");
     index = index - 1 < 0 ? count - 1 : index - 1;
-    return array[index];
+    return array[static_cast<std::size_t>(index)];
   }
 
  private:

@@ -174,7 +174,7 @@ std::int64_t DataManager::GetLong(std::string_view key, std::int64_t defaultValu
 void DataManager::SetLong(std::string_view key, std::int64_t value) {
   char buffer[24];
   auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  SetString(key, std::string_view(buffer, end - buffer));
+  SetString(key, std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }
 
 engine::Decimal DataManager::GetDecimal(std::string_view key, const engine::Decimal& defaultValue) {
@@ -287,7 +287,8 @@ DataManager::DateTime DataManager::StringToDateTime(std::string_view sDateTime) 
   bool read = shaped && ReadField(sDateTime, 0, 2, month) && ReadField(sDateTime, 3, 2, day) &&
               ReadField(sDateTime, 6, 4, year) && ReadField(sDateTime, 11, 2, hour) &&
               ReadField(sDateTime, 14, 2, minute) && ReadField(sDateTime, 17, 2, second);
-  chrono::year_month_day date{chrono::year(year), chrono::month(month), chrono::day(day)};
+  chrono::year_month_day date{chrono::year(year), chrono::month(static_cast<unsigned>(month)),
+                              chrono::day(static_cast<unsigned>(day))};
   if (!read || year < 1 || !date.ok() || hour > 23 || minute > 59 || second > 59) {
     throw engine::FormatError("not a date of the form MM/dd/yyyy HH:mm:ss");
   }

@@ -139,7 +139,8 @@ class SqlitePreferencesStore::Impl::Query {
   int Int(int column) const { return sqlite3_column_int(stmt_, column); }
   std::string Text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-    return text == nullptr ? std::string() : std::string(text, sqlite3_column_bytes(stmt_, column));
+    return text == nullptr ? std::string()
+                           : std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)));
   }
   float Float(int column) const {
     if (sqlite3_column_type(stmt_, column) == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();

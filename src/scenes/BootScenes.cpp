@@ -103,7 +103,7 @@ void BuildLoadingScene(engine::Scene& scene, const std::vector<std::shared_ptr<G
   GameObject& consent = scene.CreateObject("TrackingConsentManager");
   engine::Ref<LoadingScene> target(&loading);
   consent.AddComponent<TrackingConsentManager>().onGameReadyToInit.Add([target] {
-    if (auto* scene = target.Get()) scene->StartGame();
+    if (auto* loadingScene = target.Get()) loadingScene->StartGame();
   });
 }
 

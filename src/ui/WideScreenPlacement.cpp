@@ -17,13 +17,13 @@ void MoveTo(engine::RectTransform& rect, const WideScreenPlacement::Place& place
 bool WideScreenPlacement::IsWide() const { return engine().GetScreen().Aspect() >= kWideAspect; }
 
 void WideScreenPlacement::Update() {
-  const bool wide = IsWide();
-  if (shown_ == static_cast<int>(wide)) return;
-  shown_ = static_cast<int>(wide);
-  MoveTo(static_cast<engine::RectTransform&>(transform()), wide ? this->wide : tall);
+  const bool isWide = IsWide();
+  if (shown_ == static_cast<int>(isWide)) return;
+  shown_ = static_cast<int>(isWide);
+  MoveTo(static_cast<engine::RectTransform&>(transform()), isWide ? wide : tall);
   if (engine::Text* text = pointer.Get()) {
-    MoveTo(text->Rect(), wide ? pointerWide : pointerTall);
-    text->SetText(wide ? glyphWide : glyphTall);
+    MoveTo(text->Rect(), isWide ? pointerWide : pointerTall);
+    text->SetText(isWide ? glyphWide : glyphTall);
   }
 }
 

@@ -179,7 +179,7 @@ TEST_F(DeliveryTest, ABadRequestIsolatesAndDropsTheRejectedEventOnly) {
   std::vector<std::string> delivered;
   const auto requests = server_.Requests();
   ASSERT_EQ(requests.size(), 6u);
-  for (int i : {2, 5}) {
+  for (std::size_t i : {2u, 5u}) {
     for (const auto& uuid : BatchUuids(requests[i])) delivered.push_back(uuid);
   }
   EXPECT_EQ(delivered.size(), 3u);

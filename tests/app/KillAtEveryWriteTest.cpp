@@ -47,7 +47,7 @@ void ExpectWholeTracks(platform::SqlitePreferencesStore& store, const MiniGame& 
   }
   const std::string number = std::string(game.keyPrefix) + "_number";
   if (store.HasKey(number + "_level")) {
-    EXPECT_EQ(store.GetFloat(number + "_value", 0), 1.0f + store.GetInt(number + "_level", 0));
+    EXPECT_EQ(store.GetFloat(number + "_value", 0), 1.0f + static_cast<float>(store.GetInt(number + "_level", 0)));
   }
 }
 
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(MiniGames, KillAtEveryWriteTest,
                                            MiniGame{"Bug", 1, "Bug_game", "progress_bugGame"},
                                            MiniGame{"Mosquito", 2, "Mosquito_game", "progress_mosquitoGame"},
                                            MiniGame{"Flies", 3, "FliesGame", "fly_progress_cake"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace nibblewick

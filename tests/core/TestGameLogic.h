@@ -37,7 +37,7 @@ class TestGameLogic : public BaseGameLogic {
       clock_ -= biteTime;
       ++eaten_;
       GiveCoinToPlayer({0, 0, 0}, coinRewardPerBite() * profitMultiplier);
-      OnProgressUpdate(static_cast<float>(eaten_) / parts_);
+      OnProgressUpdate(static_cast<float>(eaten_) / static_cast<float>(parts_));
       if (eaten_ == parts_) {
         isGameOver = true;
         onGameLevelCompleted.Raise();
@@ -54,7 +54,7 @@ class TestGameLogic : public BaseGameLogic {
   }
   void LoadLevelData() override {
     eaten_ = DataManager::GetInt(Key(), 0);
-    OnProgressUpdate(static_cast<float>(eaten_) / parts_);
+    OnProgressUpdate(static_cast<float>(eaten_) / static_cast<float>(parts_));
   }
 
  private:

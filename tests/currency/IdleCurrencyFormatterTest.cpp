@@ -61,7 +61,7 @@ TEST(IdleCurrencyToShortString, EverySuffixBoundary) {
   const IdleCurrencyToShortString formatter;
   const std::string letters = "abcdefghijklmnopqrstuvwxyz";
   std::vector<std::string> suffixes = {"K", "M", "B", "T"};
-  for (int n = 0; n < 156; ++n) suffixes.push_back({letters[n / 26], letters[n % 26]});
+  for (std::size_t n = 0; n < 156; ++n) suffixes.push_back({letters[n / 26], letters[n % 26]});
   for (std::size_t i = 0; i < suffixes.size(); ++i) {
     const int e = 3 * static_cast<int>(i + 1);
     EXPECT_EQ(formatter.ToReadbleString(PowerOfTen(e)), "1" + suffixes[i]);
@@ -86,7 +86,8 @@ TEST(IdleCurrencyToLongString, WritesMagnitudeNames) {
                              {IdleCurrency::Zero(), "0"},
                          });
   for (int n = 0; n < 76; ++n) {
-    EXPECT_EQ(formatter.ToReadbleString(PowerOfTen(15 + 3 * n)), "1 " + formatter.FutureSuffixes[n]);
+    EXPECT_EQ(formatter.ToReadbleString(PowerOfTen(15 + 3 * n)),
+              "1 " + formatter.FutureSuffixes[static_cast<std::size_t>(n)]);
   }
   EXPECT_EQ(formatter.FutureSuffixes[46], "Quinragintillion");
   EXPECT_EQ(formatter.FutureSuffixes[63], "Septsexagintillion");

@@ -160,7 +160,7 @@ TEST_F(MotionHelpersTest, PulledParticlesReachTheTargetWithinTheLifetime) {
   ASSERT_TRUE(pull.IsStart);
   std::vector<engine::Particle> live(8);
   ASSERT_EQ(system.GetParticles(live), 5);
-  for (int i = 0; i < 5; ++i) EXPECT_NEAR(Vector3::Distance(live[i].position, {1, 0, 0}), 0, 1e-4f);
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR(Vector3::Distance(live[i].position, {1, 0, 0}), 0, 1e-4f);
   RunFor(0.4);  // the pull lasts the start lifetime from its delayed start
   EXPECT_FALSE(pull.IsStart);
 }

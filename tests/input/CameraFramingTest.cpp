@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Phones, CameraFramingTest,
                                            Shape{"Landscape16x9", 1920, 1080, 0, 0, 225, 922.5f},
                                            Shape{"Landscape16x9Small", 960, 540, 0, 0, 112.5f, 461.25f},
                                            Shape{"Landscape16x9Insets", 960, 540, 40, 30, 142.5f, 421.25f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(CameraFraming, AZoomedInViewKeepsItsMagnificationAcrossAShapeChange) {
   engine::Engine engine;

@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"Left", {400, 510}, MoveAxis::Horizontal, MoveDir::Left, -1},
                       DragCase{"Right", {600, 490}, MoveAxis::Horizontal, MoveDir::Right, 1},
                       DragCase{"DiagonalIsHorizontal", {400, 600}, MoveAxis::Horizontal, MoveDir::Left, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(GestureTest, ASmallMoveOrAPressOffTheSurfaceIsNoDrag) {
   auto& pan = surface->AddComponent<PanZoom>();

@@ -71,7 +71,7 @@ TEST(CrashTest, EveryAcknowledgedWriteSurvivesSigkill) {
     std::vector<std::int32_t> lastAck(kKeys, -1);
     std::int32_t acks = 0, lastWrite = -1, write = 0;
     while (read(fds[0], &write, sizeof write) == sizeof write) {
-      lastAck[write % kKeys] = lastWrite = write;
+      lastAck[static_cast<std::size_t>(write % kKeys)] = lastWrite = write;
       if (++acks == killAfter) kill(child, SIGKILL);
     }
     close(fds[0]);
@@ -83,11 +83,12 @@ TEST(CrashTest, EveryAcknowledgedWriteSurvivesSigkill) {
     EXPECT_EQ(outside.QueryText("PRAGMA integrity_check"), "ok");
     platform::SqlitePreferencesStore store(file);
     for (std::int32_t key = 0; key < kKeys; ++key) {
-      if (lastAck[key] < 0) continue;
+      const std::int32_t acked = lastAck[static_cast<std::size_t>(key)];
+      if (acked < 0) continue;
       std::int32_t stored = StoredWrite(store, key);
       // The write in flight at the kill may have been committed without its report.
-      EXPECT_TRUE(stored == lastAck[key] || stored == lastWrite + 1)
-          << "key " << key << " holds write " << stored << ", last acknowledged " << lastAck[key];
+      EXPECT_TRUE(stored == acked || stored == lastWrite + 1)
+          << "key " << key << " holds write " << stored << ", last acknowledged " << acked;
     }
   }
 }

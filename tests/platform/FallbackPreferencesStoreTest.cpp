@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Files, UnusableStore,
                                            UnusableCase{"ForeignDatabase", ForeignDatabase},
                                            UnusableCase{"ReadOnlyFolder", ReadOnlyFolder},
                                            UnusableCase{"LockedFile", LockedFile}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // A save of level 7 with enough keys to span several pages.
 void WriteSave(const std::filesystem::path& file) {

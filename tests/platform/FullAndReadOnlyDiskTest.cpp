@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Disks, SaveOnUnwritableDisk,
                                                             m.Fill();
                                                             return true;
                                                           }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // The disk fills in the middle of a game action; SQLite then drops the whole transaction from
 // the file. The memory copy still holds the action, and Save() (the game quitting) writes it

@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      return std::make_unique<engine::MemoryPreferencesStore>();
                                    }},
                       kPersistentStore),
-    [](const ::testing::TestParamInfo<StoreFactory>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<StoreFactory>& testCase) { return testCase.param.name; });
 
 }  // namespace
 }  // namespace nibblewick

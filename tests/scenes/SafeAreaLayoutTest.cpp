@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Insets{"None", 1080, 2400, 0, 0, 0, 0}, Insets{"Tall9x20Notch", 1080, 2400, 120, 60, 120, 60},
                       // 540 pixels across a 1080-unit column: a pixel of inset is two canvas units.
                       Insets{"Tall9x19_5HalfScale", 540, 1170, 44, 34, 88, 68}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Insets that add up to more than the screen shrink in proportion: the bars end up touching, the
 // tray not above the HUD's top.

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TieCase{"HungerFirstOfTheLastThree", {kDearer, kCheap, kCheap, kCheap}, Track::Hunger},
                       TieCase{"ACheaperTrackBeatsATieAboveIt", {kDearer, kDearer, kCheap, kDearer}, Track::Number},
                       TieCase{"ACheaperLastTrackBeatsATieAboveIt", {kDearer, kDearer, kDearer, kCheap}, Track::Extra}),
-    [](const ::testing::TestParamInfo<TieCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TieCase>& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace nibblewick::testing

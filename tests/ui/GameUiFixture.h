@@ -87,7 +87,8 @@ class GameUiTest : public testing::GameContextTest {
     data->additionGameData = Track("extra", 300, setup.extraValue);
     data->hungerData.name = "test_hunger";
     for (int row = 0; row < 3; ++row) {
-      data->hungerData.raws.push_back({row + 1, 4.0f - row, 1, MyCurrency::IdleCurrency(500.0 * (row + 1))});
+      data->hungerData.raws.push_back(
+          {row + 1, 4.0f - static_cast<float>(row), 1, MyCurrency::IdleCurrency(500.0 * (row + 1))});
     }
     DataManager::SetInt(data->hungerData.LevelKey(), setup.hungerLevel);
     data->Init();

@@ -70,7 +70,7 @@ TEST_P(PopupYesNoTest, EachAnswerHidesThePopupAndIsReportedOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, PopupYesNoTest, ::testing::Values(YesNoCase{"Yes", true}, YesNoCase{"No", false}),
-                         [](const auto& info) { return std::string(info.param.caption); });
+                         [](const auto& testCase) { return std::string(testCase.param.caption); });
 
 TEST_F(PopupTest, AnswersArriveWhileTheGameIsPaused) {
   engine.SetTimeScale(0);

@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,
                                            Shape{"Phone9x20", 540, 1200, true}, Shape{"Tall9x20", 1080, 2400, true},
                                            Shape{"Tablet3x4", 768, 1024}, Shape{"Tablet1536", 1536, 2048, true},
                                            Shape{"Landscape16x9", 1280, 720}, Shape{"Landscape20x9", 2400, 1080, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace nibblewick::testing

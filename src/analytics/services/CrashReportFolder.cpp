@@ -171,7 +171,7 @@ void CrashReportFolder::Install(const std::filesystem::path& dataDir, const std:
   struct sigaction action {};
   action.sa_handler = OnFatalSignal;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND | SA_ONSTACK;
+  action.sa_flags = static_cast<int>(SA_RESETHAND | SA_ONSTACK);  // SA_RESETHAND is the sign bit
   for (int signal : kFatalSignals) sigaction(signal, &action, nullptr);
 }
 

@@ -8,7 +8,7 @@
 
 namespace nibblewick::engine {
 
-class CloneMap : public RefVisitor {
+class CloneMap final : public RefVisitor {
  public:
   void Add(const Object& original, Object& copy) { copies_[&original] = &copy; }
   bool Contains(const Object& original) const { return copies_.contains(&original); }

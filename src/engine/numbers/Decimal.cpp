@@ -214,7 +214,7 @@ class DecimalBuilder {
     do {
       digits.push_back(static_cast<char>('0' + w.DivideBy(10)));
     } while (!w.IsZero());
-    if (digits.size() <= static_cast<std::size_t>(d.scale_)) digits.resize(d.scale_ + 1, '0');
+    if (digits.size() <= static_cast<std::size_t>(d.scale_)) digits.resize(static_cast<std::size_t>(d.scale_) + 1, '0');
     std::reverse(digits.begin(), digits.end());
     return digits;
   }
@@ -227,7 +227,9 @@ class DecimalBuilder {
       --scale;
     }
     if (w.IsZero()) scale = 0;
-    std::size_t h = std::hash<int>{}(scale) ^ (d.negative_ ? 0x9e3779b97f4a7c15ULL : 0);
+    // The sign's mixing constant is cut to the width of size_t on 32-bit targets (the browser).
+    constexpr auto kSignMix = static_cast<std::size_t>(0x9e3779b97f4a7c15ULL);
+    std::size_t h = std::hash<int>{}(scale) ^ (d.negative_ ? kSignMix : 0);
     for (std::size_t i = 0; i < 3; ++i) h = h * 1'000'003U ^ std::hash<std::uint32_t>{}(w.limb[i]);
     return h;
   }
@@ -256,7 +258,7 @@ double Decimal::ToDouble() const {
 
 std::string Decimal::ToInvariantString() const {
   std::string digits = DecimalBuilder::Digits(*this);
-  if (scale_ > 0) digits.insert(digits.size() - scale_, 1, '.');
+  if (scale_ > 0) digits.insert(digits.size() - static_cast<std::size_t>(scale_), 1, '.');
   if (negative_) digits.insert(digits.begin(), '-');
   return digits;
 }

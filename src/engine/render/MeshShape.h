@@ -18,7 +18,7 @@ class MeshShape : public PassiveComponent {
   enum class Kind : std::uint8_t { Box = 0, Sphere = 1, Cylinder = 2, Capsule = 3, SoftShadow = 4 };
 
   MeshShape() = default;
-  MeshShape(Kind kind, Vector3 size, Color color) : kind(kind), size(size), color(color) {}
+  MeshShape(Kind shapeKind, Vector3 extents, Color tint) : kind(shapeKind), size(extents), color(tint) {}
   MeshShape(const MeshShape&) = default;
 
   Kind kind = Kind::Box;

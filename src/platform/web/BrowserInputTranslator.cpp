@@ -17,8 +17,8 @@ bool IsBackKey(std::string_view key) { return key == "Escape" || key == "GoBack"
 }  // namespace
 
 int BrowserInputTranslator::FingerSlot(long browserId) const {
-  for (int slot = 0; slot < kMaxFingers; ++slot) {
-    if (fingerUsed_[slot] && fingerOwners_[slot] == browserId) return slot;
+  for (std::size_t slot = 0; slot < fingerUsed_.size(); ++slot) {
+    if (fingerUsed_[slot] && fingerOwners_[slot] == browserId) return static_cast<int>(slot);
   }
   return -1;
 }
@@ -30,12 +30,12 @@ void BrowserInputTranslator::OnTouch(Phase phase, long browserId, engine::Vector
     const auto* freeSlot = std::find(fingerUsed_.begin(), fingerUsed_.end(), false);
     if (freeSlot == fingerUsed_.end()) return;
     slot = static_cast<int>(freeSlot - fingerUsed_.begin());
-    fingerUsed_[slot] = true;
-    fingerOwners_[slot] = browserId;
+    fingerUsed_[static_cast<std::size_t>(slot)] = true;
+    fingerOwners_[static_cast<std::size_t>(slot)] = browserId;
   } else if (slot < 0) {
     return;
   } else if (phase == Phase::Up) {
-    fingerUsed_[slot] = false;
+    fingerUsed_[static_cast<std::size_t>(slot)] = false;
   }
   pointerEvents_.push_back({slot + 1, phase, ToPixels(css)});
 }

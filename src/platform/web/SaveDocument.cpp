@@ -30,7 +30,7 @@ bool IsValidUtf8(std::string_view text) {
 json TextJson(std::string_view text) {
   if (IsValidUtf8(text)) return text;
   std::string hex;
-  for (unsigned char c : text) hex += fmt::format("{:02x}", c);
+  for (char c : text) hex += fmt::format("{:02x}", static_cast<unsigned char>(c));
   return json{{"hex", hex}};
 }
 

@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Calls, ChildSystemTest,
                                            ChildCase{"PlayAlone", true, false, true, false},
                                            ChildCase{"StopWithChildren", false, true, false, false},
                                            ChildCase{"StopAlone", false, false, false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ParticleSystemTest, IsAliveWithChildrenCountsParticlesBelow) {
   GameObject& parent = Make("Eating");

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DropCase{"LegOnItsEnd", false, {0.05f, 0.4f, 0.05f}, {0, 0.4f, 0}, {0, 0, 12}},
                       DropCase{"LegStandingOnItsEnd", false, {0.05f, 0.42f, 0.05f}, {0, 0.21f, 0}, {}},
                       DropCase{"Knob", true, {0.08f, 0, 0}, {0, 0.3f, 0}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct FallCase {
   const char* name;
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, FallTest,
                                            FallCase{"Kinematic", true, true, false},
                                            FallCase{"NoGravity", false, false, false},
                                            FallCase{"KinematicNoGravity", true, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(PhysicsTest, TurningKinematicOffLetsAHeldPieceDrop) {
   Floor();
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Offsets, TipTest,
                          ::testing::Values(TipCase{"GeometricCentre", std::nullopt, false},
                                            TipCase{"WeightedInward", Vector3{-0.3f, 0, 0}, false},
                                            TipCase{"WeightedPastTheEdge", Vector3{0.45f, 0, 0}, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(PhysicsTest, DefaultCentreOfMassIsTheCollidersVolumeCentre) {
   GameObject& piece = Make("Piece");
@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(Throws, ImpactTest,
                                            ImpactCase{"Shot", {1, -60, -2}, {}},
                                            ImpactCase{"Spinning", {0, -17, 0}, {0, 0, 30}},
                                            ImpactCase{"Tumbling", {1.2f, -17, -6.6f}, {15, 20, 10}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // A heavy piece landing on a light one that lies on the floor presses it against the floor, not
 // through it.

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RayCase{"FromAbove", {0, 5, 0}, {0, -1, 0}, 100, "Near", 3.9f, {0, 1, 0}},
                       RayCase{"Sphere", {2, 1, -5}, {0, 0, 1}, 100, "Ball", 4.75f, {0, 0, -1}},
                       RayCase{"SphereGrazedPast", {2.3f, 1, -5}, {0, 0, 1}, 100, nullptr, 0, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(RaycastTest, DisabledCollidersAreNotHitAndTriggersOnlyOnRequest) {
   near_->GetComponent<Collider>()->SetEnabled(false);

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                          e.Instantiate(p);
                        },
                        0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(EngineTest, UpdatesRunInEnableOrderAndAComponentEnabledMidPhaseWaitsAFrame) {
   GameObject& root = Make("Root");

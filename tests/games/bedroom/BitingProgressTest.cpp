@@ -44,21 +44,21 @@ TYPED_TEST_SUITE(BitingProgressTest, BitingGames);
 
 TYPED_TEST(BitingProgressTest, TheBarIsFullAtTheLastSpotAndStaysFullThroughTheCompletingBite) {
   constexpr int kSpots = 12;
-  auto& logic = this->Start(3, 3, kSpots);
+  auto& game = this->Start(3, 3, kSpots);
   std::vector<float> atCompletion;
-  logic.onGameLevelCompleted.Add([&] { atCompletion.push_back(logic.gameProgress()); });
-  ASSERT_TRUE(this->RunUntil([&] { return logic.isGameOver; }, 60 * 60 * 20)) << this->payments;
+  game.onGameLevelCompleted.Add([&] { atCompletion.push_back(game.gameProgress()); });
+  ASSERT_TRUE(this->RunUntil([&] { return game.isGameOver; }, 60 * 60 * 20)) << this->payments;
   // An insect back at rest after the level reports the progress and the completion once more.
   ASSERT_TRUE(this->RunUntil([&] { return this->completions > 1; }, 60 * 60));
   EXPECT_EQ(this->payments, kSpots + 1);
   EXPECT_EQ(atCompletion, std::vector<float>(atCompletion.size(), 1.0f));
-  const std::vector<float>& progress = this->progress;
+  const std::vector<float>& reported = this->progress;
   // The bite of the last spot fills the bar, one spot after 11 of 12.
-  const auto full = std::find(progress.begin(), progress.end(), 1.0f);
-  ASSERT_NE(full, progress.begin());
-  ASSERT_NE(full, progress.end());
+  const auto full = std::find(reported.begin(), reported.end(), 1.0f);
+  ASSERT_NE(full, reported.begin());
+  ASSERT_NE(full, reported.end());
   EXPECT_FLOAT_EQ(*(full - 1), static_cast<float>(kSpots - 1) / kSpots);
-  EXPECT_LE(*std::max_element(progress.begin(), progress.end()), 1.0f);
+  EXPECT_LE(*std::max_element(reported.begin(), reported.end()), 1.0f);
 }
 
 // After each bite of a round but the last, the insect goes straight on to the next spot and
@@ -67,8 +67,8 @@ TYPED_TEST(BitingProgressTest, AnInsectBitesItsRoundFromSpotToSpotThenHeadsToRes
   using State = InsectTripState;
   constexpr int kPerRound = 3;
   this->data->hungerData.raws.at(0).totalPartProcessInEachRound = kPerRound;
-  auto& logic = this->Start(1, 3, -1, true);
-  auto& insect = *logic.bugs.front();
+  auto& game = this->Start(1, 3, -1, true);
+  auto& insect = *game.bugs.front();
   std::vector<Pimple*> bitten;
   std::vector<State> afterEachBite;
   State last = insect.state;

@@ -187,7 +187,7 @@ TEST_F(TermiteTest, RestoredProgressEatsPartsAboveTheEatTimeAndRespawns) {
   EXPECT_EQ(parts[2]->progress, 1.0f);
   EXPECT_EQ(logic->levelModel->totalPartEaten(), 1);
   EXPECT_TRUE(log.Sink().Has(engine::LogLevel::Info, "Progress is not matched"));
-  EXPECT_NEAR(logic->gameProgress(), 1.0f / logic->levelModel->totalPart(), 1e-6f);
+  EXPECT_NEAR(logic->gameProgress(), 1.0f / static_cast<float>(logic->levelModel->totalPart()), 1e-6f);
 
   DataManager::SetString("progress_chair", "{not json");
   Start();

@@ -106,7 +106,7 @@ TEST_P(GlRendererDialectTest, DrawsTheWorldAndTheUiWithoutAGlError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialects, GlRendererDialectTest, ::testing::Values(GlDialect::Core33, GlDialect::Es30),
-                         [](const auto& info) { return info.param == GlDialect::Core33 ? "Core33" : "Es30"; });
+                         [](const auto& testCase) { return testCase.param == GlDialect::Core33 ? "Core33" : "Es30"; });
 
 }  // namespace
 }  // namespace nibblewick::testing
