@@ -11,6 +11,7 @@
 
 #include "engine/diagnostics/Log.h"
 #include "persistence/DataManager.h"
+#include "persistence/DataManagerRecords.h"
 
 namespace nibblewick {
 namespace {

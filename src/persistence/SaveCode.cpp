@@ -21,8 +21,8 @@ std::string Base64(const std::string& bytes) {
   std::string text;
   text.reserve((bytes.size() + 2) / 3 * 4);
   for (std::size_t i = 0; i < bytes.size(); i += 3) {
-    std::uint32_t group = static_cast<std::uint8_t>(bytes[i]) << 16;
-    if (i + 1 < bytes.size()) group |= static_cast<std::uint8_t>(bytes[i + 1]) << 8;
+    std::uint32_t group = std::uint32_t{static_cast<std::uint8_t>(bytes[i])} << 16;
+    if (i + 1 < bytes.size()) group |= std::uint32_t{static_cast<std::uint8_t>(bytes[i + 1])} << 8;
     if (i + 2 < bytes.size()) group |= static_cast<std::uint8_t>(bytes[i + 2]);
     for (std::size_t k = 0; k < 4; ++k) {
       text += k <= bytes.size() - i ? kAlphabet[(group >> (18 - 6 * k)) & 0x3f] : '=';

@@ -3,9 +3,10 @@
 
 #include <limits>
 
-#include "games/mosquito/BugGameProgressData.h"
-#include "games/termite/LevelProgressData.h"
+#include "games/bedroom/BugGameProgressData.h"
+#include "games/progress/LevelProgressData.h"
 #include "persistence/DataManager.h"
+#include "persistence/DataManagerRecords.h"
 
 namespace nibblewick::scenes {
 

@@ -8,6 +8,7 @@
 #include "core/StaticData.h"
 #include "engine/Engine.h"
 #include "engine/devices/Clipboard.h"
+#include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
 #include "persistence/DataManager.h"
 #include "persistence/SaveCode.h"

@@ -106,25 +106,26 @@ TEST(GameContextTest, RunsOnDifferentThreadsStayApart) {
   GameContext main;
   GameContext::Scope bound(main);
   DataManager::SetInt("level_number", 99);
-  constexpr int kThreads = 8;
+  constexpr std::size_t kThreads = 8;
   std::vector<std::optional<std::string>> failures(kThreads);
   {
     std::vector<std::jthread> threads;
-    for (int t = 0; t < kThreads; ++t) {
+    for (std::size_t t = 0; t < kThreads; ++t) {
       threads.emplace_back([t, &failures] {
+        const int base = static_cast<int>(t) * 1000;
         if (DataManager::GetInt("level_number", 1) != 1) failures[t] = "the main thread's store was seen";
         GameContext own;
         GameContext::Scope ownBound(own);
         for (int round = 0; round < 200; ++round) {
-          DataManager::SetInt("level_number", t * 1000 + round);
+          DataManager::SetInt("level_number", base + round);
           AnalyticsManager::LogCustomEvent("bite");
-          if (DataManager::GetInt("level_number", -1) != t * 1000 + round) failures[t] = "another run's store was seen";
+          if (DataManager::GetInt("level_number", -1) != base + round) failures[t] = "another run's store was seen";
         }
         if (AnalyticsManager::QueuedEventCount() != 200) failures[t] = "another run's events were queued here";
       });
     }
   }
-  for (int t = 0; t < kThreads; ++t) EXPECT_FALSE(failures[t].has_value()) << "thread " << t << ": " << *failures[t];
+  for (std::size_t t = 0; t < kThreads; ++t) EXPECT_FALSE(failures[t].has_value()) << "thread " << t << ": " << *failures[t];
   EXPECT_EQ(DataManager::GetInt("level_number", 1), 99);
   EXPECT_EQ(AnalyticsManager::QueuedEventCount(), 0u);
 }

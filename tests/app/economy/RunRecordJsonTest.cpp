@@ -43,15 +43,15 @@ TEST(RunRecordJsonTest, ARecordComesBackExactly) {
 
 TEST(RunRecordJsonTest, TheLevelsOfARunComeBackInOrder) {
   std::vector<RunRecord> levels(3);
-  for (int i = 0; i < 3; ++i) {
-    levels[i].levelNumber = i + 1;
+  for (std::size_t i = 0; i < 3; ++i) {
+    levels[i].levelNumber = static_cast<int>(i) + 1;
     levels[i].game = static_cast<GameType>(i);
-    levels[i].coinTotalAtEnd = 60 * std::pow(1000, i);
+    levels[i].coinTotalAtEnd = 60 * std::pow(1000, static_cast<double>(i));
   }
   const std::vector<RunRecord> back = RunRecordsFromJson(RunRecordsToJson(levels));
   ASSERT_EQ(back.size(), 3u);
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(back[i].levelNumber, i + 1);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(back[i].levelNumber, static_cast<int>(i) + 1);
     EXPECT_EQ(back[i].game, static_cast<GameType>(i));
     EXPECT_EQ(back[i].coinTotalAtEnd, levels[i].coinTotalAtEnd);
   }

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Backends, ClipboardContractTest,
                          ::testing::Values(Backend{"Memory",
                                                    [] { return std::make_unique<engine::MemoryClipboard>(); }},
                                            Backend{"Sdl", [] { return std::make_unique<platform::SdlClipboard>(); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
 }  // namespace nibblewick
