@@ -87,7 +87,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   std::shared_ptr<GameObject> self = parent_ != nullptr ? parent_->DetachChild(*this) : scene_->TakeRoot(*this);
   parent_ = newParent;
   transform_->parent_ = newParent != nullptr ? newParent->transform_ : nullptr;
-  transform_->NoteChanged();
+  transform_->NoteChanged(true);
   GetEngine().Physics().HierarchyChanged();
   if (newParent != nullptr) {
     SetSceneOfTree(*newParent->scene_);

@@ -65,16 +65,22 @@ namespace {
 
 // One count for every engine: stamps are only compared with earlier ones of the same tree, and
 // tests may run engines on several threads.
-std::atomic<std::uint64_t> changeCount{0};
+std::atomic<std::uint64_t> changeCount{1};
 
 }  // namespace
 
-std::uint64_t Transform::ChangeStamp() { return changeCount.load(std::memory_order_relaxed); }
+std::uint64_t Transform::TakeChangeStamp() { return changeCount.fetch_add(1, std::memory_order_relaxed); }
 
-void Transform::NoteChanged() {
-  const std::uint64_t stamp = changeCount.fetch_add(1, std::memory_order_relaxed) + 1;
-  ownChange_ = stamp;
-  for (Transform* t = this; t != nullptr; t = t->parent_) t->subtreeChange_ = stamp;
+// Between two stamps taken, a transform's chain is stamped once: an ancestor already carrying the
+// current count has its own ancestors stamped too (only a new parent breaks that, hence
+// `reparented`). Creatures moving every frame so touch only themselves.
+void Transform::NoteChanged(bool reparented) {
+  const std::uint64_t now = changeCount.load(std::memory_order_relaxed);
+  ownChange_ = now;
+  for (Transform* t = this; t != nullptr; t = t->parent_) {
+    if (t->subtreeChange_ == now && !(reparented && t == this)) break;
+    t->subtreeChange_ = now;
+  }
 }
 
 bool Transform::ChangedSince(std::uint64_t stamp) const {

@@ -53,7 +53,7 @@ void TermiteGameLogic::UpdateWalkableSurfaces() {
   walkable_.Clear();
   walkableStale_ = true;
   if (!levelModel) return;
-  walkableStamp_ = engine::Transform::ChangeStamp();
+  walkableStamp_ = engine::Transform::TakeChangeStamp();
   auto add = [this](const engine::BoxCollider* box) {
     if (box == nullptr) return;
     const engine::ColliderShape shape = box->WorldShape();

@@ -91,7 +91,7 @@ class TermiteGameLogic : public BaseGameLogic {
   engine::Ref<engine::BoxCollider> floor_;         // the scene's floor, when it has one
   std::vector<engine::Ref<engine::BoxCollider>> partBoxes_;  // by part id: its box, when it has one
   // What walkable_ was last read from: the level, its eaten parts, the floor's presence, and
-  // engine::Transform::ChangeStamp() then; walkableStale_ while a part lies outside the level view.
+  // the change stamp taken then; walkableStale_ while a part lies outside the level view.
   const LevelModel* walkableLevel_ = nullptr;
   int walkableEaten_ = 0;
   bool walkableHadFloor_ = false;

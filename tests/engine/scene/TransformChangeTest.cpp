@@ -18,7 +18,7 @@ struct Tree {
         trunk(root.CreateChild("trunk")),
         leaf(trunk.CreateChild("leaf")),
         sibling(root.CreateChild("sibling")),
-        stamp(Transform::ChangeStamp()) {}
+        stamp(Transform::TakeChangeStamp()) {}
   void Frames(int n) { driver.RunFrames(n); }
 
   Engine engine{42};
@@ -78,11 +78,24 @@ TEST(TransformChangeTest, EachEditIsSeenInTheTreesItCanMoveOrHide) {
       {"leaf deactivated", [](Tree& t) { t.leaf.SetActive(false); }, true, false},
       {"root deactivated", [](Tree& t) { t.root.SetActive(false); }, true, true},
       {"leaf moved under the sibling", [](Tree& t) { t.leaf.SetParent(&t.sibling); }, true, true},
+      {"leaf moved, then moved under the sibling",
+       [](Tree& t) {
+         t.leaf.transform().SetLocalPosition({1, 0, 0});
+         t.leaf.SetParent(&t.sibling);
+       },
+       true, true},
+      {"leaf moved again after a stamp was taken",
+       [](Tree& t) {
+         t.leaf.transform().SetLocalPosition({1, 0, 0});
+         t.stamp = Transform::TakeChangeStamp();
+         t.leaf.transform().SetLocalPosition({2, 0, 0});
+       },
+       true, false},
       {"a child made under the leaf", [](Tree& t) { t.leaf.CreateChild("bud"); }, true, false},
       {"a collider taken off the leaf",
        [](Tree& t) {
          t.engine.Destroy(t.leaf.AddComponent<BoxCollider>());
-         t.stamp = Transform::ChangeStamp();  // adding it is no change
+         t.stamp = Transform::TakeChangeStamp();  // adding it is no change
          t.Frames(1);
        },
        true, false},
@@ -102,7 +115,7 @@ TEST(TransformChangeTest, EachEditIsSeenInTheTreesItCanMoveOrHide) {
     EXPECT_EQ(t.sibling.transform().ChangedSince(t.stamp), edit.siblingChanged) << edit.name;
     EXPECT_TRUE(t.root.transform().ChangedSince(t.stamp) || (!edit.trunkChanged && !edit.siblingChanged)) << edit.name;
     // Once the holder takes a new stamp, the same tree is unchanged again.
-    const std::uint64_t now = Transform::ChangeStamp();
+    const std::uint64_t now = Transform::TakeChangeStamp();
     EXPECT_FALSE(t.root.transform().ChangedSince(now)) << edit.name;
   }
 }
