@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: play test release-werror lint bench fuzz deps headless clean web serve-web
+.PHONY: play test release-werror lint bench fuzz deps headless install clean web serve-web docs
 
 deps:
 	@scripts/install-deps.sh
@@ -16,6 +16,22 @@ headless: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release --target nibblewick -j $(JOBS)
 	build/release/src/app/nibblewick --headless $(ARGS)
+
+# The optimised game installed under PREFIX: bin/nibblewick, share/nibblewick/ (its data), a
+# desktop entry and an icon. It finds its data beside itself, wherever PREFIX is.
+PREFIX ?= /usr/local
+install: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release --target nibblewick nibblewick_icon -j $(JOBS)
+	cmake --install build/release --prefix $(PREFIX)
+
+# The samples of the game's own output quoted in the READMEs, written anew from a run (a test
+# fails while they differ).
+docs: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release --target nibblewick -j $(JOBS)
+	cmake -DMODE=write -DNIBBLEWICK=build/release/src/app/nibblewick "-DDOCS=README.md;assets/data/README.md" \
+	  -P cmake/DocSamples.cmake
 
 test: deps
 	cmake --preset test >/dev/null

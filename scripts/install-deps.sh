@@ -7,12 +7,14 @@ packages=(
   # toolchain
   g++ cmake ninja-build make pkg-config git
   # libraries of the game
-  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libsqlite3-dev nlohmann-json3-dev
+  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libsqlite3-dev nlohmann-json3-dev zlib1g-dev
   libicu-dev libcurl4-openssl-dev libcli11-dev libfmt-dev libfast-float-dev libstb-dev
   # tests, benchmarks, fuzzing and headless screenshots
   libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev xvfb xauth
   libgl1-mesa-dri libegl-mesa0
   sqlite3
+  # scripts/subset-fonts.sh: cuts the shipped fonts from Debian's full ones
+  fonttools fonts-dejavu-core
   # make lint
   clang-format-14 clang-tidy-14
   # make web: the WebAssembly toolchain (it brings binaryen and runs on node), and GoogleTest's

@@ -4,6 +4,7 @@
 # new build replaces the cache of the one before; GAME_FILES are the linked files it caches.
 file(READ ${SOURCE_DIR}/index.html page)
 string(REPLACE "script.src = 'nibblewick.js'" "script.src = '${SCRIPT}.js'" page "${page}")
+string(REPLACE "href=\"nibblewick." "href=\"${SCRIPT}." page "${page}")
 file(WRITE ${OUT_DIR}/${PAGE} "${page}")
 if(NOT SERVICE_WORKER)
   return()

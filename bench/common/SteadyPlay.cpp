@@ -13,7 +13,6 @@
 #include "core/GameManager.h"
 #include "core/StaticData.h"
 #include "engine/Engine.h"
-#include "engine/devices/PreferencesStore.h"
 #include "engine/flow/FixedStepDriver.h"
 #include "engine/render/MeshShape.h"
 #include "games/bug/BugGameLogic.h"
@@ -33,10 +32,11 @@ constexpr float kEndlessBite = 1e6f;       // seconds a bite takes: the level ca
 }  // namespace
 
 // Every mini-game's insect track starts at the asked count, so the count holds whatever the
-// cycle passes through.
-void LoadEndlessGameData(engine::PreferencesStore& store, int creatures) {
+// cycle passes through. The authored value is the one set: the saved value is rebuilt from the
+// level, and a saved count the level does not give is set aside as damaged.
+void LoadEndlessGameData(int creatures) {
   for (GameDataWrapper& d : LoadGameDataFolder(std::string(NIBBLEWICK_ASSET_DIR) + "/data")) {
-    store.SetFloat(d.numberData.ValueKey(), static_cast<float>(creatures));
+    d.numberData.initialValue = static_cast<float>(creatures);
     for (GamePredefineDataForHunger::Raw& row : d.hungerData.raws) row.biteTime = kEndlessBite;
     StaticData::gameDataWrappers().push_back(std::make_shared<GameDataWrapper>(std::move(d)));
   }

@@ -11,7 +11,6 @@
 
 namespace nibblewick::engine {
 class Engine;
-class PreferencesStore;
 }  // namespace nibblewick::engine
 
 namespace nibblewick {
@@ -23,8 +22,8 @@ namespace nibblewick::bench {
 constexpr int kWarmUpDraws = 30;  // the first frames build meshes, text textures and shader variants
 
 // Loads the authored game data into the game's static data, every mini-game's insect track
-// stored at creatures in store and every bite made endless.
-void LoadEndlessGameData(engine::PreferencesStore& store, int creatures);
+// starting at creatures and every bite made endless.
+void LoadEndlessGameData(int creatures);
 
 // The wanted mini-game is loaded and playing.
 bool IsPlaying(GameType game);

@@ -4,7 +4,8 @@
 // measured animation frame is one Engine::Step of 1/60 s and the renderer's draw, until the GPU
 // is done with it: a read of one pixel waits for that (a WebGL glFinish does not). The result
 // goes to window.nibblewickStatus.bench and, as one tab-separated line like window_frames's, to
-// the console; bench/web/frame-times.mjs reads it.
+// the console; bench/web/frame-times.mjs reads it. The medians of the frame's three parts (the
+// step, the renderer's WebGL calls, the wait for the GPU) say where a slow frame goes.
 //   bench.html?game=flies&creatures=1000&bench=300
 #include <cstdint>
 #include <memory>
@@ -40,6 +41,9 @@ struct BenchRun {
   std::unique_ptr<engine::Engine> engine;
   int drawn = 0;                   // frames drawn, warm-up included
   std::vector<double> workMs;      // per measured frame: step, draw and the GPU's part
+  std::vector<double> stepMs;      // per measured frame: Engine::Step alone
+  std::vector<double> drawMs;      // per measured frame: the renderer's calls into WebGL
+  std::vector<double> gpuMs;       // per measured frame: the wait for the GPU (the pixel's read)
   std::vector<double> intervalMs;  // per measured frame: time since the previous animation frame
   double lastFrameStart = 0;       // ms, emscripten_get_now
   int levelBefore = 0;
@@ -60,6 +64,9 @@ void Report(BenchRun& run) {
                                    {"medianMs", median},
                                    {"p95Ms", p95},
                                    {"frameIntervalMs", interval},
+                                   {"stepMs", bench::Percentile(run.stepMs, 0.5)},
+                                   {"drawMs", bench::Percentile(run.drawMs, 0.5)},
+                                   {"gpuMs", bench::Percentile(run.gpuMs, 0.5)},
                                    {"frames", run.workMs.size()},
                                    {"width", run.front->Drawable().width},
                                    {"height", run.front->Drawable().height},
@@ -75,7 +82,9 @@ void Frame(void* arg) {
   engine::FrameInput ignored;
   run.front->PollInput(*run.engine, ignored);
   run.engine->Step(engine::FixedStepDriver::kDefaultStep);
+  const double stepped = emscripten_get_now();
   run.front->GetRenderer().Draw(*run.engine, run.front->Drawable());
+  const double drawn = emscripten_get_now();
   std::uint8_t pixel[4];
   glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
   const double end = emscripten_get_now();
@@ -84,6 +93,9 @@ void Frame(void* arg) {
     run.levelBefore = GameManager::Instance()->levelNum().Value();
   } else if (run.drawn > bench::kWarmUpDraws + 1) {
     run.workMs.push_back(end - start);
+    run.stepMs.push_back(stepped - start);
+    run.drawMs.push_back(drawn - stepped);
+    run.gpuMs.push_back(end - drawn);
     run.intervalMs.push_back(start - run.lastFrameStart);
   }
   run.lastFrameStart = start;
@@ -103,7 +115,7 @@ int Run() {
   engine::Log::SetLevel(engine::LogLevel::Error);
   engine::Log::AddSink(std::make_shared<engine::ConsoleLogSink>());
   auto store = std::make_unique<engine::MemoryPreferencesStore>();
-  bench::LoadEndlessGameData(*store, parsed.query->benchCreatures);
+  bench::LoadEndlessGameData(parsed.query->benchCreatures);
   DataManager::InstallStore(std::move(store));
 
   auto* run = new BenchRun{};  // NOLINT(cppcoreguidelines-owning-memory): lives as long as the page

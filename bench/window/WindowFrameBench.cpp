@@ -9,7 +9,12 @@
 // of safe-area insets (as the game's --safe-area); the video driver is the one SDL picks
 // (SDL_VIDEODRIVER). Prints one
 // tab-separated line: game, creatures in play, shapes drawn, median ms, p95 ms, allocations per frame,
-// frames that allocated, and whether a level ended while measuring (it should not).
+// frames that allocated, whether a level ended while measuring (it should not), then where the
+// frame goes: the medians of the step, of issuing the draw calls and of waiting for the pixels
+// (swap and glFinish); the draw calls of a frame; a bare clear and swap at the same size and the
+// frame as a multiple of it; and, from further frames that wait for the GL after each pass, the
+// median end of the clear (with the UI's layout), of the world pass and of the UI pass, in ms
+// from the start of the draw.
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -83,11 +88,57 @@ std::optional<Request> Parse(int argc, char** argv) {
 }
 
 struct Measurement {
-  std::vector<double> milliseconds;  // one per frame
+  std::vector<double> milliseconds;        // one per frame
+  std::vector<double> step, submit, wait;  // the frame's parts, milliseconds
   long allocations = 0;
   long allocatingFrames = 0;
   bool levelEnded = false;
+  int drawCalls = 0;
+  double clearSwapMs = 0;                        // median of a bare clear + swap
+  double clearEnd = 0, worldEnd = 0, uiEnd = 0;  // medians, pass-timed frames
 };
+
+constexpr int kTimedPassFrames = 60;  // frames drawn again with a wait after each pass
+
+double Since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(const std::vector<double>& values) { return bench::Percentile(values, 0.5); }
+
+// The least a frame can cost at this size: clearing and presenting it, until it is done.
+double ClearAndSwap(platform::SdlWindow& window, int frames) {
+  std::vector<double> ms;
+  for (int i = 0; i < frames; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    glClearColor(0.8f, 0.87f, 0.91f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    window.Present();
+    glFinish();
+    ms.push_back(Since(start));
+  }
+  return Median(ms);
+}
+
+// The passes one by one: each waits for the GL, so the split shows where the rasteriser's time goes.
+void TimePasses(engine::Engine& engine, platform::GlRenderer& renderer, platform::SdlWindow& window, Measurement& m) {
+  const engine::Screen& screen = engine.GetScreen();
+  std::vector<double> clear, world, ui;
+  renderer.TimePasses(true);
+  for (int i = 0; i < kTimedPassFrames; ++i) {
+    engine.Step(engine::FixedStepDriver::kDefaultStep);
+    renderer.Draw(engine, {screen.width, screen.height});
+    window.Present();
+    glFinish();
+    clear.push_back(renderer.LastFrame().clearMs);
+    world.push_back(renderer.LastFrame().worldMs);
+    ui.push_back(renderer.LastFrame().uiMs);
+  }
+  renderer.TimePasses(false);
+  m.clearEnd = Median(clear);
+  m.worldEnd = Median(world);
+  m.uiEnd = Median(ui);
+}
 
 // Frames as the window's main loop makes them; the screenshot, when asked for, shows the first.
 Measurement Measure(engine::Engine& engine, platform::GlRenderer& renderer, platform::SdlWindow& window,
@@ -96,40 +147,59 @@ Measurement Measure(engine::Engine& engine, platform::GlRenderer& renderer, plat
   // A frame counts until its pixels are done: a software rasteriser draws them on its own threads
   // after the calls return, and a swap to SDL's offscreen surface does not wait for them (under
   // Xvfb the swap does, so there the wait adds nothing).
-  const auto frame = [&] {
-    engine.Step(engine::FixedStepDriver::kDefaultStep);
-    renderer.Draw(engine, {screen.width, screen.height});
+  const auto step = [&] { engine.Step(engine::FixedStepDriver::kDefaultStep); };
+  const auto draw = [&] { renderer.Draw(engine, {screen.width, screen.height}); };
+  const auto present = [&] {
     window.Present();
     glFinish();
   };
-  for (int i = 0; i < bench::kWarmUpDraws; ++i) frame();
+  for (int i = 0; i < bench::kWarmUpDraws; ++i) {
+    step();
+    draw();
+    present();
+  }
   if (!request.screenshot.empty()) {
-    renderer.Draw(engine, {screen.width, screen.height});
+    draw();
     platform::WritePng(platform::ReadFramebuffer({screen.width, screen.height}), request.screenshot);
   }
   const int levelBefore = GameManager::Instance()->levelNum().Value();
   Measurement m;
   m.milliseconds.reserve(static_cast<std::size_t>(request.frames));
+  for (std::vector<double>* part : {&m.step, &m.submit, &m.wait})
+    part->reserve(static_cast<std::size_t>(request.frames));
   for (int i = 0; i < request.frames; ++i) {
     const long allocationsBefore = bench::HeapAllocations();
     const auto start = std::chrono::steady_clock::now();
-    frame();
-    m.milliseconds.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    step();
+    const double stepped = Since(start);
+    draw();
+    const double submitted = Since(start);
+    present();
+    const double done = Since(start);
+    m.milliseconds.push_back(done);
+    m.step.push_back(stepped);
+    m.submit.push_back(submitted - stepped);
+    m.wait.push_back(done - submitted);
     const long made = bench::HeapAllocations() - allocationsBefore;
     m.allocations += made;
     m.allocatingFrames += made > 0 ? 1 : 0;
   }
   m.levelEnded = GameManager::Instance()->levelNum().Value() != levelBefore;
+  m.drawCalls = renderer.LastFrame().drawCalls;
+  TimePasses(engine, renderer, window, m);
+  m.clearSwapMs = ClearAndSwap(window, kTimedPassFrames);
   return m;
 }
 
 void PrintRow(const Request& request, const engine::Engine& engine, const Measurement& m) {
-  fmt::print("{}\t{}\t{}\t{:.2f}\t{:.2f}\t{:.2f}\t{}/{}\t{}\n", GameTypeName(request.game),
-             bench::Creatures(*GameManager::Instance()->gameLogic()), bench::ShapeCount(engine),
-             bench::Percentile(m.milliseconds, 0.5), bench::Percentile(m.milliseconds, 0.95),
-             static_cast<double>(m.allocations) / request.frames, m.allocatingFrames, request.frames,
-             m.levelEnded ? "yes" : "no");
+  const double median = Median(m.milliseconds);
+  fmt::print(
+      "{}\t{}\t{}\t{:.2f}\t{:.2f}\t{:.2f}\t{}/"
+      "{}\t{}\t{:.2f}\t{:.2f}\t{:.2f}\t{}\t{:.2f}\t{:.1f}\t{:.2f}\t{:.2f}\t{:.2f}\n",
+      GameTypeName(request.game), bench::Creatures(*GameManager::Instance()->gameLogic()), bench::ShapeCount(engine),
+      median, bench::Percentile(m.milliseconds, 0.95), static_cast<double>(m.allocations) / request.frames,
+      m.allocatingFrames, request.frames, m.levelEnded ? "yes" : "no", Median(m.step), Median(m.submit),
+      Median(m.wait), m.drawCalls, m.clearSwapMs, median / m.clearSwapMs, m.clearEnd, m.worldEnd, m.uiEnd);
 }
 
 // The game on its window; 0 after printing the row, 2 after saying what went wrong.
@@ -155,7 +225,7 @@ int Play(platform::SdlWindow& window, const Request& request) {
 int Run(const Request& request) {
   engine::Log::SetLevel(engine::LogLevel::Error);
   auto store = std::make_unique<engine::MemoryPreferencesStore>();
-  bench::LoadEndlessGameData(*store, request.creatures);
+  bench::LoadEndlessGameData(request.creatures);
   DataManager::InstallStore(std::move(store));
   std::string error;
   auto window = platform::SdlWindow::Open("Nibblewick bench", request.width, request.height, error);

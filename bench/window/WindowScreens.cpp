@@ -1,6 +1,6 @@
 // WindowScreens.cpp: a PNG of every screen a player meets, for looking at the UI at one window
 // size: the first level's tutorial, the upgrade tray with buttons that can and cannot be paid, a
-// refused purchase, the settings panel, the reset and quit questions, the level-complete panel
+// refused purchase, the settings panel and a save-code notice, the reset and quit questions, the level-complete panel
 // and each mini-game early and with a swarm. The game scene runs on an in-memory store with the
 // authored data.
 // Usage: window_screens OUTDIR WIDTHxHEIGHT; writes OUTDIR/<screen>.png and names each file.
@@ -97,6 +97,11 @@ void ShootPanels(Shooter& s) {
   settings.UpdateState(settings.hapticData);  // both looks of a switch in one picture
   s.Shot("04_settings");
   settings.UpdateState(settings.hapticData);
+  settings.OnPasteCodeClicked();  // the clipboard is empty: the notice of a code that is not there
+  s.Play(kPopupSeconds);
+  s.Shot("04_settings_paste_notice");
+  s.engine.FindObjectOfType<MyPopupUtility::MyPopUP>()->Hide();
+  s.Play(kPopupSeconds);
   s.engine.FindObjectOfType<SettingView>()->OnResetClicked();
   s.Play(kPopupSeconds);
   s.Shot("05_reset_question");

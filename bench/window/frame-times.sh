@@ -7,8 +7,10 @@
 #   window_frames target), 600 frames, 540x960 (the default window) and 1080x1920.
 # LP_NUM_THREADS=2 gives llvmpipe the two rasteriser threads of a 2-core phone-class machine.
 # Prints one table: median and 95th-percentile milliseconds of work per frame (step + draw +
-# swap), operator new calls per frame, how many measured frames allocated at all, and whether a
-# level ended while measuring.
+# swap), operator new calls per frame, how many measured frames allocated at all, whether a
+# level ended while measuring, and where the frame goes (see WindowFrameBench.cpp): step, draw
+# calls issued and waiting for the pixels (medians), draw calls, a bare clear + swap and the frame
+# as a multiple of it, and the ends of the clear, world and UI passes when each is waited for.
 set -eu
 probe=${1:-build/bench/bench/window/window_frames}
 frames=${2:-600}
@@ -35,7 +37,7 @@ rows() {  # driver, then the command that starts a program under it
 
 sizes="$*"
 export SDL_AUDIODRIVER=dummy
-printf 'driver\tsize\tgame\tcreatures\tshapes\tmedian_ms\tp95_ms\tallocs/frame\tallocating\tlevel_ended\n'
+printf 'driver\tsize\tgame\tcreatures\tshapes\tmedian_ms\tp95_ms\tallocs/frame\tallocating\tlevel_ended\tstep_ms\tsubmit_ms\twait_ms\tdraws\tclear_swap_ms\tx_clear_swap\tclear_end\tworld_end\tui_end\n'
 for driver in ${DRIVERS:-xvfb offscreen}; do
   case $driver in
     xvfb) rows xvfb xvfb-run -a -s "-screen 0 1200x2500x24" ;;

@@ -19,12 +19,6 @@
 namespace nibblewick::app {
 namespace {
 
-// CLI11 error texts can span lines; the contract is one error line.
-std::string FirstLine(const std::string& text) {
-  auto end = text.find('\n');
-  return end == std::string::npos ? text : text.substr(0, end);
-}
-
 // CLI11's own range checks print the whole range of a double; these say what is wanted.
 CLI::Validator PositiveWholeNumber() {
   return CLI::Validator(
@@ -94,6 +88,8 @@ CLI::Validator DataDirPath() {
 
 }  // namespace
 
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
 // CLI11 reads "-1" into an unsigned value as its wrap-around and saturates on overflow.
 CLI::Validator UnsignedWholeNumber() {
   return CLI::Validator(
@@ -157,6 +153,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   auto* seedOpt =
       cli.add_option("--seed", seed, "Seed every random draw, for reproducible runs")->check(UnsignedWholeNumber());
   cli.add_option("--data-dir", o.dataDir, "Where saves and logs live")->check(DataDirPath());
+  cli.add_option("--assets", o.assetsDir, "Read the game data from DIR instead of the installed folder")
+      ->type_name("DIR");
   cli.add_option("--settings", o.settingsPath, "Operator settings (JSON): remote config, analytics, test mode")
       ->type_name("FILE");
   // A screenshot needs the window: asked for in a headless run it could only fail silently.

@@ -25,6 +25,7 @@ struct Options {
   std::optional<std::uint64_t> seed;        // seeds every random draw
   std::string dataDir;                      // saves and logs; resolved default when not given
   std::string settingsPath;                 // operator settings (JSON); empty: none
+  std::string assetsDir;                    // the game data's folder; empty: found beside the executable
   std::string screenshotPath;               // window mode: a PNG of one frame goes here, then the game exits
   std::int64_t screenshotFrame = 120;       // the frame --screenshot writes, counting from 1
   int windowWidth = 0, windowHeight = 0;    // window mode: the window's size; 0 fits it to the desktop
@@ -45,6 +46,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args);
 
 // A seed's check, shared with the subcommands: a whole number from 0 to 2^64 - 1.
 CLI::Validator UnsignedWholeNumber();
+
+// The first line of a parser's message, which can span lines; the contract is one error line.
+std::string FirstLine(const std::string& text);
 
 // The command that plays without a window from where the person is: the make target when the
 // game was started by make (it exports MAKELEVEL), else the executable's own path (it need not be

@@ -4,11 +4,14 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
 #include <fmt/format.h>
 
+#include "app/DesktopFrontEnd.h"
+#include "app/AssetDir.h"
 #include "app/GameLoop.h"
 #include "app/GameSession.h"
 #include "app/RunLimits.h"
@@ -20,7 +23,6 @@
 #include "engine/diagnostics/Log.h"
 #include "engine/flow/CallbackFailure.h"
 #include "engine/flow/FixedStepDriver.h"
-#include "platform/sdl/SdlFrontEnd.h"
 #include "platform/text/TextRasteriser.h"
 
 namespace nibblewick::app {
@@ -43,15 +45,15 @@ bool StartingUp() {
 }
 
 // Null after printing the one line that says why nothing can be shown.
-std::unique_ptr<platform::SdlFrontEnd> OpenWindow(const Options& options) {
-  const platform::SdlFrontEnd::Request request{
+std::unique_ptr<engine::FrontEnd> OpenWindow(const Options& options) {
+  const platform::WindowRequest request{
       "Nibblewick",
       options.windowWidth,
       options.windowHeight,
       {static_cast<float>(options.safeAreaTop), static_cast<float>(options.safeAreaBottom)},
-      platform::TextRasteriser::AssetFontFolder()};
+      (std::filesystem::path(options.assetsDir) / "fonts").string()};
   std::string error;
-  auto front = platform::SdlFrontEnd::Open(request, error);
+  auto front = OpenDesktopFrontEnd(request, error);
   if (!front) {
     fmt::print(stderr, "nibblewick: {}; to play without a window, try: {}\n", error, HeadlessCommandHint());
   }
@@ -94,10 +96,19 @@ int RunGame(const Options& options) {
   // A closed console (the output piped into `head`) must not end the game.
   std::signal(SIGPIPE, SIG_IGN);
 
+  // The fonts of the window come from the same folder as the game data.
+  Options resolved = options;
+  std::string assetsError;
+  const std::optional<std::filesystem::path> assets = ResolveAssetDir(options.assetsDir, assetsError);
+  if (!assets) {
+    fmt::print(stderr, "nibblewick: {}\n", assetsError);
+    return 2;
+  }
+  resolved.assetsDir = assets->string();
   // The window comes first: a run that cannot show one leaves no data dir behind.
-  std::unique_ptr<platform::SdlFrontEnd> front;
-  if (!options.headless && !(front = OpenWindow(options))) return 2;
-  const std::unique_ptr<GameSession> session = GameSession::Start(options, front.get());
+  std::unique_ptr<engine::FrontEnd> front;
+  if (!resolved.headless && !(front = OpenWindow(resolved))) return 2;
+  const std::unique_ptr<GameSession> session = GameSession::Start(resolved, front.get());
   if (!session) return 2;
   const int exitCode =
       front ? RunWindowed(options, session->Engine(), *front) : RunHeadless(options, session->Engine());

@@ -12,6 +12,7 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "analytics/services/AnalyticsServices.h"
+#include "app/AssetDir.h"
 #include "app/KillDrillStore.h"
 #include "app/PlatformServices.h"
 #include "app/RunLimits.h"
@@ -19,7 +20,10 @@
 #include "config/ServicePlatform.h"
 #include "core/CrashReporter.h"
 #include "core/GameDataJson.h"
+#include "core/NumberNotation.h"
+#include "core/SaveImport.h"
 #include "engine/Engine.h"
+#include "engine/devices/WallClock.h"
 #include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/flow/CallbackFailure.h"
@@ -32,6 +36,7 @@
 namespace nibblewick::app {
 
 struct GameSession::State {
+  std::filesystem::path assets;  // the game data's folder in use
   std::unique_ptr<platform::DataDirLock> lock;
   std::unique_ptr<engine::Engine> engine;
 };
@@ -61,8 +66,8 @@ void InstallFileLog(const Options& options) {
 }
 
 // The authored game data, for the loading scene to copy; empty after printing why it is broken.
-std::optional<std::vector<std::shared_ptr<GameDataWrapper>>> LoadGameData() {
-  const std::string folder = std::string(NIBBLEWICK_ASSET_DIR) + "/data";
+std::optional<std::vector<std::shared_ptr<GameDataWrapper>>> LoadGameData(const std::filesystem::path& assets) {
+  const std::string folder = (assets / "data").string();
   try {
     std::vector<std::shared_ptr<GameDataWrapper>> authored;
     for (GameDataWrapper& d : LoadGameDataFolder(folder))
@@ -86,13 +91,23 @@ void InstallDevices(engine::Engine& engine, engine::FrontEnd& front) {
   if (size.width > 0 && size.height > 0) engine.SetScreenSize(size.width, size.height);
   engine.SetAudioDevice(front.OpenAudio(engine.Time()));
   engine.SetHaptics(front.OpenHaptics());
+  // Time away from play exists only where a player can leave; a headless run keeps the still clock.
+  engine.SetWallClock(std::make_unique<engine::SystemWallClock>());
+  engine.SetClipboard(front.OpenClipboard());
 }
 
 }  // namespace
 
 std::unique_ptr<GameSession> GameSession::Start(const Options& options, engine::FrontEnd* front) {
+  std::string assetsError;
+  std::optional<std::filesystem::path> assets = ResolveAssetDir(options.assetsDir, assetsError);
+  if (!assets) {
+    fmt::print(stderr, "nibblewick: {}\n", assetsError);
+    return nullptr;
+  }
   if (!PrepareDataDir(options.dataDir)) return nullptr;
   auto state = std::make_unique<State>();
+  state->assets = *assets;
   std::string lockError;
   state->lock = platform::DataDirLock::Acquire(options.dataDir, lockError);
   if (!state->lock) {
@@ -101,9 +116,11 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, engine::
   }
   InstallFileLog(options);
   if (!InstallServices(options)) return nullptr;
-  auto authored = LoadGameData();
+  auto authored = LoadGameData(*assets);
   if (!authored) return nullptr;
   DataManager::InstallStore(KillDrillStore::WrapIfRequested(OpenGameStore(options.dataDir)));
+  NumberNotation::ApplyStored();  // before the first screen writes an amount
+  SaveImport::SetBackupFolder(std::filesystem::path(options.dataDir) / SaveImport::kBackupFolderName);
   const std::uint64_t seed = ChooseSeed(options);
   state->engine = std::make_unique<engine::Engine>(seed);
   engine::Engine& engine = *state->engine;
@@ -115,8 +132,8 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, engine::
   scenes::RegisterBootScenes(engine.Scenes(), std::move(*authored));
   scenes::RegisterGameScenes(engine.Scenes(), options.autoplay);
   engine.Scenes().LoadScene(scenes::kSplashSceneIndex);
-  engine::Log::Info(
-      fmt::format("nibblewick {} started, seed {}, data dir {}", NIBBLEWICK_VERSION, seed, options.dataDir));
+  engine::Log::Info(fmt::format("nibblewick {} started, seed {}, data dir {}, assets from {}", NIBBLEWICK_VERSION, seed,
+                                options.dataDir, assets->string()));
   return std::unique_ptr<GameSession>(new GameSession(std::move(state)));
 }
 
@@ -129,7 +146,8 @@ engine::Engine& GameSession::Engine() { return *state_->engine; }
 int GameSession::Stop(int exitCode) {
   engine::Engine& engine = *state_->engine;
   if (NothingToPlay()) {
-    fmt::print(stderr, "nibblewick: broken game data: no mini-game can be played from {}/data\n", NIBBLEWICK_ASSET_DIR);
+    fmt::print(stderr, "nibblewick: broken game data: no mini-game can be played from {}\n",
+               (state_->assets / "data").string());
     exitCode = 2;
   }
   // Leaving is a pause the game never returns from: everything saves as it does on pause.

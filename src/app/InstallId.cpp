@@ -37,8 +37,10 @@ bool LooksLikeId(const std::string& text) {
 
 }  // namespace
 
+std::filesystem::path InstallIdPath(const std::filesystem::path& dataDir) { return dataDir / kFileName; }
+
 std::string LoadOrCreateInstallId(const std::filesystem::path& dataDir) {
-  const auto path = dataDir / kFileName;
+  const auto path = InstallIdPath(dataDir);
   if (auto kept = config::ReadWholeFile(path)) {
     std::string id = kept->substr(0, kept->find('\n'));
     if (LooksLikeId(id)) return id;

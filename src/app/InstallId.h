@@ -12,4 +12,8 @@ namespace nibblewick::app {
 // with a warning).
 std::string LoadOrCreateInstallId(const std::filesystem::path& dataDir);
 
+// Where the id is kept in the data dir (a front end whose data dir does not last, such as the web
+// page's, mirrors this file into its own durable storage).
+std::filesystem::path InstallIdPath(const std::filesystem::path& dataDir);
+
 }  // namespace nibblewick::app

@@ -64,11 +64,13 @@ class Reader {
     throw engine::FormatError(source_ + ": " + prefix_ + key + " " + why);
   }
 
- private:
+  // The member, or null when absent.
   const json* Find(const char* key) const {
     auto it = object_.find(key);
     return it == object_.end() ? nullptr : &*it;
   }
+
+ private:
   const json& object_;
   std::string source_;
   std::string prefix_;
@@ -96,6 +98,40 @@ void ReadDestination(const json& section, const std::string& source, const std::
   reader.Text("apiKey", out.apiKey);
 }
 
+// Each value outside its domain is refused alone, with a line saying what is kept.
+void ReadOfflineEarnings(const json& section, const std::string& source, OperatorSettings& s) {
+  Reader reader(section, source, "offlineEarnings.", s.unknownKeys, {"enabled", "rate", "capHours"});
+  OfflineEarningsSettings& out = s.offlineEarnings;
+  const OfflineEarningsSettings defaults;
+  auto refuse = [&](const char* key, const std::string& why, const std::string& kept) {
+    s.refusedValues.push_back(fmt::format("{}: offlineEarnings.{} {}; the default {} is kept", source, key, why, kept));
+  };
+  if (const json* enabled = reader.Find("enabled")) {
+    if (enabled->is_boolean()) {
+      out.enabled = enabled->get<bool>();
+    } else {
+      refuse("enabled", "must be true or false", defaults.enabled ? "true" : "false");
+    }
+  }
+  if (const json* rate = reader.Find("rate")) {
+    if (rate->is_number() && rate->get<double>() >= 0 && rate->get<double>() <= 1) {
+      out.rate = rate->get<double>();
+    } else {
+      refuse("rate", "must be a number from 0 to 1", fmt::format("{:g}", defaults.rate));
+    }
+  }
+  if (const json* hours = reader.Find("capHours")) {
+    if (hours->is_number() && hours->get<double>() > 0 &&
+        hours->get<double>() <= OfflineEarningsSettings::kMostCapHours) {
+      out.capHours = hours->get<double>();
+    } else {
+      refuse("capHours",
+             fmt::format("must be a number of hours above 0 and at most {:g}", OfflineEarningsSettings::kMostCapHours),
+             fmt::format("{:g}", defaults.capHours));
+    }
+  }
+}
+
 }  // namespace
 
 OperatorSettings ParseOperatorSettings(const std::string& text, const std::string& source) {
@@ -109,7 +145,7 @@ OperatorSettings ParseOperatorSettings(const std::string& text, const std::strin
   }
   if (!root.is_object()) throw engine::FormatError(source + ": not a JSON object");
   OperatorSettings s;
-  Reader top(root, source, "", s.unknownKeys, {"testMode", "remoteConfig", "analytics"});
+  Reader top(root, source, "", s.unknownKeys, {"testMode", "remoteConfig", "analytics", "offlineEarnings"});
   top.Flag("testMode", s.testMode);
 
   Reader remote(Section(root, "remoteConfig", source), source, "remoteConfig.", s.unknownKeys,
@@ -129,6 +165,7 @@ OperatorSettings ParseOperatorSettings(const std::string& text, const std::strin
                               ": analytics.social.endpoint must differ from analytics.endpoint, or the collector "
                               "counts every event twice");
   }
+  ReadOfflineEarnings(Section(root, "offlineEarnings", source), source, s);
   return s;
 }
 

@@ -108,9 +108,6 @@ std::optional<std::string> Store(SqlitePreferencesStore& store, const Request& r
   return std::nullopt;
 }
 
-// CLI11 error texts can span lines; the contract is one error line.
-std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
-
 constexpr std::string_view kActions[] = {"dump", "get", "set", "delete"};
 
 // The first word that is neither an option nor the folder after --data-dir, when it names no

@@ -69,8 +69,10 @@ bool InstallServices(const Options& options) {
   for (const std::string& key : settings.unknownKeys) {
     engine::Log::Warning(fmt::format("settings: unknown key {} is ignored", key));
   }
+  for (const std::string& line : settings.refusedValues) engine::Log::Warning("settings: " + line);
   if (settings.testMode) engine::TestMode() = *settings.testMode;
   config::RegisterRemoteConfigParticipants();
+  OfflineEarnings::Settings() = settings.offlineEarnings;
 
   analytics::CrashReportFolder::Install(options.dataDir, NIBBLEWICK_VERSION);
   const std::string installId = LoadOrCreateInstallId(options.dataDir);

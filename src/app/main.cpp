@@ -11,12 +11,16 @@
 #include "app/CommandLine.h"
 #include "app/GameRunner.h"
 #include "app/PrefsCommand.h"
+#include "app/SaveCommand.h"
 #include "app/economy/EconomyCommand.h"
 
 int main(int argc, char** argv) {
   using namespace nibblewick;
   if (argc > 1 && std::string(argv[1]) == "prefs") {
     return app::RunPrefsCommand(std::vector<std::string>(argv + 2, argv + argc));
+  }
+  if (argc > 1 && std::string(argv[1]) == "save") {
+    return app::RunSaveCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
   }
   if (argc > 1 && std::string(argv[1]) == "economy") {
     return app::RunEconomyCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr,

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/LevelGrowth.h"
 #include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
 
@@ -69,6 +70,17 @@ float Multiplier(const json& value) {
   return static_cast<float>(factor);
 }
 
+// Below 1 the levels would shrink towards coins of nothing; past the top, see LevelGrowth.
+float Growth(const json& value) {
+  if (!value.is_number()) throw engine::FormatError("levelGrowth is not a number");
+  const double growth = value.get<double>();
+  if (!std::isfinite(growth) || !LevelGrowth::IsInDomain(growth)) {
+    throw engine::FormatError(
+        fmt::format("levelGrowth {} is outside {:g} to {:g}", growth, LevelGrowth::kLowest, LevelGrowth::kHighest));
+  }
+  return static_cast<float>(growth);
+}
+
 }  // namespace
 
 GameData::GameData(const GameDataWrapper& gameDataWrapper)
@@ -77,7 +89,8 @@ GameData::GameData(const GameDataWrapper& gameDataWrapper)
       order(gameDataWrapper.gameOrder),
       startingCoin(gameDataWrapper.defaultStartingCoin),
       earningPerBite(gameDataWrapper.earning),
-      earningMultiplier(gameDataWrapper.earningMultiplier) {}
+      earningMultiplier(gameDataWrapper.earningMultiplier),
+      levelGrowth(gameDataWrapper.levelGrowth) {}
 
 void GameData::UpdateDataTo(GameDataWrapper& gameDataWrapper) const {
   if (gameDataWrapper.gameType != gameType) {
@@ -88,6 +101,7 @@ void GameData::UpdateDataTo(GameDataWrapper& gameDataWrapper) const {
   gameDataWrapper.defaultStartingCoin = startingCoin;
   gameDataWrapper.earning = earningPerBite;
   gameDataWrapper.earningMultiplier = earningMultiplier;
+  gameDataWrapper.levelGrowth = levelGrowth;
 }
 
 nlohmann::ordered_json GameData::ToJson() const {
@@ -98,6 +112,7 @@ nlohmann::ordered_json GameData::ToJson() const {
   j["startingCoin"] = CurrencyJson(startingCoin);
   j["earningPerBite"] = CurrencyJson(earningPerBite);
   j["earningMultiplier"] = earningMultiplier;
+  j["levelGrowth"] = levelGrowth;
   return j;
 }
 
@@ -112,6 +127,7 @@ void GameData::ReadMembers(const nlohmann::json& j) {
   // A bite that pays less than a coin pays nothing the player sees.
   if (j.contains("earningPerBite")) earningPerBite = Currency(j["earningPerBite"], "earningPerBite", 1);
   if (j.contains("earningMultiplier")) earningMultiplier = Multiplier(j["earningMultiplier"]);
+  if (j.contains("levelGrowth")) levelGrowth = Growth(j["levelGrowth"]);
 }
 
 int GameData::ReadGameTypeNumber(const nlohmann::json& entry) {

@@ -1,5 +1,5 @@
 // GameRCData.h: the remote form of the mini-games' tunable data ("game_default_settings"):
-// per game its order, starting coins, earning per bite and earning multiplier. Read from
+// per game its order, starting coins, earning per bite, earning multiplier and growth per level. Read from
 // outside input, so every value is checked before any of it is applied.
 #pragma once
 
@@ -20,7 +20,7 @@ class GameData {
   // The record's current values.
   explicit GameData(const GameDataWrapper& gameDataWrapper);
 
-  // Copies order, starting coin, earning and multiplier into the record when it is of the same
+  // Copies order, starting coin, earning, multiplier and growth into the record when it is of the same
   // game type; otherwise logs "Invalid data for game order" and changes nothing.
   void UpdateDataTo(GameDataWrapper& gameDataWrapper) const;
 
@@ -38,6 +38,7 @@ class GameData {
   MyCurrency::IdleCurrency startingCoin;
   MyCurrency::IdleCurrency earningPerBite;
   float earningMultiplier = 0;
+  float levelGrowth = 1;  // per level, LevelGrowth's domain
 };
 
 struct GameRCData {

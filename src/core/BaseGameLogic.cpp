@@ -28,7 +28,7 @@ void BaseGameLogic::Bind(GameManager& manager, GameInfo& info, engine::Ref<GameF
 
 void BaseGameLogic::OnGameLoaded() {
   const int n = static_cast<int>(numberData->value);
-  coinRewardPerBite_ = GetValueExpValue(gameDataWrapper->earning, gameDataWrapper->earningMultiplier, n);
+  coinRewardPerBite_ = GetValueExpValue(gameDataWrapper->LevelEarning(), gameDataWrapper->earningMultiplier, n);
   engine::Log::Debug(fmt::format("coinRewardPerBite : {}", coinRewardPerBite_.ToStringInCurrency()));
 }
 

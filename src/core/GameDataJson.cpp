@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/LevelGrowth.h"
 #include "engine/diagnostics/Errors.h"
 #include "engine/numbers/FloatText.h"
 
@@ -116,6 +117,16 @@ GamePredefineDataForHunger ReadHunger(const Reader& r) {
   return h;
 }
 
+// Optional: a file without it keeps every level's numbers (growth 1).
+float ReadLevelGrowth(const Reader& r) {
+  if (!r.Raw().contains("levelGrowth")) return 1;
+  const double growth = r.Number("levelGrowth");
+  if (!LevelGrowth::IsInDomain(growth)) {
+    r.Fail(fmt::format("field \"levelGrowth\" must lie in {:g} to {:g}", LevelGrowth::kLowest, LevelGrowth::kHighest));
+  }
+  return static_cast<float>(growth);
+}
+
 // nlohmann-json holds numbers as doubles; a float widened as it is would be written with the
 // widening's digits (1.45 as 1.4500000476837158). The double nearest to the float's shortest
 // text is written instead, and reads back as the same float.
@@ -150,6 +161,7 @@ GameDataWrapper GameDataFromJson(const json& j, const std::string& source) {
   d.defaultStartingCoin = r.Amount("defaultStartingCoin", true);
   d.earning = r.Amount("earning", true);
   d.earningMultiplier = r.Float("earningMultiplier");
+  d.levelGrowth = ReadLevelGrowth(r);
   d.speedData = ReadTrack(r.Object("speedData"));
   d.numberData = ReadTrack(r.Object("numberData"));
   d.hungerData = ReadHunger(r.Object("hungerData"));
@@ -170,6 +182,7 @@ json GameDataToJson(const GameDataWrapper& d) {
               {"defaultStartingCoin", CurrencyJson(d.defaultStartingCoin)},
               {"earning", CurrencyJson(d.earning)},
               {"earningMultiplier", Shortest(d.earningMultiplier)},
+              {"levelGrowth", Shortest(d.levelGrowth)},
               {"speedData", TrackJson(d.speedData)},
               {"numberData", TrackJson(d.numberData)},
               {"hungerData", {{"name", d.hungerData.name}, {"raws", rows}}},

@@ -20,9 +20,14 @@ constexpr std::array<int, 31> kHungerPrices = {500,    650,    845,    1099,   1
 
 std::string GameDataWrapper::TotalCoinKey() const { return std::string(GameTypeName(gameType)) + "totalGameCoin"; }
 
-void GameDataWrapper::Init() {
+void GameDataWrapper::Init(int levelNumber) {
+  growth_ = LevelGrowth(levelGrowth, levelNumber);
+  speedData.levelGrowth = growth_;
+  hungerData.levelGrowth = growth_;
+  numberData.levelGrowth = growth_;
+  additionGameData.levelGrowth = growth_;
   SalvageDamagedCoinAmount(TotalCoinKey(), CoinDomain::NotNegative);
-  totalGameCoin = std::make_unique<IdleCurrencyDatabaseProperty>(TotalCoinKey(), defaultStartingCoin);
+  totalGameCoin = std::make_unique<IdleCurrencyDatabaseProperty>(TotalCoinKey(), StartingCoin());
   speedData.Load();
   hungerData.Load();
   numberData.Load();

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -15,6 +16,7 @@
 #include "core/SavedDataRepair.h"
 #include "core/StaticData.h"
 #include "engine/Engine.h"
+#include "engine/devices/WallClock.h"
 #include "engine/diagnostics/Errors.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/flow/Tween.h"
@@ -51,14 +53,18 @@ void GameManager::Awake() {
   instance = this;
   isPrimary_ = true;
   BindGameData();
-  // NOTE: a level number at the top of int would wrap after one more level.
-  SalvageWholeNumberOutside("level_number", 1, kHighestLevelNumber);
-  // Any index is in play: one past the list (or beyond it) starts the cycle again.
-  SalvageWholeNumberOutside("level_index", INT_MIN, INT_MAX);
+  SalvageDamagedCounters();
   levelIndex_ = std::make_unique<IntDatabaseProperty>("level_index", 0);
   levelNum_ = std::make_unique<IntDatabaseProperty>("level_number", 1);
   levelNumber_ = levelNum_->Value();
   for (GameInfo& info : gameInfos) InitGameData(*info.gameDataWrapper);
+}
+
+void GameManager::SalvageDamagedCounters() {
+  // NOTE: a level number at the top of int would wrap after one more level.
+  SalvageWholeNumberOutside("level_number", 1, kHighestLevelNumber);
+  // Any index is in play: one past the list (or beyond it) starts the cycle again.
+  SalvageWholeNumberOutside("level_index", INT_MIN, INT_MAX);
 }
 
 void GameManager::OnDestroy() {
@@ -86,7 +92,7 @@ void GameManager::BindGameData() {
   std::erase_if(gameInfos, [](const GameInfo& info) { return !info.gameDataWrapper; });
 }
 
-void GameManager::InitGameData(GameDataWrapper& data) { data.Init(); }
+void GameManager::InitGameData(GameDataWrapper& data) { data.Init(levelNum_->Value()); }
 
 void GameManager::Start() {
   if (!isPrimary_) return;
@@ -153,6 +159,10 @@ engine::Routine GameManager::LoadGame(GameType gameType) {
   scenes.sceneLoaded.Remove(loadedToken);
   co_await NextFrame();
   co_await NextFrame();
+  if (rewriteSave_) {
+    std::exchange(rewriteSave_, nullptr)();
+    levelNumber_ = levelNum_->Value();
+  }
 
   {
     DataManager::Transaction firstWrites;
@@ -192,6 +202,8 @@ engine::Routine GameManager::LoadGame(GameType gameType) {
   }
   logic.OnGameLoaded();
   loading_ = false;
+  offlineEarnings_.BeginLevel(engine().Time().time);
+  PayTimeAway();
 }
 
 void GameManager::BindLogic(GameInfo& info) {
@@ -210,10 +222,30 @@ void GameManager::Update() {
   if (BaseGameLogic* logic = gameLogic_.Get()) logic->Tick();
 }
 
+bool GameManager::IsPlaying() const {
+  const BaseGameLogic* logic = gameLogic_.Get();
+  return !loading_ && logic != nullptr && !logic->isGameOver && totalGameCoin_ != nullptr;
+}
+
 // A logic bound but not yet restored would store an empty level over the saved one.
 void GameManager::OnApplicationPause(bool paused) {
-  if (!paused || loading_) return;
-  if (BaseGameLogic* logic = gameLogic_.Get(); logic != nullptr && !logic->isGameOver) logic->SaveGameProgress();
+  if (!IsPlaying()) return;
+  if (!paused) return PayTimeAway();
+  DataManager::Transaction leaving;
+  gameLogic_->SaveGameProgress();
+  offlineEarnings_.Leave(currentGameInfo_->gameType, levelNum_->Value(), engine().Time().time,
+                         engine().Clock().NowSeconds());
+}
+
+void GameManager::PayTimeAway() {
+  if (!IsPlaying()) return;
+  IdleCurrency amount;
+  {
+    DataManager::Transaction payment;
+    amount = offlineEarnings_.Return(currentGameInfo_->gameType, levelNum_->Value(), engine().Clock().NowSeconds());
+    if (amount > IdleCurrency::Zero()) totalGameCoin_->SetValue(totalGameCoin_->Value() + amount);
+  }
+  if (amount > IdleCurrency::Zero()) UIHandler->ShowOfflineEarnings(amount);
 }
 
 void GameManager::ShowCredit() {
@@ -227,6 +259,7 @@ void GameManager::ShowCredit() {
 void GameManager::OnCoinAdded(engine::Vector3 pos, IdleCurrency idleCurrency) {
   totalGameCoin_->SetValue(totalGameCoin_->Value() + idleCurrency);
   const double now = engine().Time().time;
+  offlineEarnings_.OnReward(now, idleCurrency);
   if (now < lastTimeAnimationDone + kCoinFlightInterval) {
     ShowCredit();
     return;
@@ -276,6 +309,7 @@ void GameManager::OnGameFinished() {
   AnalyticsManager::LogCustomEvent(EventName(*currentGameInfo_, "_completed"));
   engine::Log::Info(fmt::format("level {} ({}) completed", levelNum_->Value() - 1, currentGameInfo_->gameName));
   currentGameInfo_->gameDataWrapper->DeleteAllData();
+  OfflineEarnings::Forget();
 }
 
 // The index wraps here rather than at the next load, so a save taken after the last game of the
@@ -292,6 +326,18 @@ void GameManager::MoveToNextGame() {
   BeginLoad();
   UIHandler->ShowGameplayScreen();
   UIHandler->ShowGameplayPanel();
+}
+
+void GameManager::RestartFromReplacedSave(std::function<void()> rewriteSave) {
+  if (BaseGameLogic* logic = gameLogic_.Get()) {
+    logic->onGameLevelCompleted.Remove(completedToken_);
+    logic->isGameOver = true;
+    logic->MuteAllAudioSourcesOfTheGame(true);
+  }
+  UIHandler->NextLevelRequested().Remove(nextLevelToken_);
+  rewriteSave_ = std::move(rewriteSave);
+  BeginLoad();
+  UIHandler->ShowGameplayScreen();
 }
 
 void GameManager::NextGame() {

@@ -7,6 +7,7 @@
 // through Instance().
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "core/GameFeedback.h"
 #include "core/GameInfo.h"
 #include "core/GameView.h"
+#include "core/OfflineEarnings.h"
 #include "engine/flow/Routine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
@@ -52,6 +54,12 @@ class GameManager : public engine::Component {
   // True from the request of a load until its logic is playing; no purchase, no pause save.
   bool IsLoading() const { return loading_; }
 
+  // The save in the store was just replaced from outside (a pasted save code): the running
+  // level is left, and the level the new save names is loaded from it. rewriteSave writes the
+  // new save again once the running level's scene is gone, over whatever that level's creatures
+  // stored in their last frames. Not while IsLoading().
+  void RestartFromReplacedSave(std::function<void()> rewriteSave);
+
   // Debug actions, for developers only: 10000 x 10^10 coins; skip to the next mini-game.
   void AddCoin();
   void NextGame();
@@ -65,6 +73,10 @@ class GameManager : public engine::Component {
   void OnHungerBtnClicked();
   void OnNumberBtnClicked();
   void OnManBtnClicked();
+
+  // Sets the two level counters aside when the store holds them outside their domains; run at
+  // creation, and on a save brought in from outside before it is accepted.
+  static void SalvageDamagedCounters();
 
   // Canvas position of a world position seen by camera, for an element of canvas.
   static engine::Vector2 WorldToCanvasPosition(const engine::RectTransform& canvas, const engine::Camera& camera,
@@ -97,9 +109,14 @@ class GameManager : public engine::Component {
   void BindGameData();
   void InitGameData(GameDataWrapper& data);
   void BindLogic(GameInfo& info);
+  // A level playing again after the player left it: credits what the time away earned, in one
+  // commit with forgetting the record, and shows it.
+  void PayTimeAway();
+  bool IsPlaying() const;
 
   bool isPrimary_ = false;  // false for a second manager, which does nothing
   bool loading_ = false;
+  std::function<void()> rewriteSave_;  // set by RestartFromReplacedSave until the old scene is gone
   std::unique_ptr<IntDatabaseProperty> levelIndex_;
   std::unique_ptr<IntDatabaseProperty> levelNum_;
   int levelNumber_ = 1;  // levelNum_'s value; only this manager writes it
@@ -108,6 +125,7 @@ class GameManager : public engine::Component {
   IdleCurrencyDatabaseProperty* totalGameCoin_ = nullptr;  // owned by the running game's data
   engine::ListenerToken completedToken_ = 0;
   engine::ListenerToken nextLevelToken_ = 0;
+  OfflineEarnings offlineEarnings_;  // the running level's income, for its time away
 };
 
 }  // namespace nibblewick

@@ -19,7 +19,7 @@ void GamePredefineData::IncrementCost() {
 }
 
 void GamePredefineData::RebuildFrom(int upgrades) {
-  previousUpgradeCost = MyCurrency::IdleCurrency(initialCost);
+  previousUpgradeCost = levelGrowth.Apply(MyCurrency::IdleCurrency(initialCost));
   level = 0;
   value = initialValue;
   while (level < upgrades) IncrementCost();

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/BaseButtonForGame.h"
+#include "core/LevelGrowth.h"
 
 namespace nibblewick {
 
@@ -28,6 +29,7 @@ class GamePredefineData : public BaseButtonForGame {
   MyCurrency::IdleCurrency previousUpgradeCost;  // price of the next upgrade
   int level = 0;                                 // upgrades bought
   float value = 0;                               // speed, insect count or delay in seconds, by track
+  LevelGrowth levelGrowth;                       // scales initialCost; set by the game data before Load()
 
   MyCurrency::IdleCurrency FinalCost() const override { return previousUpgradeCost; }
   void IncrementCost() override;

@@ -13,7 +13,7 @@ namespace nibblewick {
 
 MyCurrency::IdleCurrency GamePredefineDataForHunger::FinalCost() const {
   if (!HasNextLevel()) throw engine::ArgumentError(fmt::format("{} has no row after {}", name, level));
-  return raws[static_cast<std::size_t>(level) + 1].upgradeCost;
+  return levelGrowth.Apply(raws[static_cast<std::size_t>(level) + 1].upgradeCost);
 }
 
 void GamePredefineDataForHunger::Load() {

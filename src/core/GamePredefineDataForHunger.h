@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/BaseButtonForGame.h"
+#include "core/LevelGrowth.h"
 
 namespace nibblewick {
 
@@ -19,12 +20,14 @@ class GamePredefineDataForHunger : public BaseButtonForGame {
     MyCurrency::IdleCurrency upgradeCost;  // price of reaching this row from the one before
   };
 
-  std::string name;       // authored key prefix
-  std::vector<Raw> raws;  // authored, at least one row
-  int level = 0;          // run time: index of the current row
+  std::string name;         // authored key prefix
+  std::vector<Raw> raws;    // authored, at least one row
+  int level = 0;            // run time: index of the current row
+  LevelGrowth levelGrowth;  // run time: scales every row's price; set by the game data before Load()
 
   const Raw& GetCurrentLevelData() const { return raws.at(static_cast<std::size_t>(level)); }
-  // Defined only while HasNextLevel(); throws ArgumentError past the table's end.
+  // The next row's price grown to this level. Defined only while HasNextLevel(); throws
+  // ArgumentError past the table's end.
   MyCurrency::IdleCurrency FinalCost() const override;
   bool HasNextLevel() const { return level < static_cast<int>(raws.size()) - 1; }
   void IncrementCost() override { level += 1; }

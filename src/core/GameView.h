@@ -41,6 +41,8 @@ class GameView : public engine::Component {
   // Called just before coins that were not earned in play (a developer's grant) are added to
   // the total, so nothing counts them as earnings.
   virtual void NoteCoinsNotEarned(const MyCurrency::IdleCurrency& /*coins*/) {}
+  // Tells the player what the time away earned (already credited), until they close the notice.
+  virtual void ShowOfflineEarnings(const MyCurrency::IdleCurrency& amount) = 0;
 
   // [Level complete] swaps the in-game panel for the level-complete panel of the game just won.
   virtual void ShowLevelComplete(const GameInfo& info) = 0;

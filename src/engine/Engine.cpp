@@ -9,7 +9,9 @@
 #include <fmt/format.h>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/devices/Clipboard.h"
 #include "engine/devices/Haptics.h"
+#include "engine/devices/WallClock.h"
 #include "engine/diagnostics/Errors.h"
 #include "engine/flow/CallbackFailure.h"
 #include "engine/flow/Invocation.h"
@@ -32,7 +34,9 @@ Engine::Engine(std::uint64_t seed)
       tweens_(std::make_unique<TweenManager>(time_)),
       pointers_(std::make_unique<PointerInput>(*this)),
       audio_(std::make_unique<NullAudioDevice>(time_)),
-      haptics_(std::make_unique<NullHaptics>()) {}
+      haptics_(std::make_unique<NullHaptics>()),
+      clock_(std::make_unique<StillWallClock>()),
+      clipboard_(std::make_unique<MemoryClipboard>()) {}
 
 Engine::~Engine() {
   scenes_->UnloadAll();
@@ -95,8 +99,16 @@ void Engine::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
   if (device) audio_ = std::move(device);
 }
 
+void Engine::SetClipboard(std::unique_ptr<Clipboard> clipboard) {
+  if (clipboard) clipboard_ = std::move(clipboard);
+}
+
 void Engine::SetHaptics(std::unique_ptr<Haptics> haptics) {
   if (haptics) haptics_ = std::move(haptics);
+}
+
+void Engine::SetWallClock(std::unique_ptr<WallClock> clock) {
+  if (clock) clock_ = std::move(clock);
 }
 
 GameObject& Engine::CreateObject(std::string name) { return scenes_->ActiveScene().CreateObject(std::move(name)); }

@@ -35,7 +35,9 @@
 namespace nibblewick::engine {
 
 class AudioDevice;
+class Clipboard;
 class Haptics;
+class WallClock;
 class PointerInput;
 class RoutineScheduler;
 class InvocationScheduler;
@@ -76,6 +78,12 @@ class Engine {
   void SetAudioDevice(std::unique_ptr<AudioDevice> device);
   Haptics& GetHaptics() const { return *haptics_; }
   void SetHaptics(std::unique_ptr<Haptics> haptics);
+  // The time of day; a StillWallClock until the app installs the system's.
+  const WallClock& Clock() const { return *clock_; }
+  void SetWallClock(std::unique_ptr<WallClock> clock);
+  // A MemoryClipboard until the front end installs the system's; null is ignored.
+  Clipboard& GetClipboard() const { return *clipboard_; }
+  void SetClipboard(std::unique_ptr<Clipboard> clipboard);
 
   // A new root object in the active scene.
   GameObject& CreateObject(std::string name);
@@ -146,6 +154,8 @@ class Engine {
   std::unique_ptr<PointerInput> pointers_;
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<Haptics> haptics_;
+  std::unique_ptr<WallClock> clock_;
+  std::unique_ptr<Clipboard> clipboard_;
   Screen screen_;
   std::vector<Ref<GameObject>> destroyedObjects_;  // marked this frame
   std::vector<Ref<Component>> destroyedComponents_;

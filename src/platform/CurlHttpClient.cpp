@@ -1,12 +1,12 @@
-// CurlHttpClient.cpp: one easy handle per transfer, all driven by one multi handle.
+// CurlHttpClient.cpp: one easy handle per transfer, all driven by one multi handle made (with
+// libcurl loaded) when the first transfer starts.
 #include "platform/CurlHttpClient.h"
 
 #include <algorithm>
 #include <cctype>
 #include <list>
-#include <mutex>
 
-#include <curl/curl.h>
+#include "platform/CurlLibrary.h"
 
 namespace nibblewick::platform {
 namespace {
@@ -50,47 +50,42 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
   return size * count;
 }
 
-void InitCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-void Configure(Job& job) {
+void Configure(const CurlLibrary& curl, Job& job) {
   CURL* easy = job.easy;
   const engine::HttpRequest& r = job.request;
-  curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(1.0, r.timeoutSeconds * 1000)));
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &job);
-  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
-  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &job);
-  job.headers = curl_slist_append(job.headers, "Expect:");
+  curl.easySetopt(easy, CURLOPT_URL, r.url.c_str());
+  curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+  curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl.easySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl.easySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl.easySetopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(1.0, r.timeoutSeconds * 1000)));
+  curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+  curl.easySetopt(easy, CURLOPT_WRITEDATA, &job);
+  curl.easySetopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+  curl.easySetopt(easy, CURLOPT_HEADERDATA, &job);
+  job.headers = curl.slistAppend(job.headers, "Expect:");
   for (const auto& [name, value] : r.headers)
-    job.headers = curl_slist_append(job.headers, std::string(name).append(": ").append(value).c_str());
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, job.headers);
+    job.headers = curl.slistAppend(job.headers, std::string(name).append(": ").append(value).c_str());
+  curl.easySetopt(easy, CURLOPT_HTTPHEADER, job.headers);
   if (r.method == "POST") {
-    curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.body.data());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+    curl.easySetopt(easy, CURLOPT_POST, 1L);
+    curl.easySetopt(easy, CURLOPT_POSTFIELDS, r.body.data());
+    curl.easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
   }
 }
 
-void Finish(Job& job, CURLcode code) {
+void Finish(const CurlLibrary& curl, Job& job, CURLcode code) {
   engine::HttpTransfer& t = *job.transfer;
   if (code != CURLE_OK) {
     t.outcome = engine::HttpTransfer::Outcome::Failed;
     t.timedOut = code == CURLE_OPERATION_TIMEDOUT;
     t.error = t.tooLarge ? "the answer is larger than " + std::to_string(job.request.maxResponseBytes) + " bytes"
-                         : curl_easy_strerror(code);
+                         : curl.easyStrerror(code);
     return;
   }
   long status = 0;
-  curl_easy_getinfo(job.easy, CURLINFO_RESPONSE_CODE, &status);
+  curl.easyGetinfo(job.easy, CURLINFO_RESPONSE_CODE, &status);
   if (job.request.url.rfind("file://", 0) == 0 && status == 0) status = 200;
   t.status = status;
   t.outcome = engine::HttpTransfer::Outcome::Answered;
@@ -99,47 +94,63 @@ void Finish(Job& job, CURLcode code) {
 }  // namespace
 
 struct CurlHttpClient::Impl {
+  const CurlLibrary* curl = nullptr;  // the process's; null until the first transfer starts
   CURLM* multi = nullptr;
   std::list<Job> jobs;  // stable addresses: curl holds pointers into them
 
+  // False, with error, when libcurl cannot be loaded.
+  bool Ready(std::string& error) {
+    if (multi != nullptr) return true;
+    curl = CurlLibrary::Load(error);
+    if (curl != nullptr) multi = curl->multiInit();
+    if (curl != nullptr && multi == nullptr) error = "libcurl cannot start a transfer";
+    return multi != nullptr;
+  }
+
   void Release(std::list<Job>::iterator it) {
-    curl_multi_remove_handle(multi, it->easy);
-    curl_easy_cleanup(it->easy);
-    curl_slist_free_all(it->headers);
+    curl->multiRemoveHandle(multi, it->easy);
+    curl->easyCleanup(it->easy);
+    curl->slistFreeAll(it->headers);
     jobs.erase(it);
   }
 };
 
-CurlHttpClient::CurlHttpClient() : impl_(std::make_unique<Impl>()) {
-  InitCurlOnce();
-  impl_->multi = curl_multi_init();
-}
+CurlHttpClient::CurlHttpClient() : impl_(std::make_unique<Impl>()) {}
 
 CurlHttpClient::~CurlHttpClient() {
+  if (impl_->multi == nullptr) return;
   while (!impl_->jobs.empty()) impl_->Release(impl_->jobs.begin());
-  curl_multi_cleanup(impl_->multi);
+  impl_->curl->multiCleanup(impl_->multi);
 }
 
 std::shared_ptr<const engine::HttpTransfer> CurlHttpClient::Start(engine::HttpRequest request) {
+  auto transfer = std::make_shared<engine::HttpTransfer>();
+  if (!impl_->Ready(transfer->error)) {
+    transfer->outcome = engine::HttpTransfer::Outcome::Failed;
+    return transfer;
+  }
+  const CurlLibrary& curl = *impl_->curl;
   Job& job = impl_->jobs.emplace_back();
   job.request = std::move(request);
-  job.transfer = std::make_shared<engine::HttpTransfer>();
-  job.easy = curl_easy_init();
-  curl_easy_setopt(job.easy, CURLOPT_PRIVATE, &job);
-  Configure(job);
-  curl_multi_add_handle(impl_->multi, job.easy);
+  job.transfer = std::move(transfer);
+  job.easy = curl.easyInit();
+  curl.easySetopt(job.easy, CURLOPT_PRIVATE, &job);
+  Configure(curl, job);
+  curl.multiAddHandle(impl_->multi, job.easy);
   return job.transfer;
 }
 
 void CurlHttpClient::Poll() {
+  if (impl_->multi == nullptr) return;
+  const CurlLibrary& curl = *impl_->curl;
   int running = 0;
-  curl_multi_perform(impl_->multi, &running);
+  curl.multiPerform(impl_->multi, &running);
   int left = 0;
-  while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &left)) {
+  while (CURLMsg* msg = curl.multiInfoRead(impl_->multi, &left)) {
     if (msg->msg != CURLMSG_DONE) continue;
     Job* done = nullptr;
-    curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &done);
-    Finish(*done, msg->data.result);
+    curl.easyGetinfo(msg->easy_handle, CURLINFO_PRIVATE, &done);
+    Finish(curl, *done, msg->data.result);
     auto it = std::find_if(impl_->jobs.begin(), impl_->jobs.end(), [done](const Job& j) { return &j == done; });
     impl_->Release(it);
   }

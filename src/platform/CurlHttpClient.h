@@ -1,4 +1,5 @@
-// CurlHttpClient.h: the HTTP backend over libcurl's multi interface. Poll() runs
+// CurlHttpClient.h: the HTTP backend over libcurl's multi interface, libcurl loaded when the
+// first transfer starts (a failed transfer says so where it cannot be). Poll() runs
 // curl_multi_perform once (never waits on the network), so the frame loop stays smooth while
 // transfers run. Only http, https and file URLs are accepted; redirects are not followed; TLS
 // peers are verified.

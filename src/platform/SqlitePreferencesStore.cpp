@@ -99,10 +99,11 @@ struct SqlitePreferencesStore::Impl {
   bool LogHoldsWrites() const;
   Statement Prepare(const char* sql) const;
   void Exec(const char* sql) const { Check(sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr), sql); }
-  void CheckOwnership() const;
+  // True when the file already carries the game's application id.
+  bool CheckOwnership() const;
   void CheckIntegrity() const;
   void UseWriteAheadLog() const;
-  void CreateSchema() const;
+  void CreateSchema(bool stamped) const;
 
   template <class T, class ReadColumn>
   T Lookup(std::string_view key, PrefKind kind, T defaultValue, ReadColumn read) const;
@@ -169,10 +170,10 @@ SqlitePreferencesStore::Impl::Impl(const fs::path& file, OpenMode mode) : path(f
   } else {
     Connect(path, SQLITE_OPEN_READWRITE | (mode == OpenMode::CreateIfMissing ? SQLITE_OPEN_CREATE : 0));
     if (sqlite3_db_readonly(db.get(), "main") == 1) Throw("the file is read-only");
-    CheckOwnership();
+    const bool stamped = CheckOwnership();
     CheckIntegrity();
     UseWriteAheadLog();
-    CreateSchema();
+    CreateSchema(stamped);
   }
   select = Prepare("SELECT kind, value FROM prefs WHERE key = ?1");
   has = Prepare("SELECT 1 FROM prefs WHERE key = ?1");
@@ -224,7 +225,7 @@ Statement SqlitePreferencesStore::Impl::Prepare(const char* sql) const {
 }
 
 // Reads only, so a file that is not ours is never modified.
-void SqlitePreferencesStore::Impl::CheckOwnership() const {
+bool SqlitePreferencesStore::Impl::CheckOwnership() const {
   Statement idStatement = Prepare("PRAGMA application_id");
   Query id(*this, idStatement.get(), "read the file header");
   id.Step();
@@ -237,6 +238,7 @@ void SqlitePreferencesStore::Impl::CheckOwnership() const {
     throw ForeignFileError(fmt::format(
         "preferences store {}: the file is not a Nibblewick preferences store; it is left untouched", path));
   }
+  return ours;
 }
 
 // NOTE: a truncated file opens and reads as empty; without this check the game would start
@@ -263,11 +265,13 @@ void SqlitePreferencesStore::Impl::UseWriteAheadLog() const {
   Exec("PRAGMA synchronous = NORMAL");
 }
 
-// The write lock taken here is also the open-time test for a read-only or locked file.
-void SqlitePreferencesStore::Impl::CreateSchema() const {
+// The write lock taken here is also the open-time test for a read-only or locked file. A file
+// that carries the id already is not written: setting it again would rewrite the header, and
+// the first write of a session costs the disk syncs of starting the write-ahead log.
+void SqlitePreferencesStore::Impl::CreateSchema(bool stamped) const {
   Exec("BEGIN IMMEDIATE");
   Exec(kCreateSchema);
-  Exec(fmt::format("PRAGMA application_id = {}", kApplicationId).c_str());
+  if (!stamped) Exec(fmt::format("PRAGMA application_id = {}", kApplicationId).c_str());
   Exec("COMMIT");
 }
 

@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "input/ViewCover.h"
 #include "scenes/IconArt.h"
+#include "scenes/SavedRecordReader.h"
 #include "scenes/SoundSynth.h"
 #include "ui/Bobbing.h"
 #include "ui/DonotDestroy.h"
@@ -458,16 +459,37 @@ SettingView::Data BuildToggleRow(GameObject& card, const char* label, float y, D
   return data;
 }
 
+// The notation: its name where the switches have theirs, and a button under the switches showing
+// 1234 in the notation in force; each tap moves to the next.
+void BuildNotationRow(GameObject& card, SettingView& view, float y) {
+  AddText(card, "NumbersLabel", kCentre, {-110, y}, {260, 90}, "Numbers", {56, kInk, Text::Alignment::Left});
+  GameObject& button = Element(card, "NotationButton", kCentre, {190, y}, {250, 90});
+  view.notationBtn = AddButton(button, Shape("button", Sprite::Shape::RoundedRectangle), kAnswer);
+  view.notationText = AddText(button, "Sample", kCentre, {0, 0}, {234, 80}, "", Bold({36, kPaper}));
+}
+
+// One of the save code's two buttons, side by side under the switches.
+engine::Button& BuildSaveCodeButton(GameObject& card, const char* name, float x, float y, const char* label) {
+  GameObject& button = Element(card, name, kCentre, {x, y}, {320, 100});
+  engine::Button& b = AddButton(button, Shape("button", Sprite::Shape::RoundedRectangle), kAnswer);
+  AddText(button, "Text", kCentre, {0, 0}, {300, 90}, label, Bold({38, kPaper}));
+  return b;
+}
+
 SettingView& BuildSettingView(GameObject& canvas) {
   GameObject& panel = Stretched(canvas, "SettingView");
   auto& view = panel.AddComponent<SettingView>();
-  GameObject& card = ModalCard(panel, {760, 900});
+  GameObject& card = ModalCard(panel, {760, 1160});
   card.AddComponent<PopIn>();
   AddText(card, "Title", kTop, {0, -90}, {700, 100}, "Settings", Bold({72, kInk}));
-  view.soundData = BuildToggleRow(card, "Sound", 220, DrawSoundIcon);
-  view.musicData = BuildToggleRow(card, "Music", 100, DrawMusicIcon);
-  view.hapticData = BuildToggleRow(card, "Vibration", -20, DrawVibrationIcon);
-  GameObject& reset = Element(card, "ResetButton", kCentre, {0, -150}, {460, 100});
+  view.soundData = BuildToggleRow(card, "Sound", 290, DrawSoundIcon);
+  view.musicData = BuildToggleRow(card, "Music", 170, DrawMusicIcon);
+  view.hapticData = BuildToggleRow(card, "Vibration", 50, DrawVibrationIcon);
+  BuildNotationRow(card, view, -70);
+  view.copyCodeBtn = BuildSaveCodeButton(card, "CopyCodeButton", -170, -200, "Copy save code");
+  view.pasteCodeBtn = BuildSaveCodeButton(card, "PasteCodeButton", 170, -200, "Paste save code");
+  view.readSavedRecord = ReadSavedRecord;
+  GameObject& reset = Element(card, "ResetButton", kCentre, {0, -340}, {460, 100});
   view.resetBtn = AddButton(reset, Shape("button", Sprite::Shape::RoundedRectangle), kDanger);
   AddText(reset, "Text", kCentre, {0, 0}, {440, 90}, "Reset progress", Bold({48, kPaper}));
   GameObject& close = Element(card, "CloseButton", kBottom, {0, 100}, {360, 120});

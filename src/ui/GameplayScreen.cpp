@@ -355,6 +355,14 @@ void GameplayScreen::OnCoinUpdate(const MyCurrency::IdleCurrency& coin) {
   if (auto* summary = levelSummary.Get()) summary->OnCoinTotal(coin);
 }
 
+void GameplayScreen::RefreshAmounts(const MyCurrency::IdleCurrency& coin) {
+  OnCoinUpdate(coin);
+  for (const Slot& slot : kSlots) {
+    GameBtn* button = (this->*slot.button).Get();
+    if (button != nullptr && button->getCostListner != nullptr) slot.view(*button);
+  }
+}
+
 void GameplayScreen::UpdateNumberOfInsectText(int total) { SetText(numberOfBugs, std::to_string(total)); }
 
 void GameplayScreen::UpdateLevelText(int levelNumber) { SetText(levelNumberText, LevelLine(levelNumber)); }

@@ -60,6 +60,8 @@ class GameplayScreen : public BaseScreenUI {
   void UpdateNumberOfInsectText(int total);
   // Called with the new coin total whenever it changes.
   void OnCoinUpdate(const MyCurrency::IdleCurrency& coin);
+  // Writes the coin total and every price again, in the notation now in force.
+  void RefreshAmounts(const MyCurrency::IdleCurrency& coin);
   // Called with the level's progress, 0 to 1, whenever the logic reports it.
   void OnProgressUpdate(float progress);
   // Called every 0.3 s and after every coin change: which buttons take clicks and look affordable.

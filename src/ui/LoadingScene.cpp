@@ -28,6 +28,7 @@ std::shared_ptr<GameDataWrapper> WorkingCopy(const GameDataWrapper& authored) {
   copy->defaultStartingCoin = authored.defaultStartingCoin;
   copy->earning = authored.earning;
   copy->earningMultiplier = authored.earningMultiplier;
+  copy->levelGrowth = authored.levelGrowth;
   copy->speedData = authored.speedData;
   copy->numberData = authored.numberData;
   copy->hungerData = authored.hungerData;

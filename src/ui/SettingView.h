@@ -1,8 +1,11 @@
 // SettingView.h: the settings panel: one toggle button per feedback switch (sound, music,
-// vibration), each showing an on or off picture, and the reset of the saved progress, asked
-// through a Yes/No popup. Hidden until the gameplay screen opens it.
+// vibration), each showing an on or off picture, the number notation (a button that steps
+// through the three and shows a sample amount in the one in force), the save code (the whole save
+// copied to the clipboard as text, or a pasted one played in its place) and the reset of the
+// saved progress, asked through a Yes/No popup. Hidden until the gameplay screen opens it.
 #pragma once
 
+#include "core/SaveCheck.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -37,6 +40,11 @@ class SettingView : public BaseScreenUI {
   Data musicData;
   Data hapticData;
   engine::Ref<engine::Button> resetBtn;
+  engine::Ref<engine::Button> notationBtn;  // steps to the next notation; may be absent
+  engine::Ref<engine::Text> notationText;   // a sample amount in the notation in force
+  engine::Ref<engine::Button> copyCodeBtn;
+  engine::Ref<engine::Button> pasteCodeBtn;
+  SavedRecordReader readSavedRecord;  // the mini-games' records, for checking a pasted save; set by the builder
   bool isInitialized = false;
 
   // Bound to the panel's close button: click sound, then Hide().
@@ -44,6 +52,15 @@ class SettingView : public BaseScreenUI {
   void UpdateState(Data& data);
   // Bound to the reset button: asks whether to reset; on Yes the next start wipes the save.
   void OnResetClicked();
+  // Bound to the notation button: stores and applies the next notation, then writes again every
+  // amount on screen in it.
+  void OnNotationClicked();
+  // Bound to "Copy save code": the save as a code on the clipboard, and a notice.
+  void OnCopyCodeClicked();
+  // Bound to "Paste save code": a good code from the clipboard replaces the save in one commit
+  // (the old one goes to the backups) and the level it names starts again from it; a bad one
+  // changes nothing. A notice says which.
+  void OnPasteCodeClicked();
 
  protected:
   // First start: binds the switches, wires the toggles, shows the stored states.
@@ -53,6 +70,10 @@ class SettingView : public BaseScreenUI {
 
  private:
   void RefreshPictures();
+  void ShowNotation();
+  // The reason a pasted code cannot be played; empty after it replaced the save.
+  std::string ApplySaveCode(const std::string& code);
+  void Notify(std::string message);
 };
 
 }  // namespace nibblewick

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "ui/GameplayScreen.h"
 #include "ui/LoadingScreen.h"
+#include "ui/PopupExtensions.h"
 #include "ui/SettingView.h"
 
 namespace nibblewick {
@@ -79,6 +80,12 @@ void UIHandler::NoteCoinsNotEarned(const MyCurrency::IdleCurrency& coins) {
 }
 
 void UIHandler::HighlightCashIcon() { gameplayScreen->HighLightCashIcon(); }
+
+// One key for every such notice: a second one cannot stack on a first left open.
+void UIHandler::ShowOfflineEarnings(const MyCurrency::IdleCurrency& amount) {
+  PopupExtensions::DisplayAutoDestroyPopup(PopupExtensions::kGeneralTemplate, "offline_earnings",
+                                           "While you were away: +" + amount.ToStringInCurrency());
+}
 
 void UIHandler::ShowLevelComplete(const GameInfo& info) { gameplayScreen->OnGameFinished(info); }
 

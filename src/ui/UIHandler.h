@@ -63,6 +63,8 @@ class UIHandler : public GameView {
   void ShowCoins(const MyCurrency::IdleCurrency& coins) override;
   void NoteCoinsNotEarned(const MyCurrency::IdleCurrency& coins) override;
   void HighlightCashIcon() override;
+  // A notice "While you were away: +AMOUNT" with an Ok button.
+  void ShowOfflineEarnings(const MyCurrency::IdleCurrency& amount) override;
   void ShowLevelComplete(const GameInfo& info) override;
   engine::Event<>& NextLevelRequested() override;
   engine::Vector2 CanvasPosition(const engine::Camera& camera, engine::Vector3 worldPosition) const override;

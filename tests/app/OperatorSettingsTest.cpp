@@ -43,6 +43,47 @@ TEST(OperatorSettingsTest, ReadsEveryKeyAndDefaultsTheRest) {
   EXPECT_TRUE(empty.socialAnalytics.endpoint.empty()) << "the social copy is shipped only where it is told to go";
 }
 
+TEST(OperatorSettingsTest, OfflineEarningsValuesAreReadAndABadOneKeepsItsDefaultWithALine) {
+  const OperatorSettings set =
+      ParseOperatorSettings(R"({"offlineEarnings": {"enabled": false, "rate": 0.25, "capHours": 8}})", "s.json");
+  EXPECT_FALSE(set.offlineEarnings.enabled);
+  EXPECT_DOUBLE_EQ(set.offlineEarnings.rate, 0.25);
+  EXPECT_DOUBLE_EQ(set.offlineEarnings.capHours, 8);
+  EXPECT_TRUE(set.refusedValues.empty());
+  const OperatorSettings none = ParseOperatorSettings("{}", "s.json");
+  EXPECT_TRUE(none.offlineEarnings.enabled);
+  EXPECT_DOUBLE_EQ(none.offlineEarnings.rate, 0.5);
+  EXPECT_DOUBLE_EQ(none.offlineEarnings.capHours, 2);
+
+  struct Case {
+    const char* section;
+    const char* line;
+  };
+  const Case cases[] = {
+      {R"({"enabled": "yes"})", "s.json: offlineEarnings.enabled must be true or false; the default true is kept"},
+      {R"({"rate": 1.5})", "s.json: offlineEarnings.rate must be a number from 0 to 1; the default 0.5 is kept"},
+      {R"({"rate": -0.1})", "s.json: offlineEarnings.rate must be a number from 0 to 1; the default 0.5 is kept"},
+      {R"({"rate": "half"})", "s.json: offlineEarnings.rate must be a number from 0 to 1; the default 0.5 is kept"},
+      {R"({"capHours": 0})",
+       "s.json: offlineEarnings.capHours must be a number of hours above 0 and at most 168; the default 2 is kept"},
+      {R"({"capHours": 1e9})",
+       "s.json: offlineEarnings.capHours must be a number of hours above 0 and at most 168; the default 2 is kept"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.section);
+    const OperatorSettings s =
+        ParseOperatorSettings(std::string(R"({"offlineEarnings": )") + c.section + R"(, "testMode": true})", "s.json");
+    EXPECT_EQ(s.refusedValues, std::vector<std::string>{c.line});
+    EXPECT_TRUE(s.offlineEarnings.enabled);
+    EXPECT_DOUBLE_EQ(s.offlineEarnings.rate, 0.5);
+    EXPECT_DOUBLE_EQ(s.offlineEarnings.capHours, 2);
+    EXPECT_EQ(s.testMode, true) << "the rest of the file still applies";
+  }
+  EXPECT_EQ(ParseOperatorSettings(R"({"offlineEarnings": {"rat": 1}})", "s.json").unknownKeys,
+            std::vector<std::string>{"offlineEarnings.rat"});
+  EXPECT_THROW(ParseOperatorSettings(R"({"offlineEarnings": 3})", "s.json"), engine::FormatError);
+}
+
 TEST(OperatorSettingsTest, BadValuesAreNamedWithoutTheirText) {
   struct Case {
     const char* text;

@@ -112,11 +112,12 @@ TEST_F(RemoteConfigUtilityTest, OfflineLaunchGoesOnWithTheDefaults) {
   EXPECT_EQ(Constants::AB_TEST_REMOTE_VALUE(), "ab_default");
   EXPECT_EQ(StaticData::gameDataWrappers()[1]->gameOrder, 1);
   EXPECT_DOUBLE_EQ(StaticData::gameDataWrappers()[1]->earning.Value(), 0.2);
-  EXPECT_TRUE(Logged(LogLevel::Info,
-                     R"({"gameDatas":[{"gameName":"Termite_game","gameType":0,"order":0,"startingCoin":{"m_value":0.5,)"
-                     R"("m_exp":3},"earningPerBite":{"m_value":0.1,"m_exp":1},"earningMultiplier":1.5},{"gameName":)"
-                     R"("Bug_game","gameType":1,"order":1,"startingCoin":{"m_value":0.5,"m_exp":3},"earningPerBite":)"
-                     R"({"m_value":0.2,"m_exp":1},"earningMultiplier":1.5}]})"));
+  EXPECT_TRUE(
+      Logged(LogLevel::Info,
+             R"({"gameDatas":[{"gameName":"Termite_game","gameType":0,"order":0,"startingCoin":{"m_value":0.5,)"
+             R"("m_exp":3},"earningPerBite":{"m_value":0.1,"m_exp":1},"earningMultiplier":1.5,"levelGrowth":1.0},)"
+             R"({"gameName":"Bug_game","gameType":1,"order":1,"startingCoin":{"m_value":0.5,"m_exp":3},)"
+             R"("earningPerBite":{"m_value":0.2,"m_exp":1},"earningMultiplier":1.5,"levelGrowth":1.0}]})"));
 }
 
 TEST_F(RemoteConfigUtilityTest, InitAfterASuccessfulCheckStartsNothing) {
@@ -132,7 +133,7 @@ TEST_F(RemoteConfigUtilityTest, RemoteValuesReachTheVariantAndTheGamesThatTheyNa
   const std::string settings = R"({"gameDatas":[
       {"gameName":"Nope","gameType":9,"order":5},
       {"gameName":"Bug_game","gameType":1,"order":-3,"startingCoin":{"m_value":7,"m_exp":40},
-       "earningPerBite":{"m_value":0.9,"m_exp":2},"earningMultiplier":2.5}]})";
+       "earningPerBite":{"m_value":0.9,"m_exp":2},"earningMultiplier":2.5,"levelGrowth":2.5}]})";
   server_.Enqueue(
       {200, {}, Flags(Flag("ab_test", Quoted("variant_b")) + "," + Flag("game_default_settings", settings))});
   InstallPlatform(true);
@@ -149,6 +150,8 @@ TEST_F(RemoteConfigUtilityTest, RemoteValuesReachTheVariantAndTheGamesThatTheyNa
   EXPECT_EQ(bug.defaultStartingCoin.Exp(), 40);
   EXPECT_DOUBLE_EQ(bug.earning.Value(), 0.9);
   EXPECT_FLOAT_EQ(bug.earningMultiplier, 2.5f);
+  EXPECT_FLOAT_EQ(bug.levelGrowth, 2.5f);
+  EXPECT_FLOAT_EQ(termite.levelGrowth, 1) << "not listed, so unchanged";
 }
 
 TEST_F(RemoteConfigUtilityTest, MalformedGameSettingsStopAtTheBadEntry) {
@@ -178,6 +181,9 @@ TEST_F(RemoteConfigUtilityTest, MalformedGameSettingsStopAtTheBadEntry) {
       {"no multiplier", R"({"gameDatas":[)" + good + R"(,{"gameType":0,"earningMultiplier":0}]})", 8},
       {"a shrinking multiplier", R"({"gameDatas":[)" + good + R"(,{"gameType":0,"earningMultiplier":0.5}]})", 8},
       {"gameType as text", R"({"gameDatas":[)" + good + R"(,{"gameType":"Termite_game"}]})", 8},
+      {"levels that shrink", R"({"gameDatas":[)" + good + R"(,{"gameType":0,"levelGrowth":0.9}]})", 8},
+      {"levels that explode", R"({"gameDatas":[)" + good + R"(,{"gameType":0,"levelGrowth":10.5}]})", 8},
+      {"growth as text", R"({"gameDatas":[)" + good + R"(,{"gameType":0,"levelGrowth":"fast"}]})", 8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -192,6 +198,7 @@ TEST_F(RemoteConfigUtilityTest, MalformedGameSettingsStopAtTheBadEntry) {
     EXPECT_EQ(StaticData::gameDataWrappers()[1]->gameOrder, c.bugOrderAfter);
     EXPECT_EQ(StaticData::gameDataWrappers()[0]->gameOrder, 0);
     EXPECT_DOUBLE_EQ(StaticData::gameDataWrappers()[0]->earning.Value(), 0.1);
+    EXPECT_FLOAT_EQ(StaticData::gameDataWrappers()[0]->levelGrowth, 1);
   }
 }
 
@@ -215,8 +222,8 @@ TEST_F(RemoteConfigUtilityTest, KeptValuesOutsideTheirDomainAreRefusedAndTheValu
   EXPECT_FLOAT_EQ(bug.earningMultiplier, 1.5f);
   EXPECT_TRUE(log_.Sink().HasContaining(
       LogLevel::Info, R"(game data in force: {"gameDatas":[{"gameName":"Termite_game","gameType":0,"order":0,)"));
-  EXPECT_TRUE(log_.Sink().HasContaining(LogLevel::Info,
-                                        R"("earningPerBite":{"m_value":0.2,"m_exp":1},"earningMultiplier":1.5}]})"));
+  EXPECT_TRUE(log_.Sink().HasContaining(
+      LogLevel::Info, R"("earningPerBite":{"m_value":0.2,"m_exp":1},"earningMultiplier":1.5,"levelGrowth":1.0}]})"));
 }
 
 TEST_F(RemoteConfigUtilityTest, AFailedDependencyCheckEndsTheWaitAfterTheBoundedTime) {

@@ -144,7 +144,12 @@ TEST(GameDataJson, ReadsWhatItWrites) {
   EXPECT_EQ(d.gameOrder, 3);
   EXPECT_TRUE(d.defaultStartingCoin.Equals(IdleCurrency(0.5, 2)));
   EXPECT_EQ(d.hungerData.raws.size(), 1u);
+  EXPECT_FLOAT_EQ(d.levelGrowth, 1) << "a file without a growth keeps every level's numbers";
   EXPECT_EQ(GameDataToJson(GameDataFromJson(GameDataToJson(d), "again")), GameDataToJson(d));
+  nlohmann::json growing = ValidAsset();
+  growing["levelGrowth"] = 2.5;
+  EXPECT_FLOAT_EQ(GameDataFromJson(growing, "flies.json").levelGrowth, 2.5f);
+  EXPECT_FLOAT_EQ(GameDataFromJson(GameDataToJson(GameDataFromJson(growing, "flies.json")), "again").levelGrowth, 2.5f);
 }
 
 TEST(GameDataJson, BrokenAssetsNameTheFileAndTheField) {
@@ -169,6 +174,9 @@ TEST(GameDataJson, BrokenAssetsNameTheFileAndTheField) {
       {"/hungerData/raws/0/upgradeCost/m_value", 0, "upgradeCost"},
       {"/earning/m_value", -1, "earning"},
       {"/defaultStartingCoin/m_value", -60, "defaultStartingCoin"},
+      {"/levelGrowth", 0.99, "levelGrowth"},
+      {"/levelGrowth", 10.01, "levelGrowth"},
+      {"/levelGrowth", "fast", "levelGrowth"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pointer);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/FakeWallClock.h"
 #include "StoreFixture.h"
 #include "TestGameData.h"
 #include "TestGameLogic.h"
@@ -54,6 +55,7 @@ class GameTest : public TwoGamesTest {
     auto haptics = std::make_unique<engine::RecordingHaptics>();
     haptics_ = haptics.get();
     engine_->SetHaptics(std::move(haptics));
+    engine_->SetWallClock(std::make_unique<FakeWallClock>(wallSeconds));
     auto& scenes = engine_->Scenes();
     scenes.Register(kGameScene, "Game", [](engine::Scene& s) {
       scenes::BuildGameScene(s, TestGameInfos(kTermiteScene, kBugScene), false);
@@ -80,6 +82,7 @@ class GameTest : public TwoGamesTest {
   MyCurrency::IdleCurrency Coins() { return Manager().totalGameCoin()->Value(); }
   bool HasEvent(const std::string& name) { return std::count(events.begin(), events.end(), name) > 0; }
 
+  double wallSeconds = 0;  // the time of day the game reads; moved by hand
   std::unique_ptr<engine::Engine> engine_;
   engine::RecordingHaptics* haptics_ = nullptr;
   std::vector<std::string> events;

@@ -47,6 +47,9 @@ class RecordingView : public GameView {
   void ShowProgress(float value) override { progress = value; }
   void ShowCoins(const IdleCurrency& total) override { coins = total; }
   void HighlightCashIcon() override { ++highlights; }
+  void ShowOfflineEarnings(const MyCurrency::IdleCurrency& amount) override {
+    calls.push_back("away " + amount.ToStringInCurrency());
+  }
   void ShowLevelComplete(const GameInfo& info) override { calls.push_back("complete " + info.gameName); }
   engine::Event<>& NextLevelRequested() override { return nextLevel; }
   // The world's x and y as canvas units: enough to see where a coin starts.

@@ -40,6 +40,26 @@ TEST_F(SqlitePreferencesStoreTest, CreatesItsFoldersAndKeepsValuesAcrossReopenin
   EXPECT_EQ(reopened.ListKeys().size(), 3u);
 }
 
+// Opening a save of the game writes nothing to it (a write would cost the write-ahead log's
+// disk syncs on every start): the header, change counter included, stays byte for byte and no
+// log is left holding frames while the store is open.
+TEST_F(SqlitePreferencesStoreTest, ReopeningWritesNothing) {
+  { SqlitePreferencesStore(StorePath()).SetInt("level_number", 4); }
+  auto header = [this] {
+    std::ifstream in(StorePath(), std::ios::binary);
+    std::string bytes(100, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+  };
+  const std::string before = header();
+  {
+    SqlitePreferencesStore reopened(StorePath());
+    EXPECT_EQ(std::filesystem::file_size(StorePath().string() + "-wal"), 0u);
+    EXPECT_EQ(reopened.GetInt("level_number", 0), 4);
+  }
+  EXPECT_EQ(header(), before);
+}
+
 // A process that ends inside a transaction (killed, or the connection closed) keeps none of its
 // writes; until the commit no other connection sees them, afterwards all of them.
 TEST_F(SqlitePreferencesStoreTest, ATransactionIsKeptWholeOrNotAtAll) {

@@ -29,7 +29,7 @@ char fatalPath[4096];  // crash/fatal-<pid>.json, prepared at install
 char fatalVersion[64];
 #ifndef __EMSCRIPTEN__
 constexpr std::size_t kHandlerStackBytes = std::size_t{256} << 10;  // sanitizer builds need far more than 8 KiB
-alignas(16) char handlerStack[kHandlerStackBytes];  // the main thread's alternate signal stack
+alignas(16) char handlerStack[kHandlerStackBytes];                  // the main thread's alternate signal stack
 #endif
 
 std::int64_t UnixMs() {

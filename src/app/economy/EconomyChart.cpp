@@ -31,11 +31,8 @@ constexpr std::size_t kLegendLines = 12;  // seeds named in a legend; the others
 constexpr std::string_view kAxis = "#444444";
 constexpr std::string_view kGrid = "#e4e4e4";
 
-// Told apart also by most colour-blind readers; cycled past eight seeds.
 constexpr std::array<std::string_view, 8> kSeedColours = {"#0072b2", "#e69f00", "#009e73", "#cc79a7",
                                                           "#d55e00", "#56b4e9", "#000000", "#f0e442"};
-
-std::string_view SeedColour(std::size_t i) { return kSeedColours[i % kSeedColours.size()]; }
 
 // Maps game seconds and coins to pixels of a panel's plot area.
 struct Plot {
@@ -125,6 +122,8 @@ void DrawPanel(SvgWriter& svg, const GameRuns& game, double left, double top) {
 }
 
 }  // namespace
+
+std::string_view SeedColour(std::size_t i) { return kSeedColours[i % kSeedColours.size()]; }
 
 double TickStep(double largest, int ticks) {
   if (!(largest > 0) || ticks <= 0) return 1;

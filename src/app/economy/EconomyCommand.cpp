@@ -19,6 +19,8 @@
 #include "app/economy/EconomyProgress.h"
 #include "app/economy/EconomyRun.h"
 #include "app/economy/EconomyTable.h"
+#include "app/economy/LevelsChart.h"
+#include "app/economy/LevelsTable.h"
 #include "app/economy/RunRecordJson.h"
 #include "app/economy/WorkerProcesses.h"
 #include "config/AtomicFile.h"
@@ -34,6 +36,7 @@ constexpr int kExitRunFailed = 1;
 constexpr int kExitBadInput = 2;
 constexpr std::int64_t kMostRuns = 1000;  // per mini-game
 constexpr std::int64_t kMostJobs = 256;
+constexpr std::int64_t kMostLevels = 200;  // per run through the cycle
 
 // The words a designer types, in cycle order.
 const std::map<std::string, GameType> kGameWords = {{"termite", GameType::Termite_game},
@@ -48,6 +51,7 @@ struct EconomyOptions {
   std::vector<std::string> games;  // words of kGameWords; empty: all four
   std::string configDocument;      // empty: the authored data
   std::string chart;               // empty: no chart
+  std::int64_t levels = 0;         // 0: one level per mini-game; else levels through the cycle
 };
 
 // CLI11's range check calls any text a value out of range; this says what is wanted.
@@ -76,8 +80,14 @@ std::optional<EconomyOptions> Parse(const std::vector<std::string>& args, std::o
       ->check(WholeNumberFrom(1, kMostJobs));
   cli.add_option("--seed", o.firstSeed, "The first seed; the runs use this one and the next ones (default 1)")
       ->check(UnsignedWholeNumber());
+  auto* levels = cli.add_option("--levels", o.levels,
+                                fmt::format("Play N levels through the cycle per seed, 1 to {}, and report each level",
+                                            kMostLevels))
+                     ->check(WholeNumberFrom(1, kMostLevels))
+                     ->type_name("N");
   cli.add_option("--game", o.games, "A mini-game to play: termite, bug, mosquito or flies; repeatable (default all)")
-      ->check(CLI::IsMember({"termite", "bug", "mosquito", "flies"}));
+      ->check(CLI::IsMember({"termite", "bug", "mosquito", "flies"}))
+      ->excludes(levels);
   cli.add_option("--config-document", o.configDocument,
                  "A remote-config document (the JSON the service serves) whose game_default_settings retune the games")
       ->type_name("FILE");
@@ -105,6 +115,13 @@ std::vector<GameType> GamesOf(const EconomyOptions& o) {
   }
   std::sort(games.begin(), games.end());
   return games;
+}
+
+// The game the cycle starts with: the lowest order, the first of equal ones.
+GameType FirstGame(const std::vector<std::shared_ptr<GameDataWrapper>>& records) {
+  return (*std::min_element(records.begin(), records.end(),
+                            [](const auto& a, const auto& b) { return a->gameOrder < b->gameOrder; }))
+      ->gameType;
 }
 
 // The authored game data retuned by the config document; throws engine::Error saying what is wrong.
@@ -148,18 +165,53 @@ std::optional<std::vector<GameRuns>> PlayAll(const EconomyOptions& o,
   return games;
 }
 
+// One job per seed, each playing o.levels levels; null when a run failed.
+std::optional<std::vector<LevelsRun>> PlayLevels(const EconomyOptions& o,
+                                                 const std::vector<std::shared_ptr<GameDataWrapper>>& records,
+                                                 std::ostream& err, bool errIsTerminal) {
+  std::vector<PlannedRun> plan;
+  for (std::int64_t i = 0; i < o.runs; ++i) {
+    plan.push_back({FirstGame(records), o.firstSeed + static_cast<std::uint64_t>(i)});
+  }
+  const auto started = std::chrono::steady_clock::now();
+  EconomyProgress progress(err, errIsTerminal, plan.size());
+  const auto outcomes = RunInWorkerProcesses(
+      plan.size(), static_cast<std::size_t>(o.jobs),
+      [&](std::size_t i) {
+        return RunRecordsToJson(PlayEconomyLevels(plan[i].seed, static_cast<int>(o.levels), records));
+      },
+      [&](std::size_t i, const JobOutcome& outcome) { progress.RunEnded(plan[i], outcome); });
+  progress.Finish();
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
+  err << fmt::format("economy: {} runs of {} levels in {:.2f} s wall time, {} at a time\n", plan.size(), o.levels,
+                     wall.count(), o.jobs);
+  std::vector<LevelsRun> runs;
+  for (std::size_t i = 0; i < plan.size(); ++i) {
+    if (!outcomes[i].ok) return std::nullopt;
+    runs.push_back({plan[i].seed, RunRecordsFromJson(outcomes[i].text)});
+  }
+  return runs;
+}
+
+// The chart to its file; returns the exit code.
+int WriteChart(const std::string& path, const std::string& svgText, std::ostream& err) {
+  std::string error;
+  if (config::WriteFileAtomically(path, svgText, error)) return 0;
+  err << "nibblewick economy: cannot write the chart " << path << ": " << error << '\n';
+  return kExitRunFailed;
+}
+
 // The tables to out, the chart to its file; returns the exit code.
 int Report(const EconomyOptions& o, const std::vector<GameRuns>& games, std::ostream& out, std::ostream& err) {
   for (std::size_t i = 0; i < games.size(); ++i) {
     out << (i == 0 ? "" : "\n") << FormatEconomyTable(games[i].game, games[i].runs);
   }
-  if (o.chart.empty()) return 0;
-  std::string error;
-  if (!config::WriteFileAtomically(o.chart, EconomyChartSvg(games), error)) {
-    err << "nibblewick economy: cannot write the chart " << o.chart << ": " << error << '\n';
-    return kExitRunFailed;
-  }
-  return 0;
+  return o.chart.empty() ? 0 : WriteChart(o.chart, EconomyChartSvg(games), err);
+}
+
+int ReportLevels(const EconomyOptions& o, const std::vector<LevelsRun>& runs, std::ostream& out, std::ostream& err) {
+  out << FormatLevelsTable(runs);
+  return o.chart.empty() ? 0 : WriteChart(o.chart, LevelsChartSvg(runs), err);
 }
 
 }  // namespace
@@ -175,14 +227,17 @@ int RunEconomyCommand(const std::vector<std::string>& args, std::ostream& out, s
     err << "nibblewick economy: " << e.what() << '\n';
     return kExitBadInput;
   }
-  std::optional<std::vector<GameRuns>> games;
   try {
-    games = PlayAll(*options, records, err, errIsTerminal);
+    if (options->levels > 0) {
+      const auto runs = PlayLevels(*options, records, err, errIsTerminal);
+      return runs ? ReportLevels(*options, *runs, out, err) : kExitRunFailed;
+    }
+    const auto games = PlayAll(*options, records, err, errIsTerminal);
+    return games ? Report(*options, *games, out, err) : kExitRunFailed;
   } catch (const engine::Error& e) {  // no worker process could be started, or a record came back unreadable
     err << "nibblewick economy: " << e.what() << '\n';
     return kExitRunFailed;
   }
-  return games ? Report(*options, *games, out, err) : kExitRunFailed;
 }
 
 }  // namespace nibblewick::app

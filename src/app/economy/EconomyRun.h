@@ -25,4 +25,10 @@ struct PlannedRun {
 // at a time. Throws engine::Error when the level does not complete within kLongestRunSeconds.
 RunRecord PlayEconomyRun(const PlannedRun& planned, std::vector<std::shared_ptr<GameDataWrapper>> records);
 
+// Plays `levels` levels through the cycle from a fresh store, in the records' own order, with
+// seed; one record per level, in level order. Same process-wide state and limits (per level) as
+// PlayEconomyRun.
+std::vector<RunRecord> PlayEconomyLevels(std::uint64_t seed, int levels,
+                                         std::vector<std::shared_ptr<GameDataWrapper>> records);
+
 }  // namespace nibblewick::app::economy

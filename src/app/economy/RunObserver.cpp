@@ -18,10 +18,11 @@ std::array<int, kTrackCount> TrackLevels(const GameDataWrapper& data) {
   return {data.speedData.level, data.hungerData.level, data.numberData.level, data.additionGameData.level};
 }
 
-// Playable: loaded, bound, with its screens and coin total.
+// Playable: loaded, bound, with its screens and coin total, and not yet completed (the
+// completed level stays bound while its panel waits for the next-level button).
 bool IsPlaying(const GameManager& manager) {
-  return !manager.IsLoading() && manager.gameLogic() != nullptr && manager.totalGameCoin() != nullptr &&
-         UIHandler::GameplayScreenOf(manager) != nullptr;
+  return !manager.IsLoading() && manager.gameLogic() != nullptr && !manager.gameLogic()->isGameOver &&
+         manager.totalGameCoin() != nullptr && UIHandler::GameplayScreenOf(manager) != nullptr;
 }
 
 }  // namespace
@@ -30,6 +31,8 @@ RunObserver::RunObserver(GameType game, std::uint64_t seed) {
   record_.game = game;
   record_.seed = seed;
 }
+
+RunObserver::RunObserver(std::uint64_t seed) : anyGame_(true) { record_.seed = seed; }
 
 void RunObserver::AfterFrame(engine::Engine& engine) {
   GameManager* manager = GameManager::Instance();
@@ -44,12 +47,14 @@ void RunObserver::AfterFrame(engine::Engine& engine) {
 
 void RunObserver::BeginLevel(engine::Engine& engine, GameManager& manager) {
   const GameType playing = manager.gameLogic()->LogicGameType();
+  if (anyGame_) record_.game = playing;
   if (playing != record_.game) {
     throw engine::Error(fmt::format("{} was played instead of {}", GameTypeName(playing), GameTypeName(record_.game)));
   }
   started_ = true;
   startTime_ = engine.Time().time;
   levelNumber_ = manager.LevelNumber();
+  record_.levelNumber = levelNumber_;
   levels_ = TrackLevels(*manager.currentGameInfo()->gameDataWrapper);
   bot_ = engine.FindObjectOfType<AutoplayBot>();
   if (!bot_) throw engine::Error("the game scene has no autoplay bot");
@@ -93,6 +98,7 @@ void RunObserver::CompleteLevel(GameManager& manager, double seconds) {
   record_.longestWaitSeconds = waits_.Longest();
   // The total read on this frame already belongs to the next game's fresh start.
   record_.coins.push_back({seconds, last_.coins});
+  record_.coinTotalAtEnd = last_.coins;
 }
 
 }  // namespace nibblewick::app::economy

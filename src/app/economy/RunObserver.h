@@ -24,9 +24,12 @@ namespace nibblewick::app::economy {
 
 class RunObserver {
  public:
+  // Watches a level of game; AfterFrame throws when another game is played.
   RunObserver(GameType game, std::uint64_t seed);
+  // Watches the next level to become playable, whichever game it is.
+  explicit RunObserver(std::uint64_t seed);
 
-  // Called after every frame. Throws engine::Error when the manager plays another mini-game.
+  // Called after every frame.
   void AfterFrame(engine::Engine& engine);
   bool Completed() const { return completed_; }
   const RunRecord& Record() const { return record_; }
@@ -40,6 +43,7 @@ class RunObserver {
   void RecordPurchases(const std::array<int, kTrackCount>& levels, double seconds, double coins);
 
   RunRecord record_;
+  bool anyGame_ = false;
   bool started_ = false;
   bool completed_ = false;
   double startTime_ = 0;  // game seconds when the level became playable

@@ -30,8 +30,10 @@ struct Purchase {
 struct RunRecord {
   GameType game = GameType::Termite_game;
   std::uint64_t seed = 0;
+  int levelNumber = 1;  // the level number the game showed while the level ran
   double secondsToComplete = 0;
   double coinsEarned = 0;                   // rises of the coin total; purchases do not count
+  double coinTotalAtEnd = 0;                // the coin total when the level completed
   std::array<int, kTrackCount> upgrades{};  // bought per track, indexed by UpgradeTrack
   double rewardPerBite = 0;                 // when the level completed
   double longestWaitSeconds = 0;            // see WaitClock
@@ -41,6 +43,12 @@ struct RunRecord {
 
 // Indexed by UpgradeTrack.
 inline constexpr std::array<std::string_view, kTrackCount> kTrackNames = {"speed", "hunger", "number", "extra"};
+
+// The levels one seed played through the cycle, in level order.
+struct LevelsRun {
+  std::uint64_t seed = 0;
+  std::vector<RunRecord> levels;
+};
 
 // The runs of one mini-game, in seed order.
 struct GameRuns {

@@ -43,39 +43,67 @@ std::vector<Purchase> PurchasesFrom(const json& list) {
   return purchases;
 }
 
-}  // namespace
-
-std::string RunRecordToJson(const RunRecord& record) {
+json RecordJson(const RunRecord& record) {
   json j;
   j["game"] = static_cast<int>(record.game);
   j["seed"] = record.seed;
+  j["levelNumber"] = record.levelNumber;
   j["secondsToComplete"] = record.secondsToComplete;
   j["coinsEarned"] = record.coinsEarned;
+  j["coinTotalAtEnd"] = record.coinTotalAtEnd;
   j["upgrades"] = record.upgrades;
   j["rewardPerBite"] = record.rewardPerBite;
   j["longestWaitSeconds"] = record.longestWaitSeconds;
   j["coins"] = CoinsJson(record.coins);
   j["purchases"] = PurchasesJson(record.purchases);
-  return j.dump();
+  return j;
 }
 
-RunRecord RunRecordFromJson(const std::string& text) {
+RunRecord RecordFrom(const json& j) {
+  RunRecord record;
+  record.game = static_cast<GameType>(j.at("game").get<int>());
+  record.seed = j.at("seed").get<std::uint64_t>();
+  record.levelNumber = j.at("levelNumber").get<int>();
+  record.secondsToComplete = j.at("secondsToComplete").get<double>();
+  record.coinsEarned = j.at("coinsEarned").get<double>();
+  record.coinTotalAtEnd = j.at("coinTotalAtEnd").get<double>();
+  record.upgrades = j.at("upgrades").get<std::array<int, kTrackCount>>();
+  record.rewardPerBite = j.at("rewardPerBite").get<double>();
+  record.longestWaitSeconds = j.at("longestWaitSeconds").get<double>();
+  record.coins = CoinsFrom(j.at("coins"));
+  record.purchases = PurchasesFrom(j.at("purchases"));
+  return record;
+}
+
+// Parses text and reads it with read; a record that cannot be read is a FormatError.
+template <class Read>
+auto ReadRecords(const std::string& text, Read read) {
   try {
-    const json j = json::parse(text);
-    RunRecord record;
-    record.game = static_cast<GameType>(j.at("game").get<int>());
-    record.seed = j.at("seed").get<std::uint64_t>();
-    record.secondsToComplete = j.at("secondsToComplete").get<double>();
-    record.coinsEarned = j.at("coinsEarned").get<double>();
-    record.upgrades = j.at("upgrades").get<std::array<int, kTrackCount>>();
-    record.rewardPerBite = j.at("rewardPerBite").get<double>();
-    record.longestWaitSeconds = j.at("longestWaitSeconds").get<double>();
-    record.coins = CoinsFrom(j.at("coins"));
-    record.purchases = PurchasesFrom(j.at("purchases"));
-    return record;
+    return read(json::parse(text));
   } catch (const json::exception& e) {
     throw engine::FormatError(std::string("a run record that cannot be read: ") + e.what());
   }
+}
+
+}  // namespace
+
+std::string RunRecordToJson(const RunRecord& record) { return RecordJson(record).dump(); }
+
+RunRecord RunRecordFromJson(const std::string& text) { return ReadRecords(text, RecordFrom); }
+
+std::string RunRecordsToJson(std::span<const RunRecord> records) {
+  json list = json::array();
+  for (const RunRecord& record : records) list.push_back(RecordJson(record));
+  return list.dump();
+}
+
+std::vector<RunRecord> RunRecordsFromJson(const std::string& text) {
+  return ReadRecords(text, [](const json& list) {
+    if (!list.is_array()) throw engine::FormatError("a list of run records that is no list");
+    std::vector<RunRecord> records;
+    for (const json& j : list) records.push_back(RecordFrom(j));
+    return records;
+  });
 }
 
 }  // namespace nibblewick::app::economy

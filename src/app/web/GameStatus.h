@@ -14,8 +14,10 @@ class Engine;
 namespace nibblewick::app {
 
 struct PageState {
-  float pixelRatio = 1;      // drawable pixels per CSS pixel
-  bool contextLost = false;  // the WebGL context is gone for now
+  float pixelRatio = 1;        // drawable pixels per CSS pixel
+  bool contextLost = false;    // the WebGL context is gone for now
+  std::string installId;       // the id analytics and remote configuration know this browser by
+  double firstPlayableMs = 0;  // from the start of the page's load to its first level in play; 0 before
 };
 
 // A mini-game is loaded and playing.

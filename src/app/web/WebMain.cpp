@@ -11,6 +11,7 @@
 
 #include "app/GameLoop.h"
 #include "app/GameSession.h"
+#include "app/web/BrowserInstallId.h"
 #include "app/web/GameStatus.h"
 #include "app/web/WebBackends.h"
 #include "app/web/WebQuery.h"
@@ -36,19 +37,20 @@ struct WebGame {
   std::unique_ptr<platform::WebCanvasFrontEnd> front;
   std::unique_ptr<GameSession> session;
   std::unique_ptr<GameLoop> loop;
-  bool playable = false;  // the first level has been drawn
+  std::string installId;       // kept in the browser's storage across loads
+  double firstPlayableMs = 0;  // since the start of the page's load; 0 until the first level is drawn
 };
 
 void PublishStatus(WebGame& game) {
-  const PageState page{game.front->PixelRatio(), game.front->IsContextLost()};
+  const PageState page{game.front->PixelRatio(), game.front->IsContextLost(), game.installId, game.firstPlayableMs};
   platform::web_page::PublishStatus(GameStatusJson(game.session->Engine(), page));
 }
 
 // The first frame with a level in play: the loading message goes and the time it took is logged.
 void OnFirstPlayableFrame(WebGame& game) {
-  game.playable = true;
+  game.firstPlayableMs = emscripten_get_now();
   platform::web_page::HideError();
-  engine::Log::Info(fmt::format("first level playable {:.0f} ms after the page began to load", emscripten_get_now()));
+  engine::Log::Info(fmt::format("first level playable {:.0f} ms after the page began to load", game.firstPlayableMs));
 }
 
 void RunFrame(WebGame& game);
@@ -74,7 +76,7 @@ void Frame(void* arg) {
 void RunFrame(WebGame& game) {
   const bool goOn = game.loop->Frame();
   engine::Engine& engine = game.session->Engine();
-  if (!game.playable && IsLevelInPlay()) OnFirstPlayableFrame(game);
+  if (game.firstPlayableMs == 0 && IsLevelInPlay()) OnFirstPlayableFrame(game);
   if (engine.Time().frameCount % kStatusEveryFrames == 0 || !goOn) PublishStatus(game);
   if (goOn) return;
   emscripten_cancel_main_loop();
@@ -113,11 +115,13 @@ int Run() {
   game->options.seed = parsed.query->seed;
   game->options.autoplay = parsed.query->autoplay;
   game->front = std::move(front);
+  RestoreInstallId(kDataDir);
   game->session = GameSession::Start(game->options, game->front.get());
   if (!game->session) {
     platform::web_page::Stop("Nibblewick could not start; the browser console says why. Reload the page to try again.");
     return 2;
   }
+  game->installId = KeepInstallId(kDataDir);
   game->loop = std::make_unique<GameLoop>(game->options, game->session->Engine(), *game->front);
   // 0 frames a second: the browser's own refresh drives the frames.
   emscripten_set_main_loop_arg(Frame, game, 0, false);

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/devices/Clipboard.h"
 #include "engine/devices/Haptics.h"
 #include "engine/frontend/DrawableSize.h"
 #include "engine/frontend/FrameInput.h"
@@ -48,6 +49,8 @@ class FrontEnd {
   // device (voices then timed on clock).
   virtual std::unique_ptr<AudioDevice> OpenAudio(const GameTime& clock) = 0;
   virtual std::unique_ptr<Haptics> OpenHaptics() = 0;
+  // The system's clipboard; a platform without one keeps the text in this process.
+  virtual std::unique_ptr<Clipboard> OpenClipboard() { return std::make_unique<MemoryClipboard>(); }
 };
 
 }  // namespace nibblewick::engine

@@ -1,6 +1,9 @@
 // GlRenderer.cpp: frame set-up and the order of the passes.
 #include "platform/gl/GlRenderer.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "platform/gl/GlApi.h"
 
 #include "engine/Engine.h"
@@ -11,20 +14,40 @@ namespace {
 
 constexpr float kBackground[4] = {0.80f, 0.87f, 0.91f, 1.0f};  // a pale sky behind the scene
 
+using PassClock = std::chrono::steady_clock;
+
 }  // namespace
 
 GlRenderer::GlRenderer(GlDialect dialect, const std::string& fontFolder)
     : texts_(fontFolder), world_(dialect), ui_(dialect, texts_) {}
 
+template <class Clock>
+double GlRenderer::PassEnd(typename Clock::time_point start) const {
+  if (!timePasses_) return 0;
+  glFinish();
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 void GlRenderer::Draw(const engine::Engine& engine, engine::DrawableSize size) {
+  const auto start = PassClock::now();
+  const engine::Vector2 screen{static_cast<float>(size.width), static_cast<float>(size.height)};
   glViewport(0, 0, size.width, size.height);
   glClearColor(kBackground[0], kBackground[1], kBackground[2], kBackground[3]);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_CULL_FACE);
-  world_.Draw(engine);
-  ui_.Draw(engine, {static_cast<float>(size.width), static_cast<float>(size.height)});
+  ui_.Prepare(engine, screen);
+  report_.clearMs = PassEnd<PassClock>(start);
+  const GlUiRenderer::CoveredRows covered = ui_.Covered();
+  // GL counts scissor rows from the bottom.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, covered.bottom, size.width, std::max(size.height - covered.top - covered.bottom, 0));
+  report_.drawCalls = world_.Draw(engine);
+  glDisable(GL_SCISSOR_TEST);
+  report_.worldMs = PassEnd<PassClock>(start);
+  report_.drawCalls += ui_.Draw(screen);
+  report_.uiMs = PassEnd<PassClock>(start);
   texts_.EndFrame();
 }
 

@@ -1,4 +1,4 @@
-// GlTextCache.cpp: fitting texts to their boxes and uploading them as RGBA textures.
+// GlTextCache.cpp: fitting texts to their boxes and placing their coverage on atlas pages.
 #include "platform/gl/GlTextCache.h"
 
 #include <algorithm>
@@ -12,13 +12,14 @@ constexpr std::uint64_t kKeepFrames = 60;  // unused this many frames: freed
 constexpr int kMaxPixelSize = 400;         // beyond this a text is drawn from a scaled-up texture
 constexpr int kSmallestFit = 6;            // pixels; a shrinking text gets no smaller
 constexpr int kFitTries = 4;               // sizes tried when shrinking a text into its box
+constexpr int kPageSize = 2048;            // texels a side; a text larger than that gets a page of its own
 
 }  // namespace
 
 GlTextCache::GlTextCache(const std::string& fontFolder) : rasteriser_(fontFolder) {}
 
 GlTextCache::~GlTextCache() {
-  for (auto& [key, entry] : entries_) glDeleteTextures(1, &entry.texture.id);
+  for (auto& [id, page] : pages_) glDeleteTextures(1, &page.id);
 }
 
 const GlTextCache::Texture* GlTextCache::Get(const std::string& text, const Layout& layout) {
@@ -30,6 +31,12 @@ const GlTextCache::Texture* GlTextCache::Get(const std::string& text, const Layo
                      layout.overflow,
                      layout.weight};
   auto it = entries_.find(view);
+  if (it != entries_.end() && pages_.at(it->second.texture.id).full && !pages_.at(it->second.texture.id).solo) {
+    // Moved to the open page, so that the full one empties and is freed.
+    Release(it->second.texture.id);
+    entries_.erase(it);
+    it = entries_.end();
+  }
   if (it == entries_.end()) {
     Key key{text, view.pixelSize, view.boxWidth, layout.alignment, layout.overflow, layout.weight};
     const Texture texture = Render(key);
@@ -44,9 +51,43 @@ void GlTextCache::EndFrame() {
   ++frame_;
   std::erase_if(entries_, [this](auto& item) {
     if (frame_ - item.second.lastUsedFrame <= kKeepFrames) return false;
-    glDeleteTextures(1, &item.second.texture.id);
+    Release(item.second.texture.id);
     return true;
   });
+  // Only now: the frame just drawn may have used a page emptied during it.
+  std::erase_if(pages_, [](auto& item) {
+    if (!item.second.full || item.second.texts > 0) return false;
+    glDeleteTextures(1, &item.second.id);
+    return true;
+  });
+}
+
+void GlTextCache::Release(GLuint pageId) { --pages_.at(pageId).texts; }
+
+GlTextCache::Placement GlTextCache::Place(int width, int height) {
+  if (openPage_ != 0) {
+    Page& open = pages_.at(openPage_);
+    if (const auto slot = open.packer.Place(width, height)) return {&open, *slot};
+    open.full = true;
+    openPage_ = 0;
+  }
+  const bool solo = width + 2 * ShelfPacker::kGap > kPageSize || height + 2 * ShelfPacker::kGap > kPageSize;
+  const int pageWidth = solo ? width + 2 * ShelfPacker::kGap : kPageSize;
+  const int pageHeight = solo ? height + 2 * ShelfPacker::kGap : kPageSize;
+  Page page{0, ShelfPacker(pageWidth, pageHeight), 0, solo, solo};
+  // Cleared, so that the gaps around each text filter to nothing.
+  const std::vector<std::uint8_t> clear(static_cast<std::size_t>(pageWidth) * static_cast<std::size_t>(pageHeight), 0);
+  glGenTextures(1, &page.id);
+  glBindTexture(GL_TEXTURE_2D, page.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, pageWidth, pageHeight, 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  const ShelfPacker::Slot slot = page.packer.Place(width, height).value_or(ShelfPacker::Slot{});
+  if (!solo) openPage_ = page.id;
+  return {&pages_.emplace(page.id, page).first->second, slot};
 }
 
 int GlTextCache::FittingSize(const Key& key) {
@@ -68,19 +109,15 @@ GlTextCache::Texture GlTextCache::Render(const Key& key) {
   const TextRasteriser::Bitmap bitmap =
       rasteriser_.Render(key.text, key.weight, size, shrink ? 0 : key.boxWidth, key.alignment);
   if (bitmap.coverage.empty()) return {};
-  // White glyphs whose alpha is the coverage: the UI shader tints them, whatever the colour.
-  std::vector<std::uint8_t> rgba(bitmap.coverage.size() * 4, 255);
-  for (std::size_t i = 0; i < bitmap.coverage.size(); ++i) rgba[i * 4 + 3] = bitmap.coverage[i];
-  Texture texture{0, bitmap.width, bitmap.height, key.pixelSize};
-  glGenTextures(1, &texture.id);
-  glBindTexture(GL_TEXTURE_2D, texture.id);
+  const auto [pagePointer, slot] = Place(bitmap.width, bitmap.height);
+  Page& page = *pagePointer;
+  ++page.texts;
+  glBindTexture(GL_TEXTURE_2D, page.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  return texture;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x, slot.y, bitmap.width, bitmap.height, GL_RED, GL_UNSIGNED_BYTE,
+                  bitmap.coverage.data());
+  return {page.id,      slot.x, slot.y, bitmap.width, bitmap.height, page.packer.Width(), page.packer.Height(),
+          key.pixelSize};
 }
 
 }  // namespace nibblewick::platform

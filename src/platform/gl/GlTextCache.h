@@ -1,6 +1,9 @@
-// GlTextCache.h: UI texts rasterised by the shared TextRasteriser and kept as GL textures. Texts
-// are rendered white and tinted when drawn, so colour tweens cost no new texture; a texture that
-// is not drawn for a second is freed. Owned by GlRenderer; needs its GL context.
+// GlTextCache.h: UI texts rasterised by the shared TextRasteriser and kept on shared atlas pages
+// (single-channel GL textures of their coverage), so that the UI pass draws every text of a page
+// in one call. Texts are tinted when drawn, so colour tweens cost no new raster; a text that is
+// not drawn for a second is dropped. A full page takes no more texts: its texts still in use move
+// to a fresh page when next asked for, and the page is freed once none is left on it. Owned by
+// GlRenderer; needs its GL context.
 #pragma once
 
 #include <cstdint>
@@ -11,16 +14,20 @@
 
 #include "engine/ui/Text.h"
 #include "platform/gl/GlApi.h"
+#include "platform/gl/ShelfPacker.h"
 #include "platform/text/TextRasteriser.h"
 
 namespace nibblewick::platform {
 
 class GlTextCache {
  public:
+  // Where a text lies on its page.
   struct Texture {
-    GLuint id = 0;
-    int width = 0, height = 0;  // pixels
-    int pixelSize = 0;          // the font size asked of the cache; capped for huge texts
+    GLuint id = 0;                      // the page's texture
+    int x = 0, y = 0;                   // the text's first texel on the page
+    int width = 0, height = 0;          // pixels
+    int pageWidth = 0, pageHeight = 0;  // texels
+    int pixelSize = 0;                  // the font size asked of the cache; capped for huge texts
   };
 
   // Fonts from fontFolder (see TextRasteriser); without a usable one nothing is drawn.
@@ -79,13 +86,30 @@ class GlTextCache {
     Texture texture;
     std::uint64_t lastUsedFrame = 0;
   };
+  struct Page {
+    GLuint id = 0;
+    ShelfPacker packer;
+    int texts = 0;      // entries placed on it and not yet dropped
+    bool full = false;  // takes no more texts
+    bool solo = false;  // made for one text too large for a shared page
+  };
+  struct Placement {
+    Page* page = nullptr;  // in pages_
+    ShelfPacker::Slot slot;
+  };
 
+  // Rasterises the text onto the open page (a new one when it is full); id 0 when nothing shows.
   Texture Render(const Key& key);
+  // Room for a width x height text: on the open page, or on a new one when it has none left.
+  Placement Place(int width, int height);
+  void Release(GLuint pageId);
   // The largest font size up to key's at which the text's one line fits its box.
   int FittingSize(const Key& key);
 
   TextRasteriser rasteriser_;
   std::map<Key, Entry, KeyOrder> entries_;
+  std::map<GLuint, Page> pages_;  // by texture id
+  GLuint openPage_ = 0;           // where new texts go; 0 before the first
   std::uint64_t frame_ = 0;
 };
 

@@ -18,19 +18,25 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-// A partly filled image is cut at its fill here, so that no fragment past it runs at all.
+// Quads come in screen pixels; a partly filled image is cut at its fill on the CPU, so that no
+// fragment past it runs at all. The colour and shape are the quad's own, not interpolated.
 constexpr const char* kVertex = R"(
-layout(location = 0) in vec2 aCorner;
-uniform vec4 uRect;
+layout(location = 0) in vec2 aPixel;
+layout(location = 1) in vec2 aLocal;
+layout(location = 2) in vec2 aTexCoord;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec3 aShape;
 uniform vec2 uScreen;
-uniform float uFill;
 out vec2 vLocal;
 out vec2 vTexCoord;
+flat out vec4 vColor;
+flat out vec3 vShape;
 void main() {
-  vTexCoord = aCorner * vec2(uFill, 1.0);
-  vLocal = vTexCoord * uRect.zw;
-  vec2 pixel = uRect.xy + vLocal;
-  gl_Position = vec4(pixel.x / uScreen.x * 2.0 - 1.0, 1.0 - pixel.y / uScreen.y * 2.0, 0.0, 1.0);
+  vLocal = aLocal;
+  vTexCoord = aTexCoord;
+  vColor = aColor;
+  vShape = aShape;
+  gl_Position = vec4(aPixel.x / uScreen.x * 2.0 - 1.0, 1.0 - aPixel.y / uScreen.y * 2.0, 0.0, 1.0);
 }
 )";
 
@@ -38,41 +44,40 @@ void main() {
 // rasteriser runs both sides of a branch for every pixel, and the texture fetch of text is by
 // far the dearest part, paid by every pixel of the large plain bars too.
 constexpr const char* kPlainFragment = R"(
-uniform vec4 uColor;
+flat in vec4 vColor;
 out vec4 fragColor;
 void main() {
-  fragColor = uColor;
+  fragColor = vColor;
 }
 )";
 
 // Rounded rectangles, and circles (pills when not square) as rectangles rounded by half their
-// shorter side: coverage from the signed distance to the outline, one pixel wide.
+// shorter side: coverage from the signed distance to the outline, one pixel wide. A filled bar
+// is its shape drawn as wide as the fill, so its end is rounded like the track.
 constexpr const char* kRoundedFragment = R"(
 in vec2 vLocal;
-uniform vec4 uRect;
-uniform vec4 uColor;
-uniform float uRadius;
-uniform float uFill;
+flat in vec4 vColor;
+flat in vec3 vShape;
 out vec4 fragColor;
 void main() {
-  // A filled bar is its shape drawn as wide as the fill, so its end is rounded like the track.
-  vec2 halfSize = vec2(uRect.z * uFill, uRect.w) * 0.5;
-  float radius = min(uRadius, min(halfSize.x, halfSize.y));
+  vec2 halfSize = vShape.xy;
+  float radius = min(vShape.z, min(halfSize.x, halfSize.y));
   vec2 q = abs(vLocal - halfSize) - (halfSize - vec2(radius));
   float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-  float alpha = uColor.a * clamp(0.5 - distance, 0.0, 1.0);
+  float alpha = vColor.a * clamp(0.5 - distance, 0.0, 1.0);
   if (alpha <= 0.0) discard;
-  fragColor = vec4(uColor.rgb, alpha);
+  fragColor = vec4(vColor.rgb, alpha);
 }
 )";
 
+// Text pages hold coverage only; the tint gives the colour.
 constexpr const char* kTextureFragment = R"(
 in vec2 vTexCoord;
-uniform vec4 uColor;
+flat in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-  vec4 color = uColor * texture(uTexture, vTexCoord);
+  vec4 color = vColor * vec4(1.0, 1.0, 1.0, texture(uTexture, vTexCoord).r);
   if (color.a <= 0.0) discard;
   fragColor = color;
 }
@@ -82,52 +87,155 @@ constexpr float kCornerRadius = 26;  // canvas units, for rounded rectangles
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+template <class Rect>
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+void FloatAttribute(GLuint location, GLint count, std::size_t offset, GLsizei stride) {
+  glEnableVertexAttribArray(location);
+  // GL takes the byte offset into the bound buffer in a pointer parameter.
+  glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+}
+
 }  // namespace
 
 GlUiRenderer::FillProgram::FillProgram(GlDialect dialect, const char* fragmentBody)
-    : program(dialect, kVertex, fragmentBody),
-      rect(program.Uniform("uRect")),
-      color(program.Uniform("uColor")),
-      radius(program.Uniform("uRadius")),
-      fill(program.Uniform("uFill")),
-      screen(program.Uniform("uScreen")) {}
+    : program(dialect, kVertex, fragmentBody), screen(program.Uniform("uScreen")) {}
 
 GlUiRenderer::GlUiRenderer(GlDialect dialect, GlTextCache& texts)
     : programs_{FillProgram(dialect, kPlainFragment), FillProgram(dialect, kRoundedFragment),
                 FillProgram(dialect, kTextureFragment)},
       texts_(texts) {
   glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &corners_);
   glBindVertexArray(vao_);
-  const float corners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
-  glBindBuffer(GL_ARRAY_BUFFER, corners_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.Id());
+  constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  FloatAttribute(0, 2, offsetof(Vertex, pixel), stride);
+  FloatAttribute(1, 2, offsetof(Vertex, local), stride);
+  FloatAttribute(2, 2, offsetof(Vertex, texCoord), stride);
+  FloatAttribute(3, 4, offsetof(Vertex, color), stride);
+  FloatAttribute(4, 3, offsetof(Vertex, shape), stride);
   glBindVertexArray(0);
+  const FillProgram& text = Program(Fill::Texture);
+  text.program.Use();
+  glUniform1i(text.program.Uniform("uTexture"), 0);
 }
 
-GlUiRenderer::~GlUiRenderer() {
-  glDeleteVertexArrays(1, &vao_);
-  glDeleteBuffers(1, &corners_);
-}
+GlUiRenderer::~GlUiRenderer() { glDeleteVertexArrays(1, &vao_); }
 
-void GlUiRenderer::Draw(const engine::Engine& engine, Vector2 screenSize) {
+void GlUiRenderer::Prepare(const engine::Engine& engine, Vector2 screenSize) {
   engine::Canvas::ListInDrawOrder(engine, canvases_);
-  // GL ignores a uniform the program has not got (location -1).
+  quads_.clear();
+  for (const engine::Canvas* canvas : canvases_) CollectCanvas(*canvas, screenSize);
+  for (std::size_t i = 0; i < batchCount_; ++i) batches_[i].quads.clear();
+  batchCount_ = 0;
+  for (std::size_t i = 0; i < quads_.size(); ++i) AddToBatch(i);
+  vertices_.clear();
+  for (std::size_t b = 0; b < batchCount_; ++b) {
+    for (const std::size_t quad : batches_[b].quads) AppendVertices(quads_[quad]);
+  }
+  FindCoveredRows(screenSize);
+}
+
+int GlUiRenderer::Draw(Vector2 screenSize) {
+  if (vertices_.empty()) return 0;
+  vertexBuffer_.Upload(vertices_);
   for (const FillProgram& p : programs_) {
     p.program.Use();
     glUniform2f(p.screen, screenSize.x, screenSize.y);
-    glUniform1i(p.program.Uniform("uTexture"), 0);
   }
-  current_ = static_cast<Fill>(programs_.size() - 1);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
-  for (const engine::Canvas* canvas : canvases_) DrawCanvas(*canvas, screenSize);
+  const FillProgram* inUse = &programs_.back();
+  GLint first = 0;
+  for (std::size_t b = 0; b < batchCount_; ++b) {
+    const Batch& batch = batches_[b];
+    const FillProgram& p = Program(batch.fill);
+    if (&p != inUse) {
+      p.program.Use();
+      inUse = &p;
+    }
+    if (batch.fill == Fill::Texture) glBindTexture(GL_TEXTURE_2D, batch.texture);
+    const auto count = static_cast<GLsizei>(batch.quads.size() * 6);
+    glDrawArrays(GL_TRIANGLES, first, count);
+    first += count;
+  }
   glBindVertexArray(0);
+  return static_cast<int>(batchCount_);
 }
 
-void GlUiRenderer::DrawCanvas(const engine::Canvas& canvas, Vector2 screenSize) {
+// The latest batch of the quad's kind takes it, unless a quad of a batch after that one overlaps
+// it: that quad must stay on top.
+void GlUiRenderer::AddToBatch(std::size_t index) {
+  const Quad& quad = quads_[index];
+  const GLuint texture = quad.fill == Fill::Texture ? quad.texture.id : 0;
+  for (std::size_t b = batchCount_; b-- > 0;) {
+    Batch& batch = batches_[b];
+    if (batch.fill == quad.fill && batch.texture == texture) {
+      batch.quads.push_back(index);
+      return;
+    }
+    const bool covers = std::any_of(batch.quads.begin(), batch.quads.end(),
+                                    [&](std::size_t other) { return Overlap(quads_[other].rect, quad.rect); });
+    if (covers) break;
+  }
+  if (batchCount_ == batches_.size()) batches_.emplace_back();
+  Batch& added = batches_[batchCount_++];
+  added.fill = quad.fill;
+  added.texture = texture;
+  added.quads.push_back(index);
+}
+
+// Rows are whole where the quads reach past their centres; fractions are left to the world.
+void GlUiRenderer::FindCoveredRows(Vector2 screenSize) {
+  float top = 0, bottom = screenSize.y;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const Quad& q : quads_) {
+      const bool opaqueAcross = q.fill == Fill::Plain && q.color.a >= 1 && q.filledPart >= 1 && q.rect.x <= 0 &&
+                                q.rect.x + q.rect.width >= screenSize.x;
+      if (!opaqueAcross) continue;
+      if (q.rect.y <= top && q.rect.y + q.rect.height > top) {
+        top = q.rect.y + q.rect.height;
+        grew = true;
+      }
+      if (q.rect.y < bottom && q.rect.y + q.rect.height >= bottom) {
+        bottom = q.rect.y;
+        grew = true;
+      }
+    }
+  }
+  covered_.top = static_cast<int>(std::floor(std::min(top, screenSize.y)));
+  covered_.bottom = static_cast<int>(std::floor(screenSize.y - std::max(bottom, top)));
+}
+
+void GlUiRenderer::AppendVertices(const Quad& quad) {
+  const PixelRect& r = quad.rect;
+  const float width = r.width * quad.filledPart;
+  const GlTextCache::Texture& t = quad.texture;
+  const float pageWidth = static_cast<float>(std::max(t.pageWidth, 1));
+  const float pageHeight = static_cast<float>(std::max(t.pageHeight, 1));
+  const float u0 = static_cast<float>(t.x) / pageWidth, v0 = static_cast<float>(t.y) / pageHeight;
+  const float u1 = static_cast<float>(t.x + t.width) / pageWidth;
+  const float v1 = static_cast<float>(t.y + t.height) / pageHeight;
+  const float uFill = u0 + (u1 - u0) * quad.filledPart;
+  const float halfWidth = width * 0.5f, halfHeight = r.height * 0.5f;
+  const auto corner = [&](float cx, float cy) {
+    const float localX = cx * width, localY = cy * r.height;
+    vertices_.push_back({{r.x + localX, r.y + localY},
+                         {localX, localY},
+                         {cx > 0 ? uFill : u0, cy > 0 ? v1 : v0},
+                         {quad.color.r, quad.color.g, quad.color.b, quad.color.a},
+                         {halfWidth, halfHeight, quad.radius}});
+  };
+  for (const auto& [cx, cy] : {std::pair{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}}) {
+    corner(cx, cy);
+  }
+}
+
+void GlUiRenderer::CollectCanvas(const engine::Canvas& canvas, Vector2 screenSize) {
   const Vector2 origin = canvas.CanvasToScreen({0, 0}, screenSize);
   const float pixelsPerCanvasUnit = canvas.CanvasToScreen({1, 0}, screenSize).x - origin.x;
   const engine::GameObject& root = canvas.gameObject();
@@ -143,16 +251,16 @@ void GlUiRenderer::DrawCanvas(const engine::Canvas& canvas, Vector2 screenSize) 
         const float pixelsPerUnit = pixelsPerCanvasUnit * rt.CanvasScale();
         switch (graphic.GetKind()) {
           case engine::Graphic::Kind::Image:
-            DrawImage(static_cast<const engine::Image&>(graphic), rect, pixelsPerUnit, alpha);
+            CollectImage(static_cast<const engine::Image&>(graphic), rect, pixelsPerUnit, alpha);
             break;
           case engine::Graphic::Kind::Text:
-            DrawText(static_cast<const engine::Text&>(graphic), rect, pixelsPerUnit, alpha);
+            CollectText(static_cast<const engine::Text&>(graphic), rect, pixelsPerUnit, alpha);
             break;
         }
       });
 }
 
-void GlUiRenderer::DrawImage(const engine::Image& image, const PixelRect& rect, float pixelsPerUnit, float alpha) {
+void GlUiRenderer::CollectImage(const engine::Image& image, const PixelRect& rect, float pixelsPerUnit, float alpha) {
   const engine::Sprite& sprite = image.GetSprite();
   if (sprite.IsEmpty()) return;
   Quad quad;
@@ -172,10 +280,10 @@ void GlUiRenderer::DrawImage(const engine::Image& image, const PixelRect& rect, 
       break;
   }
   quad.filledPart = image.GetType() == engine::Image::Type::Filled ? image.FillAmount() : 1.0f;
-  if (quad.color.a > 0 && quad.filledPart > 0) DrawQuad(quad);
+  if (quad.color.a > 0 && quad.filledPart > 0) quads_.push_back(quad);
 }
 
-void GlUiRenderer::DrawText(const engine::Text& text, const PixelRect& rect, float pixelsPerUnit, float alpha) {
+void GlUiRenderer::CollectText(const engine::Text& text, const PixelRect& rect, float pixelsPerUnit, float alpha) {
   const int pixelSize = static_cast<int>(std::lround(text.FontSize() * pixelsPerUnit));
   const int boxWidth = static_cast<int>(std::lround(rect.width));
   const GlTextCache::Texture* texture =
@@ -193,22 +301,8 @@ void GlUiRenderer::DrawText(const engine::Text& text, const PixelRect& rect, flo
   quad.color = text.GetColor();
   quad.color.a *= alpha;
   quad.fill = Fill::Texture;
-  quad.texture = texture->id;
-  if (quad.color.a > 0) DrawQuad(quad);
-}
-
-void GlUiRenderer::DrawQuad(const Quad& quad) {
-  const FillProgram& p = Program(quad.fill);
-  if (quad.fill != current_) {
-    p.program.Use();
-    current_ = quad.fill;
-  }
-  glUniform4f(p.rect, quad.rect.x, quad.rect.y, quad.rect.width, quad.rect.height);
-  glUniform4f(p.color, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
-  if (quad.fill == Fill::Rounded) glUniform1f(p.radius, quad.radius);
-  glUniform1f(p.fill, quad.filledPart);
-  if (quad.texture != 0) glBindTexture(GL_TEXTURE_2D, quad.texture);
-  glDrawArrays(GL_TRIANGLES, 0, 6);
+  quad.texture = *texture;
+  if (quad.color.a > 0) quads_.push_back(quad);
 }
 
 }  // namespace nibblewick::platform

@@ -1,10 +1,14 @@
 // GlUiRenderer.h: draws the engine's canvases over the world, lowest sorting order first, and in
 // each its images and texts in hierarchy order (later siblings on top), each faded by its
 // transparency groups. Rounded shapes come from a signed-distance fragment shader, so rounded
-// rectangles and circles stay sharp at any size. Owned by GlRenderer; needs its GL context.
+// rectangles and circles stay sharp at any size. The quads of a frame go into one vertex stream,
+// gathered into as few draws as the order allows: a quad joins the latest draw of its fill kind
+// and text page when nothing drawn between them overlaps it. Owned by GlRenderer; needs its GL
+// context.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +16,7 @@
 
 #include "engine/numbers/Math.h"
 #include "platform/gl/GlProgram.h"
+#include "platform/gl/GlStreamBuffer.h"
 #include "platform/gl/GlTextCache.h"
 
 namespace nibblewick::engine {
@@ -30,7 +35,18 @@ class GlUiRenderer {
   GlUiRenderer(const GlUiRenderer&) = delete;
   GlUiRenderer& operator=(const GlUiRenderer&) = delete;
 
-  void Draw(const engine::Engine& engine, engine::Vector2 screenSize);
+  // Pixel rows at the top and the bottom of the screen that opaque UI covers from edge to edge
+  // (a top bar, a tray): the world need not be drawn there.
+  struct CoveredRows {
+    int top = 0, bottom = 0;
+  };
+
+  // Lays out this frame's quads (and rasterises new texts); before the world pass, so that it can
+  // leave out what they cover.
+  void Prepare(const engine::Engine& engine, engine::Vector2 screenSize);
+  CoveredRows Covered() const { return covered_; }
+  // Draws what Prepare laid out; returns the number of draw calls made.
+  int Draw(engine::Vector2 screenSize);
 
  private:
   // A rectangle on the screen in pixels from the top-left corner.
@@ -43,28 +59,49 @@ class GlUiRenderer {
     PixelRect rect;
     engine::Color color;
     Fill fill = Fill::Plain;
-    float radius = 0;      // pixels, for Fill::Rounded
-    float filledPart = 1;  // part of the width shown, from the left
-    GLuint texture = 0;    // for Fill::Texture
+    float radius = 0;              // pixels, for Fill::Rounded
+    float filledPart = 1;          // part of the width shown, from the left
+    GlTextCache::Texture texture;  // for Fill::Texture: the text's place on its page
   };
+  struct Vertex {
+    float pixel[2];     // screen pixels from the top-left
+    float local[2];     // pixels from the quad's top-left
+    float texCoord[2];  // on the text's page
+    float color[4];
+    float shape[3];  // half the shown width and height, and the corner radius, in pixels
+  };
+  // One draw: quads of one fill (and page) in the order they came.
+  struct Batch {
+    Fill fill = Fill::Plain;
+    GLuint texture = 0;
+    std::vector<std::size_t> quads;  // into quads_
+  };
+
+  void CollectCanvas(const engine::Canvas& canvas, engine::Vector2 screenSize);
+  void CollectImage(const engine::Image& image, const PixelRect& rect, float pixelsPerUnit, float alpha);
+  void CollectText(const engine::Text& text, const PixelRect& rect, float pixelsPerUnit, float alpha);
+  void AddToBatch(std::size_t quad);
+  void FindCoveredRows(engine::Vector2 screenSize);
+  void AppendVertices(const Quad& quad);
+
   struct FillProgram {
     FillProgram(GlDialect dialect, const char* fragmentBody);
     GlProgram program;
-    GLint rect, color, radius, fill, screen;  // uniform locations, -1 where the program has none
+    GLint screen;  // uniform location
   };
-
-  void DrawCanvas(const engine::Canvas& canvas, engine::Vector2 screenSize);
-  void DrawImage(const engine::Image& image, const PixelRect& rect, float pixelsPerUnit, float alpha);
-  void DrawText(const engine::Text& text, const PixelRect& rect, float pixelsPerUnit, float alpha);
-  void DrawQuad(const Quad& quad);
-
   const FillProgram& Program(Fill fill) const { return programs_[static_cast<std::size_t>(fill)]; }
 
   std::array<FillProgram, 3> programs_;  // by Fill
-  Fill current_ = Fill::Plain;           // the program in use
   GlTextCache& texts_;
-  GLuint vao_ = 0, corners_ = 0;
-  std::vector<const engine::Canvas*> canvases_;  // this frame's draw order, storage reused
+  GLuint vao_ = 0;
+  GlStreamBuffer vertexBuffer_;
+  // This frame's, storage reused from frame to frame.
+  std::vector<const engine::Canvas*> canvases_;  // in draw order
+  std::vector<Quad> quads_;                      // in draw order
+  std::vector<Batch> batches_;                   // in draw order; only the first batchCount_ used
+  std::size_t batchCount_ = 0;
+  std::vector<Vertex> vertices_;  // batch after batch
+  CoveredRows covered_;
 };
 
 }  // namespace nibblewick::platform

@@ -298,6 +298,10 @@ GlWorldRenderer::GlWorldRenderer(GlDialect dialect)
       outlineProgram_(dialect, Joined(kLighting, kOutlineVertex).c_str(), kFlatFragment),
       particleProgram_(dialect, kParticleVertex, kParticleFragment),
       smoothOutlines_(SmoothsOutlines(dialect)) {
+  for (int key = 0; key < kMeshKeys; ++key) {
+    if (key / kDetailLevels != kBoxKey) drawOrder_.push_back(key);
+  }
+  for (int key = 0; key < kDetailLevels; ++key) drawOrder_.push_back(kBoxKey * kDetailLevels + key);
   glGenVertexArrays(1, &outlineVao_);
   glBindVertexArray(outlineVao_);
   glBindBuffer(GL_ARRAY_BUFFER, outlineBuffer_.Id());
@@ -348,9 +352,9 @@ const GlWorldRenderer::Mesh& GlWorldRenderer::MeshFor(int key) {
   return meshes_.emplace(key, mesh).first->second;
 }
 
-void GlWorldRenderer::Draw(const engine::Engine& engine) {
+int GlWorldRenderer::Draw(const engine::Engine& engine) {
   const engine::Camera* camera = engine::Camera::Main(engine);
-  if (camera == nullptr) return;
+  if (camera == nullptr) return 0;
   const engine::Transform& eye = camera->transform();
   eye_ = {eye.Position(), eye.Forward(),
           static_cast<float>(engine.GetScreen().height) / 2 / std::tan(camera->FieldOfView() * engine::kDegToRad / 2)};
@@ -365,16 +369,18 @@ void GlWorldRenderer::Draw(const engine::Engine& engine) {
   // the right-hand rule; in the engine's left-handed world that shows clockwise on the screen.
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
-  DrawMeshes(viewProjection);
+  int draws = DrawMeshes(viewProjection);
   glDisable(GL_CULL_FACE);
-  DrawParticles(engine, *camera, viewProjection);
+  draws += DrawParticles(engine, *camera, viewProjection);
   glDisable(GL_DEPTH_TEST);
+  return draws;
 }
 
 void GlWorldRenderer::CollectMeshes(const engine::Engine& engine) {
   batches_.resize(kMeshKeys);
   for (std::vector<MeshInstance>& batch : batches_) batch.clear();
   shadows_.clear();
+  translucent_.clear();
   engine.Renderables().meshShapes.ForEach([this](const MeshShape& shape) {
     if (shape.color.a > 0) Batch(shape);
   });
@@ -391,8 +397,13 @@ void GlWorldRenderer::Batch(const MeshShape& shape) {
   CopyColor(shape.color, instance.color);
   if (shape.kind == MeshShape::Kind::SoftShadow) {
     shadows_.push_back(instance);
+    return;
+  }
+  const int key = MeshKeyOf(shape, pose.position, pose.scale);
+  if (shape.color.a < 1) {
+    translucent_.push_back({key, instance});
   } else {
-    batches_[static_cast<std::size_t>(MeshKeyOf(shape, pose.position, pose.scale))].push_back(instance);
+    batches_[static_cast<std::size_t>(key)].push_back(instance);
   }
 }
 
@@ -405,48 +416,91 @@ int GlWorldRenderer::MeshKeyOf(const MeshShape& shape, Vector3 position, Vector3
   return key * kDetailLevels + MeshDetailFor(RoundWidth(shape, extents) * pixelsPerUnit, longest * pixelsPerUnit);
 }
 
-// One upload for the frame: the batches end to end, then the shadows.
-void GlWorldRenderer::DrawMeshes(const Matrix4& viewProjection) {
+float GlWorldRenderer::DepthOf(const MeshInstance& instance) const {
+  const Vector3 centre{instance.model[12], instance.model[13], instance.model[14]};
+  return Vector3::Dot(centre - eye_.position, eye_.forward);
+}
+
+// Appends the batch to the staging nearest first, so that what stands in front is drawn before
+// what it hides and the depth test turns the hidden pixels away before they are shaded.
+void GlWorldRenderer::StageNearestFirst(const std::vector<MeshInstance>& batch) {
+  order_.clear();
+  for (std::size_t i = 0; i < batch.size(); ++i) order_.push_back({DepthOf(batch[i]), i});
+  std::sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [depth, i] : order_) meshStaging_.push_back(batch[i]);
+}
+
+// Translucent shapes blend over what is behind them, so they come after every opaque one,
+// farthest first.
+void GlWorldRenderer::StageTranslucent() {
+  std::sort(translucent_.begin(), translucent_.end(),
+            [this](const Translucent& a, const Translucent& b) { return DepthOf(a.instance) > DepthOf(b.instance); });
+  for (const Translucent& t : translucent_) meshStaging_.push_back(t.instance);
+}
+
+// One upload for the frame: the opaque batches end to end, the translucent shapes, then the
+// shadows. Round shapes (the figures and the swarm) go before the boxes (the room and the
+// furniture they stand on or in front of), for the same reason as StageNearestFirst.
+int GlWorldRenderer::DrawMeshes(const Matrix4& viewProjection) {
   meshStaging_.clear();
-  for (std::vector<MeshInstance>& batch : batches_) {
+  for (const int key : drawOrder_) {
+    std::vector<MeshInstance>& batch = batches_[static_cast<std::size_t>(key)];
     RemoveRepeats(batch, repeatTable_);
-    meshStaging_.insert(meshStaging_.end(), batch.begin(), batch.end());
+    StageNearestFirst(batch);
   }
+  const std::size_t firstTranslucent = meshStaging_.size();
+  StageTranslucent();
   const std::size_t firstShadow = meshStaging_.size();
   meshStaging_.insert(meshStaging_.end(), shadows_.begin(), shadows_.end());
-  if (meshStaging_.empty()) return;
+  if (meshStaging_.empty()) return 0;
   meshInstanceBuffer_.Upload(meshStaging_);
   for (const GlProgram* program : {&flatProgram_, &roundProgram_}) {
     program->Use();
     glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
     glUniform3f(program->Uniform("uTowardsLight"), kTowardsLight.x, kTowardsLight.y, kTowardsLight.z);
   }
+  int draws = 0;
   std::size_t first = 0;
-  const GlProgram* inUse = &roundProgram_;
-  for (int key = 0; key < kMeshKeys; ++key) {
-    const std::vector<MeshInstance>& batch = batches_[static_cast<std::size_t>(key)];
-    if (batch.empty()) continue;
+  const GlProgram* inUse = &flatProgram_;
+  const auto use = [this, &inUse](int key) {
     const GlProgram* program = key / kDetailLevels == kBoxKey ? &flatProgram_ : &roundProgram_;
-    if (program != inUse) {
-      program->Use();
-      inUse = program;
-    }
-    DrawInstances(MeshFor(key), first, batch.size());
-    first += batch.size();
+    if (program != inUse) program->Use();
+    inUse = program;
+  };
+  glDisable(GL_BLEND);
+  for (const int key : drawOrder_) {
+    const std::size_t count = batches_[static_cast<std::size_t>(key)].size();
+    if (count == 0) continue;
+    use(key);
+    DrawInstances(MeshFor(key), first, count);
+    first += count;
+    ++draws;
   }
-  DrawShadows(viewProjection, firstShadow);
-  if (smoothOutlines_) DrawOutlines(viewProjection);
+  glEnable(GL_BLEND);
+  // Runs of one mesh among the sorted translucent shapes share a draw.
+  for (std::size_t i = 0; i < translucent_.size();) {
+    std::size_t end = i + 1;
+    while (end < translucent_.size() && translucent_[end].key == translucent_[i].key) ++end;
+    use(translucent_[i].key);
+    DrawInstances(MeshFor(translucent_[i].key), firstTranslucent + i, end - i);
+    ++draws;
+    i = end;
+  }
+  draws += DrawShadows(viewProjection, firstShadow);
+  if (smoothOutlines_) draws += DrawOutlines(viewProjection);
+  return draws;
 }
 
 // Over the floor already drawn, under nothing: the depth test keeps them behind what stands on
 // them, and they write no depth of their own.
-void GlWorldRenderer::DrawShadows(const Matrix4& viewProjection, std::size_t firstShadow) {
-  if (shadows_.empty()) return;
+int GlWorldRenderer::DrawShadows(const Matrix4& viewProjection, std::size_t firstShadow) {
+  if (shadows_.empty()) return 0;
   shadowProgram_.Use();
   glUniformMatrix4fv(shadowProgram_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
   glDepthMask(GL_FALSE);
   DrawInstances(MeshFor(kShadowMeshKey), firstShadow, shadows_.size());
   glDepthMask(GL_TRUE);
+  return 1;
 }
 
 MeshOutline& GlWorldRenderer::OutlineFor(int meshKey) {
@@ -488,9 +542,9 @@ void GlWorldRenderer::AppendOutline(MeshOutline& outline, const MeshInstance& in
 
 // A line a pixel wide along each outline edge, its coverage blended: the pixels the edge cuts get
 // part of the shape's colour instead of all or none of it.
-void GlWorldRenderer::DrawOutlines(const Matrix4& viewProjection) {
+int GlWorldRenderer::DrawOutlines(const Matrix4& viewProjection) {
   CollectOutlines();
-  if (outlineStaging_.empty()) return;
+  if (outlineStaging_.empty()) return 0;
   outlineBuffer_.Upload(outlineStaging_);
   outlineProgram_.Use();
   glUniformMatrix4fv(outlineProgram_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
@@ -502,6 +556,7 @@ void GlWorldRenderer::DrawOutlines(const Matrix4& viewProjection) {
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
   glDisable(GL_LINE_SMOOTH);
+  return 1;
 }
 
 void GlWorldRenderer::DrawInstances(const Mesh& mesh, std::size_t first, std::size_t count) {
@@ -522,8 +577,8 @@ void GlWorldRenderer::DrawInstances(const Mesh& mesh, std::size_t first, std::si
   glBindVertexArray(0);
 }
 
-void GlWorldRenderer::DrawParticles(const engine::Engine& engine, const engine::Camera& camera,
-                                    const Matrix4& viewProjection) {
+int GlWorldRenderer::DrawParticles(const engine::Engine& engine, const engine::Camera& camera,
+                                   const Matrix4& viewProjection) {
   particleStaging_.clear();
   engine.Renderables().particleSystems.ForEach([this](const engine::ParticleSystem& system) {
     if (system.ParticleCount() == 0) return;
@@ -535,7 +590,7 @@ void GlWorldRenderer::DrawParticles(const engine::Engine& engine, const engine::
       particleStaging_.push_back(instance);
     }
   });
-  if (particleStaging_.empty()) return;
+  if (particleStaging_.empty()) return 0;
   particleInstanceBuffer_.Upload(particleStaging_);
   particleProgram_.Use();
   glUniformMatrix4fv(particleProgram_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
@@ -547,6 +602,7 @@ void GlWorldRenderer::DrawParticles(const engine::Engine& engine, const engine::
   glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(particleStaging_.size()));
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
+  return 1;
 }
 
 }  // namespace nibblewick::platform

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/gl/GlApi.h"
@@ -34,8 +35,9 @@ class GlWorldRenderer {
   GlWorldRenderer(const GlWorldRenderer&) = delete;
   GlWorldRenderer& operator=(const GlWorldRenderer&) = delete;
 
-  // Draws nothing when the scene has no main camera.
-  void Draw(const engine::Engine& engine);
+  // Draws nothing when the scene has no main camera. Returns the number of draw calls made.
+  // Opaque shapes are drawn without blending; the GL blend state is left enabled.
+  int Draw(const engine::Engine& engine);
 
  private:
   struct Mesh {
@@ -69,26 +71,38 @@ class GlWorldRenderer {
   int MeshKeyOf(const engine::MeshShape& shape, engine::Vector3 position, engine::Vector3 lossyScale) const;
   void CollectMeshes(const engine::Engine& engine);
   void Batch(const engine::MeshShape& shape);
-  void DrawMeshes(const Matrix4& viewProjection);
-  void DrawShadows(const Matrix4& viewProjection, std::size_t firstShadow);
+  struct Translucent {
+    int key;  // mesh key
+    MeshInstance instance;
+  };
+  // Along the camera's view, from the eye to the instance's centre, in metres.
+  float DepthOf(const MeshInstance& instance) const;
+  void StageNearestFirst(const std::vector<MeshInstance>& batch);
+  void StageTranslucent();
+  // These return the number of draw calls they made.
+  int DrawMeshes(const Matrix4& viewProjection);
+  int DrawShadows(const Matrix4& viewProjection, std::size_t firstShadow);
   MeshOutline& OutlineFor(int meshKey);
   void CollectOutlines();
   void AppendOutline(MeshOutline& outline, const MeshInstance& instance);
-  void DrawOutlines(const Matrix4& viewProjection);
+  int DrawOutlines(const Matrix4& viewProjection);
   // Instances first .. first + count of the uploaded instance buffer.
   void DrawInstances(const Mesh& mesh, std::size_t first, std::size_t count);
-  void DrawParticles(const engine::Engine& engine, const engine::Camera& camera, const Matrix4& viewProjection);
+  int DrawParticles(const engine::Engine& engine, const engine::Camera& camera, const Matrix4& viewProjection);
 
   GlProgram roundProgram_;  // spheres, cylinders, capsules: lit per pixel
   GlProgram flatProgram_;   // boxes: lit per face
   GlProgram shadowProgram_;
   GlProgram outlineProgram_;
   GlProgram particleProgram_;
-  bool smoothOutlines_;                             // where the context has no multisampling
-  std::map<int, Mesh> meshes_;                      // by mesh key, built on first use
-  std::map<int, MeshOutline> outlines_;             // by mesh key, built on first use
-  std::vector<std::vector<MeshInstance>> batches_;  // this frame's instances, indexed by mesh key
-  std::vector<MeshInstance> shadows_;               // this frame's soft shadows
+  bool smoothOutlines_;                               // where the context has no multisampling
+  std::map<int, Mesh> meshes_;                        // by mesh key, built on first use
+  std::map<int, MeshOutline> outlines_;               // by mesh key, built on first use
+  std::vector<std::vector<MeshInstance>> batches_;    // this frame's instances, indexed by mesh key
+  std::vector<MeshInstance> shadows_;                 // this frame's soft shadows
+  std::vector<Translucent> translucent_;              // this frame's shapes with colour alpha under 1
+  std::vector<int> drawOrder_;                        // every opaque mesh key, in the order drawn
+  std::vector<std::pair<float, std::size_t>> order_;  // StageNearestFirst's depths, storage reused
   Eye eye_;
   std::vector<MeshInstance> meshStaging_;  // batches_ end to end, as uploaded
   std::vector<std::int32_t> repeatTable_;  // RemoveRepeats' probe table, storage reused

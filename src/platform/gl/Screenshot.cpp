@@ -1,13 +1,10 @@
-// Screenshot.cpp: read-back and PNG encoding (stb_image_write's implementation lives here).
+// Screenshot.cpp: read-back of the GL back buffer.
 #include "platform/gl/Screenshot.h"
 
 #include <algorithm>
 #include <cstddef>
 
 #include "platform/gl/GlApi.h"
-
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
 
 namespace nibblewick::platform {
 
@@ -29,14 +26,6 @@ engine::FrameImage FromBottomUpRows(int width, int height, const std::vector<std
     std::copy(from, from + static_cast<std::ptrdiff_t>(row), shot.rgba.begin() + static_cast<std::ptrdiff_t>(y * row));
   }
   return shot;
-}
-
-bool WritePng(const engine::FrameImage& image, const std::string& path) {
-  if (image.width <= 0 || image.height <= 0 ||
-      image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
-    return false;
-  }
-  return stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) != 0;
 }
 
 }  // namespace nibblewick::platform

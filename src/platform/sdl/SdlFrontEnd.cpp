@@ -5,6 +5,7 @@
 
 #include "engine/diagnostics/Errors.h"
 #include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlHaptics.h"
 
 namespace nibblewick::platform {
@@ -36,5 +37,7 @@ std::unique_ptr<engine::AudioDevice> SdlFrontEnd::OpenAudio(const engine::GameTi
 }
 
 std::unique_ptr<engine::Haptics> SdlFrontEnd::OpenHaptics() { return std::make_unique<SdlHaptics>(); }
+
+std::unique_ptr<engine::Clipboard> SdlFrontEnd::OpenClipboard() { return std::make_unique<SdlClipboard>(); }
 
 }  // namespace nibblewick::platform

@@ -9,6 +9,7 @@
 
 #include "engine/frontend/FrontEnd.h"
 #include "platform/gl/GlRenderer.h"
+#include "platform/sdl/DesktopModule.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace nibblewick::platform {
@@ -17,12 +18,7 @@ class SdlFrontEnd : public engine::FrontEnd {
   struct PassKey {};
 
  public:
-  struct Request {
-    std::string title;
-    int width = 0, height = 0;  // the window in pixels; 0 sizes it to fit the desktop, portrait
-    engine::SafeInsets safeArea;
-    std::string fontFolder;  // see TextRasteriser
-  };
+  using Request = WindowRequest;
   // Null when nothing can be shown; error then says why in a few words ("no display (...)",
   // "cannot draw in the window (...)").
   static std::unique_ptr<SdlFrontEnd> Open(const Request& request, std::string& error);
@@ -39,6 +35,7 @@ class SdlFrontEnd : public engine::FrontEnd {
   void Present() override { window_->Present(); }
   std::unique_ptr<engine::AudioDevice> OpenAudio(const engine::GameTime& clock) override;
   std::unique_ptr<engine::Haptics> OpenHaptics() override;
+  std::unique_ptr<engine::Clipboard> OpenClipboard() override;
 
   SdlWindow& Window() { return *window_; }
 

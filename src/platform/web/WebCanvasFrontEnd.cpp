@@ -1,6 +1,7 @@
 // WebCanvasFrontEnd.cpp: the canvas, its WebGL 2 context and the page's events.
 #include "platform/web/WebCanvasFrontEnd.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <emscripten/emscripten.h>
@@ -14,20 +15,27 @@ namespace nibblewick::platform {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
+// Most phones have 3 screen pixels per CSS pixel, some more. At 2 the game's shapes and texts are
+// still sharp at arm's length and a frame fills less than half the pixels (780x1688 instead of
+// 1170x2532 on a 390x844 phone), which is what decides a phone GPU's frame time and battery.
+constexpr double kMostPixelsPerCssPixel = 2;
 using Phase = engine::PointerEvent::Phase;
 
 WebCanvasFrontEnd* pageListener = nullptr;  // the one front end pagehide and pageshow reach
 
 // clang-format off
 // Whether WebGL is drawn by a rasteriser on the CPU (SwiftShader, llvmpipe), by the renderer name
-// the browser tells where it tells one. Asked of a scratch canvas: a canvas keeps the attributes of
-// its first context for good.
+// the browser tells where it tells one: the name the page's own check read, else one asked of a
+// scratch canvas (a canvas keeps the attributes of its first context for good).
 EM_JS(int, nibblewick_rasterises_on_the_cpu, (), {
-  const gl = document.createElement("canvas").getContext("webgl2");
-  const info = gl && gl.getExtension("WEBGL_debug_renderer_info");
-  const name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "";
-  const lose = gl && gl.getExtension("WEBGL_lose_context");
-  if (lose) lose.loseContext();
+  let name = globalThis.nibblewickPage ? globalThis.nibblewickPage.glRenderer : undefined;
+  if (name === undefined) {
+    const gl = document.createElement("canvas").getContext("webgl2");
+    const info = gl && gl.getExtension("WEBGL_debug_renderer_info");
+    name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "";
+    const lose = gl && gl.getExtension("WEBGL_lose_context");
+    if (lose) lose.loseContext();
+  }
   return /SwiftShader|llvmpipe|softpipe|Software/i.test(name) ? 1 : 0;
 });
 EM_JS(void, nibblewick_listen_to_page_lifecycle, (), {
@@ -117,12 +125,13 @@ void WebCanvasFrontEnd::RegisterCallbacks() {
   emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_TRUE, OnContextEvent);
 }
 
-// The drawing buffer follows the canvas's CSS box at the device pixel ratio, so the game is sharp
-// on a phone's screen; the ratio is taken from the rounded sizes, so touches land on the pixels.
+// The drawing buffer follows the canvas's CSS box at the device pixel ratio, at most
+// kMostPixelsPerCssPixel, and the browser scales it to the screen; the ratio is taken from the
+// rounded sizes, so touches land on the pixels.
 void WebCanvasFrontEnd::FitCanvas() {
   double cssWidth = 0, cssHeight = 0;
   emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
-  const double ratio = emscripten_get_device_pixel_ratio();
+  const double ratio = std::min(emscripten_get_device_pixel_ratio(), kMostPixelsPerCssPixel);
   const engine::DrawableSize wanted{static_cast<int>(std::lround(cssWidth * ratio)),
                                     static_cast<int>(std::lround(cssHeight * ratio))};
   if (wanted == drawable_) return;

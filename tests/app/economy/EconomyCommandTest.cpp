@@ -67,6 +67,9 @@ TEST_F(EconomyCommandTest, BadArgumentsStopWithCode2AndOneLine) {
       {"--jobs", "0"},
       {"--seed", "-1"},
       {"--game", "chess"},
+      {"--levels", "0"},
+      {"--levels", "201"},
+      {"--levels", "3", "--game", "bug"},
       {"--bogus"},
       {"--config-document", (folder_ / "missing.json").string()},
       {"--config-document", notJson},
@@ -88,7 +91,7 @@ TEST_F(EconomyCommandTest, BadArgumentsStopWithCode2AndOneLine) {
 TEST_F(EconomyCommandTest, HelpNamesTheFlags) {
   const Result r = Economy({"--help"});
   EXPECT_EQ(r.exitCode, 0);
-  for (const char* flag : {"--runs", "--jobs", "--seed", "--game", "--config-document", "--chart"}) {
+  for (const char* flag : {"--runs", "--jobs", "--seed", "--game", "--config-document", "--chart", "--levels"}) {
     EXPECT_NE(r.out.find(flag), std::string::npos) << flag;
   }
 }
@@ -126,6 +129,58 @@ TEST_F(EconomyCommandTest, AConfigDocumentRetunesWhatIsPlayed) {
   const std::string after = Median(retuned.out, "Bug_game", "reward per bite at the end");
   EXPECT_LT(std::stod(before), 1000) << before;
   EXPECT_NE(after.find('K'), std::string::npos) << after;  // ten thousand coins and more a bite
+}
+
+// The cycle from a fresh store: termite, bug, mosquito, flies, termite again; with a growth per
+// level the coins of the fifth level are a thousand times those of the first (5.623413^4), its
+// time the same as without growth.
+TEST_F(EconomyCommandTest, LevelsThroughTheCycleShowEachLevelsTimeAndCoinTotal) {
+  const std::string flat = File("flat.json", R"({"flags":[{"key":"game_default_settings","value":{"gameDatas":[
+      {"gameType":0,"levelGrowth":1},{"gameType":1,"levelGrowth":1},{"gameType":2,"levelGrowth":1},
+      {"gameType":3,"levelGrowth":1}]}}]})");
+  const std::string chart = (folder_ / "levels.svg").string();
+  const Result grown = Economy({"--levels", "5", "--runs", "1", "--chart", chart});
+  const Result level = Economy({"--levels", "5", "--runs", "1", "--config-document", flat});
+  ASSERT_EQ(grown.exitCode, 0) << grown.err;
+  ASSERT_EQ(level.exitCode, 0) << level.err;
+  EXPECT_TRUE(grown.out.starts_with("5 levels through the cycle: 1 run, seed 1\n")) << grown.out;
+  // level, game, time median/min/max, coin total median/min/max, reward per bite
+  struct Line {
+    int number;
+    std::string game;
+    std::string seconds;
+    std::string coins;
+  };
+  auto lines = [](const std::string& out) {
+    std::vector<Line> found;
+    std::istringstream in(out);
+    std::string text;
+    while (std::getline(in, text)) {
+      std::istringstream fields(text);
+      Line l;
+      std::string min, max;
+      const bool isLevel = fields >> l.number >> l.game >> l.seconds >> min >> max >> l.coins && l.game != "levels";
+      if (isLevel) found.push_back(l);
+    }
+    return found;
+  };
+  const std::vector<Line> g = lines(grown.out);
+  const std::vector<Line> f = lines(level.out);
+  ASSERT_EQ(g.size(), 5u) << grown.out;
+  ASSERT_EQ(f.size(), 5u) << level.out;
+  const char* cycle[] = {"Termite_game", "Bug_game", "Mosquito_game", "FliesGame", "Termite_game"};
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(g[i].number, static_cast<int>(i) + 1);
+    EXPECT_EQ(g[i].game, cycle[i]);
+    EXPECT_EQ(g[i].seconds, f[i].seconds) << "level " << i + 1 << " takes as long with growth as without";
+  }
+  EXPECT_EQ(g[0].coins, f[0].coins);
+  EXPECT_EQ(g[4].coins, f[4].coins + "K") << "one name up after one trip round the cycle";
+  std::ifstream written(chart);
+  const std::string svg((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+  EXPECT_NE(svg.find("coin total at the end of each level"), std::string::npos);
+  EXPECT_NE(svg.find(">1K<"), std::string::npos) << "the coin axis is ticked at the names";
+  EXPECT_TRUE(svg.ends_with("</svg>\n"));
 }
 
 TEST_F(EconomyCommandTest, AChartThatCannotBeWrittenFailsTheCommand) {

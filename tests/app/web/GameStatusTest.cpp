@@ -42,7 +42,9 @@ class GameStatusTest : public ::testing::Test {
     StaticData::gameDataWrappers().clear();
     AnalyticsManager::ResetClassState();
   }
-  nlohmann::json Status() { return nlohmann::json::parse(GameStatusJson(engine_, {kPixelRatio, false})); }
+  nlohmann::json Status() { return nlohmann::json::parse(GameStatusJson(engine_, {kPixelRatio, false, kInstallId})); }
+
+  static constexpr const char* kInstallId = "0f8e2b1c-3d4a-4b5c-8d6e-7f8091a2b3c4";
 
   engine::Engine engine_{5};
 };
@@ -52,6 +54,9 @@ TEST_F(GameStatusTest, AFreshGameShowsItsLevelCoinsZoomAndTheTutorialsButton) {
   EXPECT_TRUE(before["level"].is_null());
   EXPECT_TRUE(before["tutorialButton"].is_null());
   EXPECT_FALSE(before["paused"].get<bool>());
+  EXPECT_EQ(before["pixelRatio"].get<float>(), kPixelRatio);
+  EXPECT_EQ(before["installId"], kInstallId);
+  EXPECT_TRUE(before["firstPlayableMs"].is_null());
 
   engine_.Scenes().LoadScene(scenes::kFirstSceneIndex);
   engine::FixedStepDriver driver(engine_);

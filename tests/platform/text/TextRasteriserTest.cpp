@@ -133,7 +133,7 @@ TEST(TextRasteriserFonts, AMissingTruncatedOrForeignFontLeavesTextsUndrawn) {
   nibblewick::testing::TempDir dir;
   std::ifstream real(fs::path(TextRasteriser::AssetFontFolder()) / "DejaVuSans.ttf", std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(real)), std::istreambuf_iterator<char>());
-  ASSERT_GT(bytes.size(), 100000u);
+  ASSERT_GT(bytes.size(), 4096u * 4) << "the truncated case cuts at 4 KB";
   struct Case {
     const char* name;
     std::string contents;  // of DejaVuSans.ttf; null for no file

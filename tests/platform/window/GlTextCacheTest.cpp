@@ -1,11 +1,14 @@
 // GlTextCacheTest.cpp: texts on a real GL context (SDL's offscreen driver): a line too wide for
 // its box wraps, or, when it asks to shrink, stays one line with glyphs small enough to fit;
-// a line that fits is drawn at its own size either way; bold texts come from the bold face.
+// a line that fits is drawn at its own size either way; bold texts come from the bold face;
+// texts share atlas pages without overlapping, and those of a full page move to a new one.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "GlDrivers.h"
 #include "platform/gl/GlTextCache.h"
@@ -74,6 +77,33 @@ TEST_F(GlTextCacheTest, BoldTextsAreDrawnInTheBoldFace) {
   const GlTextCache::Texture regular = Get("Level 1", 1000, Text::Overflow::Shrink);
   const GlTextCache::Texture bold = Get("Level 1", 1000, Text::Overflow::Shrink, Text::Weight::Bold);
   EXPECT_GT(bold.width, regular.width) << "heavier strokes take more room";
+}
+
+TEST_F(GlTextCacheTest, TextsSharePagesApartAndLeaveAFullPageForANewOne) {
+  std::vector<GlTextCache::Texture> placed;
+  std::set<GLuint> pages;
+  // Large distinct texts until a second page opens.
+  for (int i = 0; pages.size() < 2 && i < 2000; ++i) {
+    placed.push_back(Get("Coins " + std::to_string(i * 7919), 2000, Text::Overflow::Shrink));
+    pages.insert(placed.back().id);
+  }
+  ASSERT_EQ(pages.size(), 2u) << "the first page filled";
+  for (std::size_t a = 0; a < placed.size(); ++a) {
+    const GlTextCache::Texture& t = placed[a];
+    EXPECT_LE(t.x + t.width, t.pageWidth);
+    EXPECT_LE(t.y + t.height, t.pageHeight);
+    for (std::size_t b = a + 1; b < placed.size(); ++b) {
+      const GlTextCache::Texture& u = placed[b];
+      const bool apart =
+          t.id != u.id || t.x + t.width < u.x || u.x + u.width < t.x || t.y + t.height < u.y || u.y + u.height < t.y;
+      ASSERT_TRUE(apart) << a << " and " << b << " overlap";
+    }
+  }
+  // The first text, asked for again, leaves the full page for the open one, at the same size.
+  const GlTextCache::Texture moved = Get("Coins 0", 2000, Text::Overflow::Shrink);
+  EXPECT_EQ(moved.id, placed.back().id);
+  EXPECT_EQ(moved.width, placed.front().width);
+  EXPECT_EQ(moved.height, placed.front().height);
 }
 
 }  // namespace
