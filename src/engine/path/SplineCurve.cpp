@@ -36,11 +36,33 @@ void SplineCurve::Build(std::span<const Vector3> points) {
   }
 }
 
-Vector3 SplineCurve::PointAtDistance(float distance) const {
+std::optional<Vector3> SplineCurve::AtEnd(float distance) const {
   if (points_.empty()) return Vector3::Zero();
   if (points_.size() == 1 || !(distance > 0.0f)) return points_.front();
   if (distance >= Length()) return points_.back();
-  const auto above = std::upper_bound(lengths_.begin(), lengths_.end(), distance);
+  return std::nullopt;
+}
+
+Vector3 SplineCurve::PointAtDistance(float distance) const {
+  if (auto end = AtEnd(distance)) return *end;
+  return PointBelow(std::upper_bound(lengths_.begin(), lengths_.end(), distance), distance);
+}
+
+// The table rises, so every entry before the walk's is at or below distance too, and the first
+// entry beyond it lies ahead; a walk that fell behind searches afresh.
+Vector3 SplineCurve::PointAtDistance(float distance, Walk& walk) const {
+  if (auto end = AtEnd(distance)) return *end;
+  auto above = lengths_.begin() + static_cast<std::ptrdiff_t>(std::min(walk.sample, lengths_.size() - 1));
+  if (*above <= distance) {
+    while (*above <= distance) ++above;  // ends: distance < Length(), the last entry
+  } else {
+    above = std::upper_bound(lengths_.begin(), lengths_.end(), distance);
+  }
+  walk.sample = static_cast<std::size_t>(above - lengths_.begin() - 1);
+  return PointBelow(above, distance);
+}
+
+Vector3 SplineCurve::PointBelow(std::vector<float>::const_iterator above, float distance) const {
   const auto sample = static_cast<float>(above - lengths_.begin() - 1);
   const float from = *(above - 1);
   const float fraction = (distance - from) / (*above - from);

@@ -3,6 +3,8 @@
 // once when a path starts; reading it allocates nothing.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -20,11 +22,24 @@ class SplineCurve {
   float Length() const { return lengths_.empty() ? 0.0f : lengths_.back(); }
   // The point after distance world units, clamped to [0, Length()].
   Vector3 PointAtDistance(float distance) const;
+  // A walk along the curve: where its last lookup ended in the arc-length table. With thousands
+  // of followers the tables are rarely in cache, and a lookup a little further on then reads
+  // the next entries instead of searching the whole table.
+  struct Walk {
+    std::size_t sample = 0;
+  };
+  // The same point as PointAtDistance(distance); quickest while distance does not fall behind
+  // the walk's last lookup on this curve.
+  Vector3 PointAtDistance(float distance, Walk& walk) const;
   bool IsEmpty() const { return points_.empty(); }
 
  private:
   // Curve parameter: segment index plus the fraction through it.
   Vector3 PointAtParameter(float parameter) const;
+  // The answers at and beyond the ends, which need no table; empty in between.
+  std::optional<Vector3> AtEnd(float distance) const;
+  // The point at distance, where `above` is the first table entry beyond it.
+  Vector3 PointBelow(std::vector<float>::const_iterator above, float distance) const;
 
   std::vector<Vector3> points_;  // the points passed through, copied at Build
   std::vector<float> lengths_;   // arc length at each sample, starting at 0

@@ -28,6 +28,7 @@ void SplinePathFollower::StartFollowing() {
   }
   if (scratch_.empty()) scratch_.push_back(transform().Position());
   curve_.Build(scratch_);
+  walk_ = {};
   speed_ = speedSetting_;
   travelled_ = 0;
   isMoving_ = true;
@@ -39,7 +40,7 @@ void SplinePathFollower::Update() {
   const float step = speed_ > 0.0f && std::isfinite(speed_) ? speed_ * engine().Time().deltaTime : 0.0f;
   travelled_ = std::min(travelled_ + step, curve_.Length());
   const Vector3 before = transform().Position();
-  const Vector3 here = curve_.PointAtDistance(travelled_);
+  const Vector3 here = curve_.PointAtDistance(travelled_, walk_);
   transform().SetPosition(here);
   if (orientToPath_ && Vector3::Distance(before, here) > 1e-6f) transform().SetForward(here - before);
   if (travelled_ < curve_.Length()) return;

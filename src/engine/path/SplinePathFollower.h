@@ -67,6 +67,7 @@ class SplinePathFollower : public Component {
   bool isMoving_ = false;
   float travelled_ = 0;  // world units along curve_
   SplineCurve curve_;
+  SplineCurve::Walk walk_;        // along curve_, from its start
   std::vector<Vector3> scratch_;  // the curve's points, reused between paths
 };
 

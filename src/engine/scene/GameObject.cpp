@@ -37,6 +37,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool parentActive = parent_ == nullptr || parent_->ActiveInHierarchy();
   activeSelf_ = active;
+  transform_->NoteChanged();
   if (!parentActive) return;
   if (active) {
     Lifecycle::SubtreeActivated(*this);
@@ -49,6 +50,7 @@ GameObject& GameObject::CreateChild(std::string name, std::shared_ptr<Transform>
   auto child =
       Create(*scene_, this, std::move(name), transform ? std::move(transform) : transform_->MakeChildTransform());
   children_.push_back(child);
+  child->transform_->NoteChanged();
   return *child;
 }
 
@@ -57,6 +59,7 @@ std::shared_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
   if (it == children_.end()) return nullptr;
   std::shared_ptr<GameObject> taken = std::move(*it);
   children_.erase(it);
+  transform_->NoteChanged();
   return taken;
 }
 
@@ -84,6 +87,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   std::shared_ptr<GameObject> self = parent_ != nullptr ? parent_->DetachChild(*this) : scene_->TakeRoot(*this);
   parent_ = newParent;
   transform_->parent_ = newParent != nullptr ? newParent->transform_ : nullptr;
+  transform_->NoteChanged(true);
   GetEngine().Physics().HierarchyChanged();
   if (newParent != nullptr) {
     SetSceneOfTree(*newParent->scene_);
@@ -111,6 +115,7 @@ void GameObject::AdoptComponent(LifecycleKey, std::shared_ptr<Component> compone
 
 void GameObject::RemoveComponent(LifecycleKey, const Component& component) {
   std::erase_if(components_, [&](auto& owned) { return owned.get() == &component; });
+  transform_->NoteChanged();  // a collider that went takes its box with it
 }
 
 }  // namespace nibblewick::engine

@@ -1,6 +1,8 @@
 // Transform.cpp: world pose composed through the parent chain.
 #include "engine/scene/Transform.h"
 
+#include <atomic>
+
 #include "engine/diagnostics/Errors.h"
 #include "engine/scene/GameObject.h"
 
@@ -35,7 +37,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(Vector3 world) {
   const Transform* parent = Parent();
-  localPosition_ = parent == nullptr ? world : parent->InverseTransformPoint(world);
+  SetLocalPosition(parent == nullptr ? world : parent->InverseTransformPoint(world));
 }
 
 Quaternion Transform::Rotation() const {
@@ -46,7 +48,7 @@ Quaternion Transform::Rotation() const {
 
 void Transform::SetRotation(Quaternion world) {
   const Transform* parent = Parent();
-  localRotation_ = parent == nullptr ? world : parent->Rotation().Inverse() * world;
+  SetLocalRotation(parent == nullptr ? world : parent->Rotation().Inverse() * world);
 }
 
 Vector3 Transform::LossyScale() const {
@@ -57,6 +59,36 @@ Vector3 Transform::LossyScale() const {
 
 void Transform::LookAt(Vector3 worldTarget, Vector3 up) {
   SetRotation(Quaternion::LookRotation(worldTarget - Position(), up));
+}
+
+namespace {
+
+// One count for every engine: stamps are only compared with earlier ones of the same tree, and
+// tests may run engines on several threads.
+std::atomic<std::uint64_t> changeCount{1};
+
+}  // namespace
+
+std::uint64_t Transform::TakeChangeStamp() { return changeCount.fetch_add(1, std::memory_order_relaxed); }
+
+// Between two stamps taken, a transform's chain is stamped once: an ancestor already carrying the
+// current count has its own ancestors stamped too (only a new parent breaks that, hence
+// `reparented`). Creatures moving every frame so touch only themselves.
+void Transform::NoteChanged(bool reparented) {
+  const std::uint64_t now = changeCount.load(std::memory_order_relaxed);
+  ownChange_ = now;
+  for (Transform* t = this; t != nullptr; t = t->parent_) {
+    if (t->subtreeChange_ == now && !(reparented && t == this)) break;
+    t->subtreeChange_ = now;
+  }
+}
+
+bool Transform::ChangedSince(std::uint64_t stamp) const {
+  if (subtreeChange_ > stamp) return true;
+  for (const Transform* t = parent_; t != nullptr; t = t->parent_) {
+    if (t->ownChange_ > stamp) return true;
+  }
+  return false;
 }
 
 int Transform::ChildCount() const { return gameObject().ChildCount(); }

@@ -2,6 +2,7 @@
 // Every game object has exactly one, created with it; world values are composed on demand.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -26,13 +27,22 @@ class Transform : public PassiveComponent {
   virtual std::shared_ptr<Transform> MakeChildTransform() const { return std::make_shared<Transform>(); }
 
   Vector3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    NoteChanged();
+  }
   Quaternion LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+  void SetLocalRotation(Quaternion q) {
+    localRotation_ = q;
+    NoteChanged();
+  }
   Vector3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    NoteChanged();
+  }
   Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
   Vector3 Position() const;
   void SetPosition(Vector3 world);
@@ -62,8 +72,23 @@ class Transform : public PassiveComponent {
   // A descendant by slash-separated path of names ("Body/Head"); null when absent.
   Transform* Find(std::string_view path);
 
+  // Change stamps: every change of a local pose, a parent or an object's activity is stamped
+  // with the current count. Whoever keeps something computed from the world poses under a
+  // transform (the boxes a walk is planned on) takes a stamp when computing it, which moves the
+  // count on, and asks ChangedSince with it before computing it again, instead of reading every
+  // pose anew.
+  static std::uint64_t TakeChangeStamp();
+  // A local pose, parent or activity changed after `stamp` was taken on this transform, anywhere
+  // below it or on one of its ancestors: a world pose under it or the activity of an object under
+  // it may differ. Settings of the components (a collider's size) are not covered.
+  bool ChangedSince(std::uint64_t stamp) const;
+
  private:
   friend class GameObject;  // keeps parent_ in step with its own parent
+
+  // Stamps this transform and, as a change below them, its ancestors; `reparented` after a new
+  // parent, whose chain may not carry the stamp yet.
+  void NoteChanged(bool reparented = false);
 
   // The world queries walk up through parent_, next to the local values they compose: the
   // renderer asks every shape for them each frame, and the owners' cache lines stay cold.
@@ -71,6 +96,8 @@ class Transform : public PassiveComponent {
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::One();
+  std::uint64_t ownChange_ = 0;      // count at the last change of this transform itself
+  std::uint64_t subtreeChange_ = 0;  // the latest of this transform's and its descendants' counts
 };
 
 }  // namespace nibblewick::engine

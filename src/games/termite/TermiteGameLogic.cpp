@@ -45,11 +45,15 @@ void TermiteGameLogic::Tick() {
   myUpdate.Raise();
 }
 
-// Read again every frame: eaten parts go, and loose ones move while they fall and settle. Each
-// part's box is looked up once per level, not by every frame.
+// Read again whenever something changed: eaten parts go, and loose ones move while they fall and
+// settle. On the frames in between, which are most, no part's box is read. Each part's box is
+// looked up once per level, not by every frame.
 void TermiteGameLogic::UpdateWalkableSurfaces() {
+  if (levelModel && WalkableUpToDate()) return;
   walkable_.Clear();
+  walkableStale_ = true;
   if (!levelModel) return;
+  walkableStamp_ = engine::Transform::TakeChangeStamp();
   auto add = [this](const engine::BoxCollider* box) {
     if (box == nullptr) return;
     const engine::ColliderShape shape = box->WorldShape();
@@ -57,7 +61,7 @@ void TermiteGameLogic::UpdateWalkableSurfaces() {
   };
   add(floor_.Get());
   const auto& parts = levelModel->partList;
-  if (partBoxes_.size() != parts.size()) {
+  if (partBoxes_.size() != parts.size() || walkableLevel_ != levelModel.get()) {
     partBoxes_.clear();
     for (const auto& part : parts) {
       const GameObject* object = part->viewObject.Get();
@@ -69,6 +73,41 @@ void TermiteGameLogic::UpdateWalkableSurfaces() {
     if (parts[i]->isCompleted || object == nullptr || !object->ActiveInHierarchy()) continue;
     add(partBoxes_[i].Get());
   }
+  walkableLevel_ = levelModel.get();
+  walkableEaten_ = levelModel->totalPartEaten();
+  walkableHadFloor_ = floor_.Get() != nullptr;
+  walkableStale_ = !CollectPartRoots();
+}
+
+bool TermiteGameLogic::WalkableUpToDate() const {
+  if (walkableStale_ || walkableLevel_ != levelModel.get() || walkableEaten_ != levelModel->totalPartEaten()) {
+    return false;
+  }
+  const engine::BoxCollider* floor = floor_.Get();
+  if ((floor != nullptr) != walkableHadFloor_ ||
+      (floor != nullptr && floor->transform().ChangedSince(walkableStamp_))) {
+    return false;
+  }
+  return std::all_of(walkableRoots_.begin(), walkableRoots_.end(), [this](const engine::Ref<GameObject>& root) {
+    return root && !root->transform().ChangedSince(walkableStamp_);
+  });
+}
+
+bool TermiteGameLogic::CollectPartRoots() {
+  walkableRoots_.clear();
+  if (!levelViewInstance) return false;
+  const GameObject* view = &levelViewInstance->gameObject();
+  for (const auto& part : levelModel->partList) {
+    GameObject* o = part->viewObject.Get();
+    if (o == nullptr) continue;  // gone, and with it its box
+    while (o != nullptr && o->Parent() != view) o = o->Parent();
+    if (o == nullptr) return false;
+    const engine::Ref<GameObject> root(o);
+    if (std::find(walkableRoots_.begin(), walkableRoots_.end(), root) == walkableRoots_.end()) {
+      walkableRoots_.push_back(root);
+    }
+  }
+  return true;
 }
 
 void TermiteGameLogic::LoadLevelData() {

@@ -72,6 +72,11 @@ class TermiteGameLogic : public BaseGameLogic {
   void LowerOutOfReach(PartModel& part);
   void CheckPhysics();
   void UpdateWalkableSurfaces();
+  // Nothing that walkable_ was read from has changed since: the same level with the same parts
+  // eaten, the same floor, and no pose, parent or activity changed in the trees of the parts.
+  bool WalkableUpToDate() const;
+  // Fills walkableRoots_; false when a part's object does not lie under the level view.
+  bool CollectPartRoots();
   void UpdateGameProgress();
   void StoreLevelData();
   engine::Routine SpawnTermites(engine::Ref<TermiteGameLogic> self);
@@ -85,6 +90,16 @@ class TermiteGameLogic : public BaseGameLogic {
   std::uint64_t stepsAtLastSort_ = 0;              // PhysicsWorld::SimulatedSteps() when nearrestPart was sorted
   engine::Ref<engine::BoxCollider> floor_;         // the scene's floor, when it has one
   std::vector<engine::Ref<engine::BoxCollider>> partBoxes_;  // by part id: its box, when it has one
+  // What walkable_ was last read from: the level, its eaten parts, the floor's presence, and
+  // the change stamp taken then; walkableStale_ while a part lies outside the level view.
+  const LevelModel* walkableLevel_ = nullptr;
+  int walkableEaten_ = 0;
+  bool walkableHadFloor_ = false;
+  std::uint64_t walkableStamp_ = 0;
+  bool walkableStale_ = true;
+  // The level view's children that hold the parts (the chair, the pieces that fell off it): the
+  // termites walk under the view too, and their every step would count as a change of the view.
+  std::vector<engine::Ref<engine::GameObject>> walkableRoots_;
   WalkableSurfaces walkable_;
 };
 

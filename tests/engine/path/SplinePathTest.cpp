@@ -190,3 +190,37 @@ TEST_F(SplinePathTest, CopyKeepsSettingsAndFollowsItsOwnContainer) {
 
 }  // namespace
 }  // namespace nibblewick::engine::testing
+
+namespace nibblewick::engine::testing {
+namespace {
+
+// A walk's lookups answer exactly what a fresh search does, however the distances go: on,
+// still, back, past either end, not a number, and across a rebuild onto a shorter curve.
+TEST(SplineCurveWalkTest, AWalkFindsTheSamePointsAsAFreshSearch) {
+  const std::vector<Vector3> longPath = {{0, 0, 0}, {1, 2, 0}, {3, 1, 1}, {4, 4, 2}, {6, 0, 0}};
+  const std::vector<Vector3> shortPath = {{0, 0, 0}, {0.5f, 0.1f, 0}};
+  SplineCurve curve;
+  curve.Build(longPath);
+  const float length = curve.Length();
+  std::vector<float> distances;
+  for (float d = 0; d < length + 0.2f; d += 0.037f) distances.push_back(d);  // many small steps
+  for (float d : {length * 0.9f, length * 0.9f, length * 0.2f, length * 0.21f, -1.0f, length * 0.5f, length, 2 * length,
+                  std::nanf(""), length * 0.75f}) {
+    distances.push_back(d);
+  }
+  SplineCurve::Walk walk;
+  for (float d : distances) {
+    const Vector3 expected = curve.PointAtDistance(d);
+    const Vector3 walked = curve.PointAtDistance(d, walk);
+    EXPECT_TRUE(expected.x == walked.x && expected.y == walked.y && expected.z == walked.z) << d;
+  }
+  curve.Build(shortPath);  // the walk still points far into the old, longer table
+  for (float d : {0.3f, 0.1f, 0.45f}) {
+    const Vector3 expected = curve.PointAtDistance(d);
+    const Vector3 walked = curve.PointAtDistance(d, walk);
+    EXPECT_TRUE(expected.x == walked.x && expected.y == walked.y && expected.z == walked.z) << d;
+  }
+}
+
+}  // namespace
+}  // namespace nibblewick::engine::testing

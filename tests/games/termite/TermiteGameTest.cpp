@@ -242,3 +242,40 @@ TEST_F(TermiteTest, UpgradesReachEveryTermiteAndAHungerUpgradeLasts) {
 
 }  // namespace
 }  // namespace nibblewick::testing
+
+namespace nibblewick::testing {
+namespace {
+
+// The walkable boxes are kept between frames while nothing changes; a part moved by any
+// transform above it must still be walked on where it now is, on the next frame. Lifted 2 m,
+// nothing else is within a termite's reach of it.
+TEST_F(TermiteTest, WalkableBoxesFollowAPartMovedByItselfItsChairOrTheLevel) {
+  using Pick = engine::Transform& (*)(TermiteGameLogic&, PartModel&);
+  const std::pair<const char*, Pick> movers[] = {
+      {"the part", [](TermiteGameLogic&, PartModel& p) -> engine::Transform& { return *p.transform; }},
+      {"the chair",
+       [](TermiteGameLogic& l, PartModel&) -> engine::Transform& { return *l.levelViewInstance->targetObject; }},
+      {"the level",
+       [](TermiteGameLogic& l, PartModel&) -> engine::Transform& { return l.levelViewInstance->transform(); }},
+  };
+  for (const auto& [name, pick] : movers) {
+    SCOPED_TRACE(name);
+    Start();
+    Driver().RunFrames(30);  // settled: frames in which the boxes are kept
+    PartModel* top = nullptr;
+    for (const auto& part : logic->levelModel->partList) {
+      if (!part->isCompleted && (top == nullptr || part->GetHeight() > top->GetHeight())) top = part.get();
+    }
+    ASSERT_NE(top, nullptr);
+    const engine::Vector3 before = top->transform->Position();
+    ASSERT_TRUE(logic->walkableSurfaces().Supports(before));
+    engine::Transform& moved = pick(*logic, *top);
+    moved.SetPosition(moved.Position() + engine::Vector3{0, 2, 0});
+    Driver().RunFrames(1);
+    EXPECT_TRUE(logic->walkableSurfaces().Supports(top->transform->Position()));
+    EXPECT_FALSE(logic->walkableSurfaces().Supports(before + engine::Vector3{0, 2, 0} * 0.5f));
+  }
+}
+
+}  // namespace
+}  // namespace nibblewick::testing
