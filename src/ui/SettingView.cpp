@@ -87,7 +87,18 @@ void SettingView::OnPasteCodeClicked() {
     Notify("Wait until the level has loaded, then paste again.");
     return;
   }
-  const std::optional<std::string> code = engine().GetClipboard().GetText();
+  // The panel may be gone when a browser answers.
+  engine().GetClipboard().RequestText([self = engine::Ref<SettingView>(*this)](engine::ClipboardRead read) {
+    if (self) self->OnClipboardRead(std::move(read));
+  });
+}
+
+void SettingView::OnClipboardRead(engine::ClipboardRead read) {
+  if (!read.refusal.empty()) {
+    Notify("The game may not read the clipboard here:\n" + read.refusal + ".\nNothing was changed.");
+    return;
+  }
+  const std::optional<std::string>& code = read.text;
   if (!code || code->empty()) {
     Notify("The clipboard holds no save code.\nCopy one first.");
     return;
