@@ -95,6 +95,7 @@ void SettingView::OnPasteCodeClicked() {
 
 void SettingView::OnClipboardRead(engine::ClipboardRead read) {
   if (!read.refusal.empty()) {
+    engine::Log::Warning("clipboard read refused: " + read.refusal);
     Notify("The game may not read the clipboard here:\n" + read.refusal + ".\nNothing was changed.");
     return;
   }

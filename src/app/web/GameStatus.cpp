@@ -11,6 +11,7 @@
 #include "engine/ui/PointerInput.h"
 #include "ui/GameBtn.h"
 #include "ui/GameplayScreen.h"
+#include "ui/MyPopupButton.h"
 #include "ui/SettingView.h"
 
 namespace nibblewick::app {
@@ -35,14 +36,20 @@ nlohmann::json TutorialButton(engine::Engine& engine, float pixelRatio) {
   return ButtonCentre(engine, screen->numberBtn->button.Get(), pixelRatio);
 }
 
-// The settings button and the panel's save code buttons, each null while it does not show.
+// The settings button, the panel's save code buttons and a shown popup's button, each null while
+// it does not show.
 nlohmann::json SettingsButtons(engine::Engine& engine, float pixelRatio) {
   const auto* screen = engine.FindObjectOfType<GameplayScreen>();
   const auto* view = engine.FindObjectOfType<SettingView>();
+  nlohmann::json popup = nullptr;  // the popups' hidden button templates are found too
+  for (const auto* button : engine.FindObjectsOfType<MyPopupUtility::MyPopupButton>()) {
+    if (popup.is_null()) popup = ButtonCentre(engine, button->button.Get(), pixelRatio);
+  }
   return {
       {"settings", ButtonCentre(engine, screen != nullptr ? screen->settingBtn.Get() : nullptr, pixelRatio)},
       {"copySaveCode", ButtonCentre(engine, view != nullptr ? view->copyCodeBtn.Get() : nullptr, pixelRatio)},
       {"pasteSaveCode", ButtonCentre(engine, view != nullptr ? view->pasteCodeBtn.Get() : nullptr, pixelRatio)},
+      {"popup", popup},
   };
 }
 
