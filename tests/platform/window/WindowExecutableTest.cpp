@@ -183,7 +183,8 @@ TEST(WindowExecutable, ScreenshotOfEachGameShowsItsSceneTheScreensAndTheUpgradeB
 
 TEST(WindowExecutable, WithoutADisplaySaysSoInOneLineAndExitsWith2) {
   nibblewick::testing::TempDir runtimeDir;  // holds no display server's socket
-  const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY";
+  // Not started by make, so the hint names the executable (under make it names make headless).
+  const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u MAKELEVEL";
   const std::string runtime = " XDG_RUNTIME_DIR=" + Quote(runtimeDir.Path().string());
   const std::vector<Display> cases = {
       {"no driver chosen", noDisplay + " -u SDL_VIDEODRIVER" + runtime},  // SDL falls back to offscreen
