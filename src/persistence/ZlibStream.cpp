@@ -77,9 +77,8 @@ class Huffman {
       if (unused < 0) Damaged();  // more codes than the lengths allow
     }
     std::array<int, kLongestCode + 2> offsets{};
-    for (int length = 1; length <= kLongestCode; ++length)
-      offsets[static_cast<std::size_t>(length + 1)] =
-          offsets[static_cast<std::size_t>(length)] + counts_[static_cast<std::size_t>(length)];
+    for (std::size_t length = 1; length <= kLongestCode; ++length)
+      offsets[length + 1] = offsets[length] + counts_[length];
     symbols_.resize(lengths.size());
     for (std::size_t symbol = 0; symbol < lengths.size(); ++symbol) {
       if (lengths[symbol] != 0)

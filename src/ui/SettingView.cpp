@@ -88,12 +88,12 @@ void SettingView::OnPasteCodeClicked() {
     return;
   }
   // The panel may be gone when a browser answers.
-  engine().GetClipboard().RequestText([self = engine::Ref<SettingView>(*this)](engine::ClipboardRead read) {
-    if (self) self->OnClipboardRead(std::move(read));
+  engine().GetClipboard().RequestText([self = engine::Ref<SettingView>(*this)](const engine::ClipboardRead& read) {
+    if (self) self->OnClipboardRead(read);
   });
 }
 
-void SettingView::OnClipboardRead(engine::ClipboardRead read) {
+void SettingView::OnClipboardRead(const engine::ClipboardRead& read) {
   if (!read.refusal.empty()) {
     engine::Log::Warning("clipboard read refused: " + read.refusal);
     Notify("The game may not read the clipboard here:\n" + read.refusal + ".\nNothing was changed.");

@@ -73,7 +73,7 @@ class SettingView : public BaseScreenUI {
   void RefreshPictures();
   void ShowNotation();
   // The clipboard's answer to "Paste save code", at once or (in a browser) a frame or more later.
-  void OnClipboardRead(engine::ClipboardRead read);
+  void OnClipboardRead(const engine::ClipboardRead& read);
   // The reason a pasted code cannot be played; empty after it replaced the save.
   std::string ApplySaveCode(const std::string& code);
   void Notify(std::string message);

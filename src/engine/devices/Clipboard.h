@@ -28,7 +28,7 @@ class Clipboard {
   // Reads the clipboard and hands the result to `done` at once, or from a later Poll() where the
   // system answers asynchronously; a newer request replaces an unanswered one. Call it from the
   // handler of the player's press.
-  virtual void RequestText(std::function<void(ClipboardRead)> done) { done({GetText(), {}}); }
+  virtual void RequestText(const std::function<void(ClipboardRead)>& done) { done({GetText(), {}}); }
   // Hands over an answer that arrived since the last frame (Engine::Step calls it).
   virtual void Poll() {}
 };

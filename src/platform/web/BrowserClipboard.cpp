@@ -60,8 +60,8 @@ bool BrowserClipboard::SetText(std::string_view text) {
   return nibblewick_clipboard_write(text.data(), static_cast<int>(text.size())) != 0;
 }
 
-void BrowserClipboard::RequestText(std::function<void(engine::ClipboardRead)> done) {
-  pending_ = std::move(done);
+void BrowserClipboard::RequestText(const std::function<void(engine::ClipboardRead)>& done) {
+  pending_ = done;
   nibblewick_clipboard_read(++request_);
 }
 

@@ -16,7 +16,7 @@ class BrowserClipboard : public engine::Clipboard {
   // False where the page has no clipboard API; a write the browser refuses later is logged in
   // the page's console.
   bool SetText(std::string_view text) override;
-  void RequestText(std::function<void(engine::ClipboardRead)> done) override;
+  void RequestText(const std::function<void(engine::ClipboardRead)>& done) override;
   void Poll() override;
 
  private:
