@@ -49,6 +49,7 @@ Engine::~Engine() {
 void Engine::Step(float unscaledDt) {
   time_.Advance(unscaledDt);
   pointers_->Dispatch();
+  clipboard_->Poll();
   scenes_->Update();
   RunUpdatePhase();
   routines_->Update();

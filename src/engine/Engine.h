@@ -1,7 +1,8 @@
 // Engine.h: owns every engine subsystem and runs one frame per Step. Tests make their own
 // Engine; the app makes one. Frame order of Step(dt):
 //   1. time advances
-//   2. queued pointer input is dispatched to the UI (PointerInput)
+//   2. queued pointer input is dispatched to the UI (PointerInput), then an answer of the
+//      clipboard that arrived since the last frame (Clipboard::Poll)
 //   3. the pending scene load advances
 //   4. Start of components not yet started, then Update, in the order they were enabled
 //   5. routines whose wait is over resume

@@ -1,21 +1,20 @@
-// SaveCode.cpp: deflate through zlib and a strict base64 of our own.
+// SaveCode.cpp: a strict base64 of our own over a zlib stream; every build reads codes with the
+// same inflater, whichever build wrote them.
 #include "persistence/SaveCode.h"
 
 #include <array>
 #include <cstdint>
 
-#include <fmt/format.h>
-#include <zlib.h>
-
 #include "engine/diagnostics/Errors.h"
 #include "persistence/SaveFile.h"
+#include "persistence/SaveTextDeflate.h"
+#include "persistence/ZlibStream.h"
 
 namespace nibblewick {
 namespace {
 
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr std::uint8_t kNotInAlphabet = 0xff;
-constexpr std::size_t kInflateChunk = std::size_t{64} * 1024;  // bytes unpacked per step
 
 std::string Base64(const std::string& bytes) {
   std::string text;
@@ -70,42 +69,12 @@ std::string FromBase64(std::string_view code) {
   return bytes;
 }
 
-std::string Deflate(std::string_view text) {
-  uLongf size = compressBound(static_cast<uLong>(text.size()));
-  std::string out(size, '\0');
-  if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(text.data()),
-                static_cast<uLong>(text.size()), Z_BEST_COMPRESSION) != Z_OK)
-    throw engine::FormatError("the save could not be compressed");
-  out.resize(size);
-  return out;
-}
-
-// Stops at SaveFile::kLargestFile, so a small code cannot unpack into gigabytes.
-std::string Inflate(const std::string& bytes) {
-  z_stream stream{};
-  if (inflateInit(&stream) != Z_OK) throw engine::FormatError("the save code cannot be unpacked");
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-  stream.avail_in = static_cast<uInt>(bytes.size());
-  std::string text;
-  std::array<char, kInflateChunk> chunk{};
-  int status = Z_OK;
-  while (status == Z_OK && text.size() <= SaveFile::kLargestFile) {
-    stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
-    stream.avail_out = static_cast<uInt>(chunk.size());
-    status = inflate(&stream, Z_NO_FLUSH);
-    text.append(chunk.data(), chunk.size() - stream.avail_out);
-  }
-  inflateEnd(&stream);
-  if (text.size() > SaveFile::kLargestFile)
-    throw engine::FormatError(fmt::format("the save code unpacks to more than {} bytes", SaveFile::kLargestFile));
-  if (status != Z_STREAM_END) throw engine::FormatError("the save code is damaged or cut short");
-  return text;
-}
-
 }  // namespace
 
-std::string SaveCode::Encode(std::string_view saveFileText) { return Base64(Deflate(saveFileText)); }
+std::string SaveCode::Encode(std::string_view saveFileText) { return Base64(DeflateSaveText(saveFileText)); }
 
-std::string SaveCode::Decode(std::string_view code) { return Inflate(FromBase64(code)); }
+std::string SaveCode::Decode(std::string_view code) {
+  return ZlibStream::Inflate(FromBase64(code), SaveFile::kLargestFile);
+}
 
 }  // namespace nibblewick

@@ -88,7 +88,19 @@ void SettingView::OnPasteCodeClicked() {
     Notify("Wait until the level has loaded, then paste again.");
     return;
   }
-  const std::optional<std::string> code = engine().GetClipboard().GetText();
+  // The panel may be gone when a browser answers.
+  engine().GetClipboard().RequestText([self = engine::Ref<SettingView>(*this)](const engine::ClipboardRead& read) {
+    if (self) self->OnClipboardRead(read);
+  });
+}
+
+void SettingView::OnClipboardRead(const engine::ClipboardRead& read) {
+  if (!read.refusal.empty()) {
+    engine::Log::Warning("clipboard read refused: " + read.refusal);
+    Notify("The game may not read the clipboard here:\n" + read.refusal + ".\nNothing was changed.");
+    return;
+  }
+  const std::optional<std::string>& code = read.text;
   if (!code || code->empty()) {
     Notify("The clipboard holds no save code.\nCopy one first.");
     return;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/SaveCheck.h"
+#include "engine/devices/Clipboard.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -71,6 +72,8 @@ class SettingView : public BaseScreenUI {
  private:
   void RefreshPictures();
   void ShowNotation();
+  // The clipboard's answer to "Paste save code", at once or (in a browser) a frame or more later.
+  void OnClipboardRead(const engine::ClipboardRead& read);
   // The reason a pasted code cannot be played; empty after it replaced the save.
   std::string ApplySaveCode(const std::string& code);
   void Notify(std::string message);

@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "analytics/AnalyticsManager.h"
 #include "core/GameDataJson.h"
@@ -139,6 +141,56 @@ TEST_F(SaveCodePasteTest, ABadCodeIsRefusedWithANoticeAndChangesNothing) {
     EXPECT_EQ(Save().entries, before.entries);
     EXPECT_TRUE(Backups().empty());
     EXPECT_TRUE(code.empty() || log.Sink().HasContaining(engine::LogLevel::Warning, "save code refused: "));
+  }
+}
+
+// A clipboard that answers a read as a browser does: frames later, or with a refusal.
+class LateClipboard : public engine::Clipboard {
+ public:
+  explicit LateClipboard(engine::ClipboardRead answer) : answer_(std::move(answer)) {}
+  std::optional<std::string> GetText() override { return std::nullopt; }
+  bool SetText(std::string_view) override { return false; }
+  void RequestText(const std::function<void(engine::ClipboardRead)>& done) override { pending_ = done; }
+  void Poll() override {
+    if (pending_ && ++polls_ == kFramesLate) std::exchange(pending_, nullptr)(answer_);
+  }
+
+ private:
+  static constexpr int kFramesLate = 3;
+  engine::ClipboardRead answer_;
+  std::function<void(engine::ClipboardRead)> pending_;
+  int polls_ = 0;
+};
+
+TEST_F(SaveCodePasteTest, ALateAnswerIsAppliedWhenItArrivesAndARefusedReadChangesNothing) {
+  SaveContents pasted = Save();
+  Set(pasted, "level_number", 9);
+  struct Case {
+    const char* name;
+    engine::ClipboardRead answer;
+    bool replaces;
+  };
+  const Case cases[] = {
+      {"a good code", {SaveCode::Encode(SaveFile::Write(pasted)), {}}, true},
+      {"a refused read", {std::nullopt, "the browser did not allow it (NotAllowedError)"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SaveContents before = Save();
+    engine_->SetClipboard(std::make_unique<LateClipboard>(c.answer));
+    engine::ScopedLogCapture log;
+    Settings().OnPasteCodeClicked();
+    EXPECT_FALSE(GameManager::Instance()->IsLoading());  // nothing until the answer comes
+    EXPECT_EQ(Save().entries, before.entries);
+    engine::FixedStepDriver(*engine_).RunSeconds(0.1f);
+    EXPECT_EQ(GameManager::Instance()->IsLoading(), c.replaces);
+    if (!c.replaces) {
+      EXPECT_EQ(Save().entries, before.entries);
+      EXPECT_TRUE(log.Sink().HasContaining(engine::LogLevel::Warning, "clipboard read refused: "));
+      continue;
+    }
+    ASSERT_TRUE(RunUntilPlaying());
+    EXPECT_EQ(GameManager::Instance()->levelNum().Value(), 9);
   }
 }
 

@@ -1,10 +1,11 @@
-// WebBackends.cpp: which renderer, sound and vibration the web build uses.
+// WebBackends.cpp: which renderer, sound, vibration and clipboard the web build uses.
 #include "app/web/WebBackends.h"
 
 #include <memory>
 
 #include "platform/gl/GlRenderer.h"
 #include "platform/text/TextRasteriser.h"
+#include "platform/web/BrowserClipboard.h"
 #include "platform/web/BrowserHaptics.h"
 #include "platform/web/OpenAlAudioDevice.h"
 
@@ -18,6 +19,7 @@ platform::WebCanvasFrontEnd::Backends MakeWebBackends() {
       },
       [](const engine::GameTime& clock) { return platform::OpenAlAudioDevice::Open(clock); },
       [] { return std::make_unique<platform::BrowserHaptics>(); },
+      [] { return std::make_unique<platform::BrowserClipboard>(); },
   };
 }
 

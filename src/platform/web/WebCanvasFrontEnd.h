@@ -13,6 +13,7 @@
 #include <emscripten/html5.h>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/devices/Clipboard.h"
 #include "engine/devices/Haptics.h"
 #include "engine/frontend/FrontEnd.h"
 #include "engine/frontend/Renderer.h"
@@ -30,6 +31,7 @@ class WebCanvasFrontEnd : public engine::FrontEnd {
     std::function<std::unique_ptr<engine::Renderer>()> renderer;
     std::function<std::unique_ptr<engine::AudioDevice>(const engine::GameTime&)> audio;
     std::function<std::unique_ptr<engine::Haptics>()> haptics;
+    std::function<std::unique_ptr<engine::Clipboard>()> clipboard;
   };
 
   // Null when the page's #canvas gives no WebGL 2 context; error says why, for the page.
@@ -47,6 +49,7 @@ class WebCanvasFrontEnd : public engine::FrontEnd {
   void Present() override {}
   std::unique_ptr<engine::AudioDevice> OpenAudio(const engine::GameTime& clock) override;
   std::unique_ptr<engine::Haptics> OpenHaptics() override;
+  std::unique_ptr<engine::Clipboard> OpenClipboard() override { return backends_.clipboard(); }
 
   bool IsContextLost() const { return contextLost_; }
   // Drawable pixels per CSS pixel.

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/devices/Clipboard.h"
@@ -49,6 +50,16 @@ TEST_P(ClipboardContractTest, AnEmptyTextIsNothingToPaste) {
   ASSERT_TRUE(clipboard->SetText("something"));
   clipboard->SetText("");
   EXPECT_EQ(clipboard->GetText().value_or(""), "");
+}
+
+TEST_P(ClipboardContractTest, ARequestedReadAnswersWithTheText) {
+  ASSERT_TRUE(clipboard->SetText("eJzLSM3JyVcozy"));
+  std::optional<engine::ClipboardRead> answer;
+  clipboard->RequestText([&answer](engine::ClipboardRead read) { answer = std::move(read); });
+  clipboard->Poll();
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->text, "eJzLSM3JyVcozy");
+  EXPECT_EQ(answer->refusal, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ClipboardContractTest,
