@@ -148,10 +148,17 @@ class Inflater {
     out_ += c;
   }
 
+  std::uint32_t LittleEndianWord() {
+    const auto low = static_cast<std::uint32_t>(in_.Byte());
+    const auto high = static_cast<std::uint32_t>(in_.Byte());
+    return low | (high << 8);
+  }
+
   void Stored() {
     in_.SkipToByte();
-    const std::uint32_t length = in_.Byte() | (in_.Byte() << 8);
-    const std::uint32_t complement = in_.Byte() | (in_.Byte() << 8);
+    // Little-endian 16-bit words, read one byte after the other (the operands of | have no order).
+    const std::uint32_t length = LittleEndianWord();
+    const std::uint32_t complement = LittleEndianWord();
     if ((length ^ 0xffffu) != complement) Damaged();
     for (std::uint32_t i = 0; i < length; ++i) Put(static_cast<char>(in_.Byte()));
   }
