@@ -198,8 +198,8 @@ void PrintRow(const Request& request, const engine::Engine& engine, const Measur
       "{}\t{}\t{:.2f}\t{:.2f}\t{:.2f}\t{}\t{:.2f}\t{:.1f}\t{:.2f}\t{:.2f}\t{:.2f}\n",
       GameTypeName(request.game), bench::Creatures(*GameManager::Instance()->gameLogic()), bench::ShapeCount(engine),
       median, bench::Percentile(m.milliseconds, 0.95), static_cast<double>(m.allocations) / request.frames,
-      m.allocatingFrames, request.frames, m.levelEnded ? "yes" : "no", Median(m.step), Median(m.submit),
-      Median(m.wait), m.drawCalls, m.clearSwapMs, median / m.clearSwapMs, m.clearEnd, m.worldEnd, m.uiEnd);
+      m.allocatingFrames, request.frames, m.levelEnded ? "yes" : "no", Median(m.step), Median(m.submit), Median(m.wait),
+      m.drawCalls, m.clearSwapMs, median / m.clearSwapMs, m.clearEnd, m.worldEnd, m.uiEnd);
 }
 
 // The game on its window; 0 after printing the row, 2 after saying what went wrong.

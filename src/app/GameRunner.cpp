@@ -10,8 +10,8 @@
 
 #include <fmt/format.h>
 
-#include "app/DesktopFrontEnd.h"
 #include "app/AssetDir.h"
+#include "app/DesktopFrontEnd.h"
 #include "app/GameLoop.h"
 #include "app/GameSession.h"
 #include "app/RunLimits.h"

@@ -125,7 +125,8 @@ TEST(GameContextTest, RunsOnDifferentThreadsStayApart) {
       });
     }
   }
-  for (std::size_t t = 0; t < kThreads; ++t) EXPECT_FALSE(failures[t].has_value()) << "thread " << t << ": " << *failures[t];
+  for (std::size_t t = 0; t < kThreads; ++t)
+    EXPECT_FALSE(failures[t].has_value()) << "thread " << t << ": " << *failures[t];
   EXPECT_EQ(DataManager::GetInt("level_number", 1), 99);
   EXPECT_EQ(AnalyticsManager::QueuedEventCount(), 0u);
 }
