@@ -2,12 +2,25 @@
 // changes, and the literal suffix.
 #include "engine/numbers/NumberPattern.h"
 
+#include <mutex>
+
 #include <fmt/format.h>
 
 #include "engine/numbers/NumberBackend.h"
 #include "engine/numbers/NumberLocale.h"
 
 namespace nibblewick::engine {
+namespace {
+
+// NOTE: the game's patterns are built once per process and shared by every run, and the economy
+// command plays its runs on several threads: the backend formatter is built lazily and a backend
+// object (ICU's) must not format on two threads at once, so both happen under this lock.
+std::mutex& FormattingLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+}  // namespace
 
 struct NumberPattern::Impl {
   std::uint64_t generation = 0;
@@ -32,13 +45,15 @@ const NumberPattern::Impl& NumberPattern::Formatter() const {
 }
 
 std::string NumberPattern::Format(double value) const {
+  const std::lock_guard lock(FormattingLock());
   return Formatter().format->Format(value).append(literalSuffix_);
 }
 
 std::string NumberPattern::Format(const Decimal& value, int exponent10) const {
-  const Impl& impl = Formatter();
   std::string number = value.ToInvariantString();
   if (exponent10 != 0) number += fmt::format("E{}", exponent10);
+  const std::lock_guard lock(FormattingLock());
+  const Impl& impl = Formatter();
   return impl.format->FormatDecimal(number).append(literalSuffix_);
 }
 
