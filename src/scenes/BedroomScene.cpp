@@ -54,14 +54,17 @@ GameObject& BuildRoom(engine::Scene& scene) {
       .SetTag(Tags::floor);
   AddShape(room, "BackWall", MeshShape::Kind::Box, {0, 1.5f, 1.4f}, {12, 3, 0.1f}, kWall);
   AddShape(room, "Window", MeshShape::Kind::Box, {-0.9f, 1.55f, 1.34f}, {0.7f, 0.6f, 0.02f}, kWindow);
-  WithSurface(AddShape(room, "Rug", MeshShape::Kind::Box, {0, 0.005f, -0.9f}, {1.6f, 0.01f, 0.8f}, {0.7f, 0.35f, 0.35f}),
-              Cloth);
+  WithSurface(
+      AddShape(room, "Rug", MeshShape::Kind::Box, {0, 0.005f, -0.9f}, {1.6f, 0.01f, 0.8f}, {0.7f, 0.35f, 0.35f}),
+      Cloth);
   WithSurface(AddShape(room, "BedFrame", MeshShape::Kind::Box, {0, 0.2f, 0.2f}, {1.2f, 0.4f, 2.2f}, kWood), Wood);
   WithSurface(AddShape(room, "Headboard", MeshShape::Kind::Box, {0, 0.75f, 1.3f}, {1.24f, 1.1f, 0.08f}, kWood), Wood);
   WithSurface(AddShape(room, "Mattress", MeshShape::Kind::Box, {0, 0.47f, 0.2f}, {1.1f, 0.14f, 2.1f}, kSheet), Cloth);
   AddShape(room, "Pillow", MeshShape::Kind::Capsule, {0, 0.6f, 1.02f}, {0.72f, 0.12f, 0.34f}, kPillow);
-  WithSurface(AddShape(room, "Blanket", MeshShape::Kind::Box, {0, 0.555f, -0.72f}, {1.12f, 0.03f, 0.5f}, kBlanket), Cloth);
-  WithSurface(AddShape(room, "Nightstand", MeshShape::Kind::Box, {0.9f, 0.25f, 1.05f}, {0.4f, 0.5f, 0.4f}, kWood), Wood);
+  WithSurface(AddShape(room, "Blanket", MeshShape::Kind::Box, {0, 0.555f, -0.72f}, {1.12f, 0.03f, 0.5f}, kBlanket),
+              Cloth);
+  WithSurface(AddShape(room, "Nightstand", MeshShape::Kind::Box, {0.9f, 0.25f, 1.05f}, {0.4f, 0.5f, 0.4f}, kWood),
+              Wood);
   AddShape(room, "Lamp", MeshShape::Kind::Cylinder, {0.9f, 0.65f, 1.05f}, {0.18f, 0.3f, 0.18f}, {1, 0.9f, 0.6f});
   return room;
 }

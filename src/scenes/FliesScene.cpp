@@ -177,7 +177,7 @@ GameObject& BuildFlyTemplate(engine::Scene& scene) {
                               {0.16f, 0.18f, 0.22f});
   AddShape(body, "Head", MeshShape::Kind::Sphere, {0, 0.002f, 0.018f}, {0.016f, 0.015f, 0.014f}, {0.12f, 0.12f, 0.14f});
   AddInsectLegs(follower, {0, 0.002f, 0.002f}, 0.034f, 0.038f, 0.011f, {0.1f, 0.1f, 0.12f});
-  AddContactShadow(follower, {0, 0.001f, 0.002f}, 0.032f, 0.045f);
+  AddContactShadow(follower, {0, 0.001f, 0.003f}, 0.032f, 0.05f);
   for (float side : {-1.0f, 1.0f}) {
     AddShape(body, "Eye", MeshShape::Kind::Sphere, {side * 0.006f, 0.005f, 0.023f}, {0.008f, 0.008f, 0.008f},
              {0.75f, 0.1f, 0.1f});
@@ -226,8 +226,9 @@ GameObject& BuildCook(engine::Scene& scene) {
              {0.05f, 0.11f, 0.05f}, {0.22f, 0.22f, 0.3f});
   }
   AddContactShadow(cook, {0, 0.002f, 0.01f}, 0.2f, 0.13f);
-  WithSurface(AddShape(cook, "Apron", MeshShape::Kind::Box, {0, 0.19f, 0}, {0.15f, 0.26f, 0.08f}, {0.96f, 0.96f, 0.96f}),
-              MeshShape::Surface::Cloth);
+  WithSurface(
+      AddShape(cook, "Apron", MeshShape::Kind::Box, {0, 0.19f, 0}, {0.15f, 0.26f, 0.08f}, {0.96f, 0.96f, 0.96f}),
+      MeshShape::Surface::Cloth);
   WithSurface(AddShape(cook, "Shirt", MeshShape::Kind::Box, {0, 0.215f, 0.01f}, {0.17f, 0.27f, 0.08f}, kShirt),
               MeshShape::Surface::Cloth);
   GameObject& head =

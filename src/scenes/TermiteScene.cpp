@@ -154,7 +154,7 @@ GameObject& BuildTermiteTemplate(engine::Scene& scene) {
       AddShape(body, "Head", engine::MeshShape::Kind::Sphere, {0, 0.005f, 0.047f}, {0.027f, 0.022f, 0.027f}, kDarkWood);
   view.headRaycastPos = Ref<engine::Transform>(&head.transform());
   AddInsectLegs(body, {0, -0.01f, 0.004f}, 0.066f, 0.075f, 0.017f, kDarkWood);
-  AddContactShadow(termite, {0, 0.002f, 0.004f}, 0.05f, 0.1f);
+  AddContactShadow(termite, {0, 0.002f, 0.006f}, 0.05f, 0.13f);
 
   auto& animator = termite.AddComponent<engine::Animator>();
   animator.AddState("walk", 0.5f);
@@ -187,8 +187,8 @@ GameObject& BuildTermiteTemplate(engine::Scene& scene) {
 // A soft shadow on the floor under the chair, a hair above it, so the chair sits on the floor
 // instead of floating over it.
 void AddChairShadow(engine::Scene& scene) {
-  constexpr float kDiameter = 0.95f;                   // metres, a little wider than the legs stand apart
-  constexpr Color kShade{0.12f, 0.08f, 0.05f, 0.42f};  // in the middle; nothing at the rim
+  constexpr float kDiameter = 0.95f;                  // metres, a little wider than the legs stand apart
+  constexpr Color kShade{0.12f, 0.08f, 0.05f, 0.3f};  // in the middle; nothing at the rim
   GameObject& shadow = scene.CreateObject("ChairShadow");
   shadow.transform().SetPosition({0, 0.002f, 0});
   shadow.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::SoftShadow, Vector3{kDiameter, 0, kDiameter}, kShade);

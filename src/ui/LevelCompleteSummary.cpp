@@ -80,8 +80,9 @@ void LevelCompleteSummary::Celebrate() {
   panel->SetLocalScale({0.6f, 0.6f, 0.6f});
   engine().Tweens().Scale(*panel, {1, 1, 1}, 0.35f).SetEase(engine::Ease::OutBack).SetIgnoreTimeScale(true);
   engine::Random& random = engine().GetRandom();
+  engine::GameObject& layer = confettiLayer ? *confettiLayer : gameObject();
   for (int i = 0; i < kConfettiPieces; ++i) {
-    engine::GameObject& piece = gameObject().CreateChild("Confetti");
+    engine::GameObject& piece = layer.CreateChild("Confetti");
     auto& rt = static_cast<engine::RectTransform&>(piece.transform());
     // Strips and dots, so the burst reads as paper confetti rather than bubbles.
     const bool strip = i % 2 == 0;

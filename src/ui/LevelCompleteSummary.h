@@ -23,6 +23,9 @@ class LevelCompleteSummary : public engine::Component {
   engine::Ref<engine::Text> coinsText;      // the coins earned, in the currency's text form
   engine::Ref<engine::Text> timeText;       // the time played, as PlayTimeText writes it
   engine::Ref<engine::RectTransform> card;  // pops in; the confetti flies from its centre
+  // Where the confetti is made: drawn before the card (under its rows, over the dimmed game),
+  // so that the burst comes out from behind the card; the panel itself when absent.
+  engine::Ref<engine::GameObject> confettiLayer;
 
   // Called when a mini-game starts: the clock and the earnings start from zero.
   void StartLevel();

@@ -7,31 +7,28 @@
 namespace nibblewick::platform {
 namespace {
 
-// Radii of the rings, in the unit disc: closer together towards the rim, where the falloff bends.
-constexpr float kRingRadii[] = {0, 0.18f, 0.32f, 0.42f, 0.5f};
-constexpr int kSegments = 12;
-
-// The same falloff the shadows had per pixel: (1 - smoothstep(0, 0.5, r))^2.
-float Darkness(float radius) {
-  const float t = std::clamp(radius / 0.5f, 0.0f, 1.0f);
-  const float f = 1 - t * t * (3 - 2 * t);
-  return f * f;
-}
+// Radii of the rings, in the unit disc, and their darkness: full under the body (which hides
+// it), falling off smoothly from the body's edge to the rim. Eight sides and three rings: a
+// swarm casts a thousand of these, and every triangle costs a software rasteriser its set-up.
+constexpr float kRingRadii[] = {0, 0.25f, 0.36f, 0.5f};
+constexpr float kRingDarkness[] = {1, 1, 0.45f, 0};
+constexpr int kSegments = 8;
 
 }  // namespace
 
 MeshGeometry SoftDisc() {
   MeshGeometry g;
-  g.vertices.push_back({{0, 0, 0}, {0, 1, 0}, Darkness(0), 0});
+  g.vertices.push_back({{0, 0, 0}, {0, 1, 0}, kRingDarkness[0], 0});
   for (std::size_t ring = 1; ring < std::size(kRingRadii); ++ring) {
     const float r = kRingRadii[ring];
     for (int s = 0; s < kSegments; ++s) {
       const float angle = 2 * engine::kPi * static_cast<float>(s) / kSegments;
-      g.vertices.push_back({{r * std::cos(angle), 0, r * std::sin(angle)}, {0, 1, 0}, Darkness(r), 0});
+      g.vertices.push_back({{r * std::cos(angle), 0, r * std::sin(angle)}, {0, 1, 0}, kRingDarkness[ring], 0});
     }
   }
   const auto at = [](std::size_t ring, int s) {
-    return static_cast<std::uint16_t>(ring == 0 ? 0 : 1 + (ring - 1) * std::size_t{kSegments} + static_cast<std::size_t>(s % kSegments));
+    return static_cast<std::uint16_t>(
+        ring == 0 ? 0 : 1 + (ring - 1) * std::size_t{kSegments} + static_cast<std::size_t>(s % kSegments));
   };
   // Counter-clockwise seen from +Y: the angle grows clockwise seen from above (x, z).
   for (int s = 0; s < kSegments; ++s) g.indices.insert(g.indices.end(), {at(0, 0), at(1, s + 1), at(1, s)});

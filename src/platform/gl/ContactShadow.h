@@ -15,8 +15,7 @@
 namespace nibblewick::platform {
 
 // The unit disc in the XZ plane through the origin, facing +Y: rings from the middle out to the
-// rim at radius 0.5, each vertex's shade its darkness (1 in the middle, 0 at the rim, falling
-// off smoothly).
+// rim at radius 0.5, each vertex's shade its darkness (1 in the middle half, 0 at the rim).
 MeshGeometry SoftDisc();
 
 // A shadow on its way to the screen: where its middle is and how wide it is, in metres.

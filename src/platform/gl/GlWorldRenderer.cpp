@@ -221,6 +221,11 @@ int KeyOf(const MeshShape& shape) {
   return 0;
 }
 
+// Boxes and legs have flat faces (see kFlatVertex).
+constexpr bool IsLitPerFace(int meshKey) {
+  return meshKey / kDetailLevels == kBoxKey || meshKey / kDetailLevels == kLegsKey;
+}
+
 constexpr int kShadowMeshKey = -1;
 constexpr int kMeshKeys = (kLegsKey + 1) * kDetailLevels;
 
@@ -459,6 +464,7 @@ int GlWorldRenderer::DrawSurfaced(std::size_t first) {
 
 int GlWorldRenderer::MeshKeyOf(const MeshShape& shape, Vector3 position, Vector3 lossyScale) const {
   const int key = KeyOf(shape);
+  if (key == kLegsKey) return key * kDetailLevels + kDetailLevels - 1;  // one cut, too thin to outline
   const float depth = std::max(Vector3::Dot(position - eye_.position, eye_.forward), 1e-3f);
   const float pixelsPerUnit = eye_.pixelsPerUnitAtUnitDepth / depth;
   const Vector3 extents = ExtentsOf(shape, lossyScale);
@@ -515,7 +521,7 @@ int GlWorldRenderer::DrawMeshes(const Matrix4& viewProjection) {
   std::size_t first = 0;
   const GlProgram* inUse = &flatProgram_;
   const auto use = [this, &inUse](int key) {
-    const GlProgram* program = key / kDetailLevels == kBoxKey ? &flatProgram_ : &roundProgram_;
+    const GlProgram* program = IsLitPerFace(key) ? &flatProgram_ : &roundProgram_;
     if (program != inUse) program->Use();
     inUse = program;
   };

@@ -17,9 +17,9 @@
 
 #include "engine/numbers/Math.h"
 #include "engine/particles/Particle.h"
+#include "platform/gl/ContactShadow.h"
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/GlStreamBuffer.h"
-#include "platform/gl/ContactShadow.h"
 #include "platform/gl/Matrix4.h"
 #include "platform/gl/MeshGeometry.h"
 #include "platform/gl/MeshOutline.h"
@@ -104,12 +104,12 @@ class GlWorldRenderer {
   GlProgram shadowProgram_;
   GlProgram outlineProgram_;
   GlProgram particleProgram_;
-  bool smoothOutlines_;                               // where the context has no multisampling
-  std::map<int, Mesh> meshes_;                        // by mesh key, built on first use
-  std::map<int, MeshOutline> outlines_;               // by mesh key, built on first use
-  std::vector<std::vector<MeshInstance>> batches_;    // this frame's instances, indexed by mesh key
-  std::vector<MeshInstance> shadows_;                 // this frame's soft shadows
-  std::vector<ShadowSpot> shadowSpots_;               // StageMergedShadows' storage, reused
+  bool smoothOutlines_;                             // where the context has no multisampling
+  std::map<int, Mesh> meshes_;                      // by mesh key, built on first use
+  std::map<int, MeshOutline> outlines_;             // by mesh key, built on first use
+  std::vector<std::vector<MeshInstance>> batches_;  // this frame's instances, indexed by mesh key
+  std::vector<MeshInstance> shadows_;               // this frame's soft shadows
+  std::vector<ShadowSpot> shadowSpots_;             // StageMergedShadows' storage, reused
   std::vector<std::pair<ShadowCell, std::size_t>> shadowCells_;
   std::vector<std::size_t> shadowsKept_;  // indices into shadows_ of those staged this frame
   // A surfaced box's mesh, built on first sight of its surface and size, and this frame's instances.
@@ -119,7 +119,7 @@ class GlWorldRenderer {
   };
   using SurfaceKey = std::array<std::int32_t, 4>;  // the surface, then the size in millimetres
   std::map<SurfaceKey, SurfacedMesh> surfaced_;
-  std::vector<MeshInstance> outlinedSurfaced_;  // this frame's surfaced boxes large enough to outline
+  std::vector<MeshInstance> outlinedSurfaced_;        // this frame's surfaced boxes large enough to outline
   std::vector<Translucent> translucent_;              // this frame's shapes with colour alpha under 1
   std::vector<int> drawOrder_;                        // every opaque mesh key, in the order drawn
   std::vector<std::pair<float, std::size_t>> order_;  // StageNearestFirst's depths, storage reused

@@ -1,6 +1,6 @@
 // SurfacePattern.cpp: the wood, cloth and icing patterns and the box built from them. Sizes are
 // chosen to read at phone size: a plank or a check is many pixels across where the furniture is
-// seen, a seam or a hem a few.
+// seen, a hem a few.
 #include "platform/gl/SurfacePattern.h"
 
 #include <algorithm>
@@ -32,46 +32,50 @@ SurfacePatch Oriented(bool alongU, float along0, float along1, float across0, fl
   return {across0, along0, across1, along1, shade, glaze};
 }
 
-// Planks along the face's longer side with dark seams between them, each board ending at a
-// joint where the next begins (staggered plank to plank), each board its own tone with three
-// streaks of grain along it.
+// A software rasteriser fills a large triangle a whole tile at a time, but a tile that a
+// pattern's edge crosses is filled block by block, for each triangle in it: a pattern's cost is
+// the length of its edges on the screen. So a large face (a floor, a sheet) gets few, wide
+// features and small ones (a chair post, a shirt) the fine ones.
+bool IsLarge(SurfaceFace face) { return std::min(face.width, face.height) > 1.5f; }
+bool IsSmall(SurfaceFace face) { return std::min(face.width, face.height) < 0.35f; }
+
+// Planks along the face's longer side, each board its own tone (neighbours apart by more than
+// a tenth, so that the planks read without seams of their own), ending at a joint where the next
+// begins, staggered plank to plank. A piece narrower than a plank (a post, a rail) shows its
+// grain instead: streaks of tone along it.
 void Wood(SurfaceFace face, std::vector<SurfacePatch>& out) {
-  constexpr float kPlank = 0.12f, kSeam = 0.007f, kBoard = 1.5f, kSeamShade = 0.68f;
+  const float plankWidth = IsLarge(face) ? 0.2f : 0.12f, boardLength = IsLarge(face) ? 3.0f : 1.5f;
   const bool alongU = face.width >= face.height;
   const float length = alongU ? face.width : face.height, across = alongU ? face.height : face.width;
-  for (int plank = 0; plank < Count(across, kPlank); ++plank) {
-    float a0 = static_cast<float>(plank) * kPlank;
-    const float a1 = std::min(a0 + kPlank, across);
-    if (plank > 0 && a0 + kSeam < a1) {
-      out.push_back(Oriented(alongU, 0, length, a0, a0 + kSeam, kSeamShade));
-      a0 += kSeam;
-    }
-    // Board ends at stagger + k * kBoard.
-    const float stagger = Noise(plank, 0, 1) * kBoard;
+  const bool grain = across < plankWidth;
+  for (int plank = 0; plank < Count(across, plankWidth); ++plank) {
+    const float a0 = static_cast<float>(plank) * plankWidth, a1 = std::min(a0 + plankWidth, across);
+    const float stagger = Noise(plank, 0, 1) * boardLength;
+    const float lighter = plank % 2 == 0 ? 0.07f : 0;
     float start = 0;
     for (int board = 0; start < length; ++board) {
-      float end = std::min(stagger + static_cast<float>(board) * kBoard, length);
-      if (end <= start) end = std::min(start + kBoard, length);
-      const float tone = 0.88f + 0.16f * Noise(plank, board, 2);
-      const float s1 = a0 + (a1 - a0) * (0.25f + 0.2f * Noise(plank, board, 3));
-      const float s2 = s1 + (a1 - s1) * (0.35f + 0.3f * Noise(plank, board, 4));
-      const float grain = 0.93f + 0.04f * Noise(plank, board, 5);
-      out.push_back(Oriented(alongU, start, end, a0, s1, tone));
-      out.push_back(Oriented(alongU, start, end, s1, s2, tone * grain));
-      out.push_back(Oriented(alongU, start, end, s2, a1, tone * 1.03f));
-      start = end;
-      if (start + kSeam < length) {
-        out.push_back(Oriented(alongU, start, start + kSeam, a0, a1, kSeamShade));
-        start += kSeam;
+      float end = std::min(stagger + static_cast<float>(board) * boardLength, length);
+      if (end <= start) end = std::min(start + boardLength, length);
+      const float tone = 0.86f + lighter + 0.09f * Noise(plank, board, 2);
+      if (!grain) {
+        out.push_back(Oriented(alongU, start, end, a0, a1, tone));
+      } else {
+        const float s1 = a0 + (a1 - a0) * (0.25f + 0.2f * Noise(plank, board, 3));
+        const float s2 = s1 + (a1 - s1) * (0.35f + 0.3f * Noise(plank, board, 4));
+        out.push_back(Oriented(alongU, start, end, a0, s1, tone));
+        out.push_back(Oriented(alongU, start, end, s1, s2, tone * 0.9f));
+        out.push_back(Oriented(alongU, start, end, s2, a1, tone * 1.04f));
       }
+      start = end;
     }
   }
 }
 
-// A woven check (threads of two tones crossing, darker where the dark ones cross) inside a
-// stitched hem along the face's edges.
+// A stitched hem along the face's edges around the weave: on small pieces (clothes) a check of
+// threads of two tones crossing, darker where the dark ones cross; on larger ones (sheets,
+// blankets, rugs) wide woven bands along the longer side.
 void Cloth(SurfaceFace face, std::vector<SurfacePatch>& out) {
-  constexpr float kCheck = 0.05f, kHemShade = 0.84f;
+  constexpr float kCheck = 0.05f, kBand = 0.22f, kHemShade = 0.86f;
   const float hem = std::min(0.025f, 0.15f * std::min(face.width, face.height));
   const float w = face.width, h = face.height;
   out.push_back({0, 0, w, hem, kHemShade});
@@ -79,12 +83,21 @@ void Cloth(SurfaceFace face, std::vector<SurfacePatch>& out) {
   out.push_back({0, hem, hem, h - hem, kHemShade});
   out.push_back({w - hem, hem, w, h - hem, kHemShade});
   const float innerW = w - 2 * hem, innerH = h - 2 * hem;
-  constexpr float kTones[3] = {1.0f, 0.965f, 0.93f};
+  if (!IsSmall(face)) {
+    const bool alongU = w >= h;
+    const float across = alongU ? innerH : innerW;
+    for (int band = 0; band < Count(across, kBand); ++band) {
+      const float a0 = hem + static_cast<float>(band) * kBand, a1 = std::min(a0 + kBand, hem + across);
+      out.push_back(Oriented(alongU, hem, hem + (alongU ? innerW : innerH), a0, a1, band % 2 == 0 ? 1.0f : 0.95f));
+    }
+    return;
+  }
+  constexpr float kTones[3] = {1.0f, 0.955f, 0.91f};
   for (int i = 0; i < Count(innerW, kCheck); ++i) {
     for (int j = 0; j < Count(innerH, kCheck); ++j) {
       const float u0 = hem + static_cast<float>(i) * kCheck, v0 = hem + static_cast<float>(j) * kCheck;
-      out.push_back({u0, v0, std::min(u0 + kCheck, w - hem), std::min(v0 + kCheck, h - hem),
-                     kTones[(i & 1) + (j & 1)]});
+      out.push_back(
+          {u0, v0, std::min(u0 + kCheck, w - hem), std::min(v0 + kCheck, h - hem), kTones[(i & 1) + (j & 1)]});
     }
   }
 }
@@ -150,8 +163,8 @@ void AddPatch(MeshGeometry& g, const FaceAxes& f, engine::Vector3 size, const Su
 
 std::vector<SurfacePatch> SurfacePatches(MeshShape::Surface surface, SurfaceFace face) {
   std::vector<SurfacePatch> out;
-  const bool plain = surface == MeshShape::Surface::Plain || face.facing == Facing::Down || face.width <= 0 ||
-                     face.height <= 0;
+  const bool plain =
+      surface == MeshShape::Surface::Plain || face.facing == Facing::Down || face.width <= 0 || face.height <= 0;
   if (plain) {
     out.push_back({0, 0, std::max(face.width, 0.0f), std::max(face.height, 0.0f)});
     return out;

@@ -5,8 +5,11 @@
 #include <cmath>
 #include <string>
 
+#include "platform/gl/ContactShadow.h"
+#include "platform/gl/InsectLegs.h"
 #include "platform/gl/MeshDetail.h"
 #include "platform/gl/MeshGeometry.h"
+#include "platform/gl/SurfacePattern.h"
 
 namespace nibblewick::platform {
 namespace {
@@ -51,7 +54,11 @@ TEST(MeshGeometry, ShapesFillTheUnitCubeWithOutwardNormals) {
 TEST(MeshGeometry, TrianglesHaveAreaAndWindCounterClockwiseSeenFromOutsideAtEveryDetail) {
   for (const MeshGeometry::Detail detail : kMeshDetails) {
     const Case cases[] = {{"box", MeshGeometry::Box()},
-                          {"flat square", MeshGeometry::FlatSquare()},
+                          {"shadow disc", SoftDisc()},
+                          {"insect legs", InsectLegs()},
+                          {"wooden box", SurfacedBox(engine::MeshShape::Surface::Wood, {1.3f, 0.3f, 0.05f})},
+                          {"cloth box", SurfacedBox(engine::MeshShape::Surface::Cloth, {0.4f, 0.2f, 0.6f})},
+                          {"iced box", SurfacedBox(engine::MeshShape::Surface::Icing, {0.035f, 0.08f, 0.05f})},
                           {"sphere", MeshGeometry::Sphere(detail)},
                           {"cylinder", MeshGeometry::Cylinder(detail)},
                           {"capsule", MeshGeometry::Capsule(0.2f, detail)}};
