@@ -8,11 +8,12 @@ namespace nibblewick::platform {
 namespace {
 
 // Radii of the rings, in the unit disc, and their darkness: full under the body (which hides
-// it), falling off smoothly from the body's edge to the rim. Eight sides and three rings: a
-// swarm casts a thousand of these, and every triangle costs a software rasteriser its set-up.
-constexpr float kRingRadii[] = {0, 0.25f, 0.36f, 0.5f};
-constexpr float kRingDarkness[] = {1, 1, 0.45f, 0};
-constexpr int kSegments = 8;
+// it), falling off from the body's edge to the rim. Six sides and two rings: a swarm casts a
+// thousand of these, and every vertex and triangle costs a software rasteriser; past the
+// falloff the corners do not show.
+constexpr float kRingRadii[] = {0, 0.3f, 0.5f};
+constexpr float kRingDarkness[] = {1, 0.8f, 0};
+constexpr int kSegments = 6;
 
 }  // namespace
 

@@ -28,21 +28,34 @@ std::uint16_t Add(MeshGeometry& g, Vector3 p, Vector3 n) {
   return static_cast<std::uint16_t>(g.vertices.size() - 1);
 }
 
-// A strip from a to b, as wide as kHalfWidth twice, facing upwards and wound to face so.
-void AddSegment(MeshGeometry& g, Vector3 a, Vector3 b) {
-  const Vector3 along = (b - a).Normalized();
-  const Vector3 side = Vector3::Cross(along, Vector3::Up()).Normalized() * kHalfWidth;
-  Vector3 normal = Vector3::Cross(side, along).Normalized();
-  if (normal.y < 0) normal = normal * -1;
-  const std::uint16_t c[4] = {Add(g, a - side, normal), Add(g, a + side, normal), Add(g, b + side, normal),
-                              Add(g, b - side, normal)};
-  const Vector3 p0 = a - side, p1 = a + side, p3 = b - side;
-  const bool ccw = Vector3::Dot(Vector3::Cross(p1 - p0, p3 - p0), normal) > 0;
-  if (ccw) {
-    g.indices.insert(g.indices.end(), {c[0], c[1], c[2], c[0], c[2], c[3]});
-  } else {
-    g.indices.insert(g.indices.end(), {c[0], c[2], c[1], c[0], c[3], c[2]});
-  }
+// The upward normal of a strip along `along` lying flat across.
+Vector3 StripNormal(Vector3 along) {
+  const Vector3 side = Vector3::Cross(along, Vector3::Up());
+  const Vector3 normal = Vector3::Cross(side, along).Normalized();
+  return normal.y < 0 ? normal * -1 : normal;
+}
+
+// Two strips, hip to knee and knee to foot, sharing the knee's pair of vertices. A face takes
+// its light from its last vertex (lit per face, see GlWorldRenderer), so the knee carries the
+// upper strip's normal and the foot the lower one's.
+void AddLeg(MeshGeometry& g, Vector3 hip, Vector3 knee, Vector3 foot) {
+  const Vector3 upper = knee - hip, lower = foot - knee;
+  const Vector3 across = Vector3::Cross(upper + lower, Vector3::Up()).Normalized() * kHalfWidth;
+  const Vector3 upperNormal = StripNormal(upper), lowerNormal = StripNormal(lower);
+  const std::uint16_t h0 = Add(g, hip - across, upperNormal), h1 = Add(g, hip + across, upperNormal);
+  const std::uint16_t k0 = Add(g, knee - across, upperNormal), k1 = Add(g, knee + across, upperNormal);
+  const std::uint16_t f0 = Add(g, foot - across, lowerNormal), f1 = Add(g, foot + across, lowerNormal);
+  // Counter-clockwise seen from above, whichever way the leg points; each face's last vertex
+  // is one of the strip's far pair.
+  const auto strip = [&](Vector3 along, std::uint16_t a0, std::uint16_t a1, std::uint16_t b0, std::uint16_t b1) {
+    if (Vector3::Dot(Vector3::Cross(across, along), Vector3::Up()) >= 0) {
+      g.indices.insert(g.indices.end(), {a0, a1, b1, a0, b1, b0});
+    } else {
+      g.indices.insert(g.indices.end(), {a1, a0, b0, a1, b0, b1});
+    }
+  };
+  strip(upper, h0, h1, k0, k1);
+  strip(lower, k0, k1, f0, f1);
 }
 
 }  // namespace
@@ -52,8 +65,7 @@ MeshGeometry InsectLegs() {
   for (const Leg& leg : kLegs) {
     for (const float side : {-1.0f, 1.0f}) {
       const auto placed = [side](Vector3 p) { return Vector3{p.x * side, p.y, p.z}; };
-      AddSegment(g, placed(leg.hip), placed(leg.knee));
-      AddSegment(g, placed(leg.knee), placed(leg.foot));
+      AddLeg(g, placed(leg.hip), placed(leg.knee), placed(leg.foot));
     }
   }
   return g;

@@ -102,10 +102,11 @@ void Cloth(SurfaceFace face, std::vector<SurfacePatch>& out) {
   }
 }
 
-// A glazed top; down each side the sponge with a cream filling across its middle, and the
-// glaze running over the top edge in drips of uneven length, a drip to each column.
+// Icing of the tier's own colour, a little cream in it, over the top; down each side the darker
+// sponge with a cream filling across its middle, and the icing running over the top edge in
+// drips of uneven length, a drip to each column.
 void Icing(SurfaceFace face, std::vector<SurfacePatch>& out) {
-  constexpr float kGlaze = 0.8f, kDrip = 0.012f, kSponge = 0.9f;
+  constexpr float kGlaze = 0.25f, kDrip = 0.012f, kSponge = 0.8f;
   if (face.facing == Facing::Up) {
     out.push_back({0, 0, face.width, face.height, 1, kGlaze});
     return;
@@ -117,7 +118,7 @@ void Icing(SurfaceFace face, std::vector<SurfacePatch>& out) {
     const float dripTop = h * (0.78f - 0.2f * Noise(column, 0, 6));  // where the glaze ends, from the bottom
     const float stops[] = {0, filling0, filling1, dripTop, h};
     const float shades[] = {kSponge, 1, kSponge, 1};
-    const float glazes[] = {0, 0.55f, 0, kGlaze};
+    const float glazes[] = {0, 0.6f, 0, kGlaze};
     for (int band = 0; band < 4; ++band) {
       const float v0 = stops[band], v1 = stops[band + 1];
       if (v1 > v0) out.push_back({u0, v0, u1, v1, shades[band], glazes[band]});

@@ -77,7 +77,8 @@ TEST(MeshGeometry, TrianglesHaveAreaAndWindCounterClockwiseSeenFromOutsideAtEver
           ++degenerate;
           continue;
         }
-        const float* normal = v[c.geometry.indices[t]].normal;
+        // The vertex a face lit per face takes its light from (GL's last).
+        const float* normal = v[c.geometry.indices[t + 2]].normal;
         if (n[0] * normal[0] + n[1] * normal[1] + n[2] * normal[2] <= 0) ++inwards;
       }
       EXPECT_EQ(inwards, 0) << "of " << c.geometry.indices.size() / 3;
