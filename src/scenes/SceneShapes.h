@@ -25,8 +25,8 @@ engine::GameObject& WithSurface(engine::GameObject& object, engine::MeshShape::S
 void AddContactShadow(engine::GameObject& parent, engine::Vector3 centre, float width, float depth);
 
 // An insect's six legs under its body (see MeshShape::Kind::Legs), `span` from the left feet to
-// the right, `reach` from the back feet to the front, the knees `height` above the feet, the
-// feet at `feet` (parent's units).
+// the right, `reach` from the back feet to the front, meeting under the body `height` above the
+// feet, the feet at `feet` (parent's units).
 void AddInsectLegs(engine::GameObject& parent, engine::Vector3 feet, float span, float reach, float height,
                    engine::Color color);
 

@@ -15,7 +15,8 @@ class MeshShape : public PassiveComponent {
   // flat disc in local XZ, size.x by size.z across, its colour (alpha included) strongest in the
   // middle and fading smoothly to nothing at the rim; it darkens what lies under it and hides
   // nothing. Legs are an insect's six, three pairs spreading from under its middle: feet at the
-  // rim of size.x (left to right) and size.z (back to front), knees at the top of size.y.
+  // rim of size.x (left to right) and size.z (back to front), the pairs meeting at the top of
+  // size.y (under the body, which hides it).
   enum class Kind : std::uint8_t { Box = 0, Sphere = 1, Cylinder = 2, Capsule = 3, SoftShadow = 4, Legs = 5 };
   // What a box is made of, drawn as a pattern of tones in the box's own size (local units as
   // metres): planks of wood with seams and grain, checked cloth with a hem, icing over a cake

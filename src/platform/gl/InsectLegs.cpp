@@ -1,8 +1,7 @@
-// InsectLegs.cpp: the legs' joints. The front pair reaches forwards, the back pair backwards and
+// InsectLegs.cpp: the legs' places. The front pair reaches forwards, the back pair backwards and
 // the middle one out to the side, as an insect stands.
 #include "platform/gl/InsectLegs.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "engine/numbers/Math.h"
@@ -14,14 +13,11 @@ using engine::Vector3;
 
 constexpr float kHalfWidth = 0.03f;  // of each strip, in the unit cube
 
-struct Leg {
-  Vector3 hip, knee, foot;  // the right-hand leg; the left mirrors it
+struct Pair {
+  float feet;    // z of both feet
+  float middle;  // z where the pair meets under the body
 };
-constexpr Leg kLegs[] = {
-    {{0.1f, 0.1f, 0.12f}, {0.3f, 0.5f, 0.28f}, {0.5f, -0.5f, 0.5f}},
-    {{0.1f, 0.1f, 0}, {0.32f, 0.5f, 0.02f}, {0.5f, -0.5f, -0.04f}},
-    {{0.1f, 0.1f, -0.12f}, {0.3f, 0.5f, -0.26f}, {0.5f, -0.5f, -0.5f}},
-};
+constexpr Pair kPairs[] = {{0.5f, 0.14f}, {0, 0}, {-0.5f, -0.14f}};
 
 std::uint16_t Add(MeshGeometry& g, Vector3 p, Vector3 n) {
   g.vertices.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}});
@@ -35,18 +31,18 @@ Vector3 StripNormal(Vector3 along) {
   return normal.y < 0 ? normal * -1 : normal;
 }
 
-// Two strips, hip to knee and knee to foot, sharing the knee's pair of vertices. A face takes
-// its light from its last vertex (lit per face, see GlWorldRenderer), so the knee carries the
-// upper strip's normal and the foot the lower one's.
-void AddLeg(MeshGeometry& g, Vector3 hip, Vector3 knee, Vector3 foot) {
-  const Vector3 upper = knee - hip, lower = foot - knee;
-  const Vector3 across = Vector3::Cross(upper + lower, Vector3::Up()).Normalized() * kHalfWidth;
-  const Vector3 upperNormal = StripNormal(upper), lowerNormal = StripNormal(lower);
-  const std::uint16_t h0 = Add(g, hip - across, upperNormal), h1 = Add(g, hip + across, upperNormal);
-  const std::uint16_t k0 = Add(g, knee - across, upperNormal), k1 = Add(g, knee + across, upperNormal);
-  const std::uint16_t f0 = Add(g, foot - across, lowerNormal), f1 = Add(g, foot + across, lowerNormal);
-  // Counter-clockwise seen from above, whichever way the leg points; each face's last vertex
-  // is one of the strip's far pair.
+// One pair: a strip from the left foot up to the middle under the body and down to the right
+// foot, the middle's two vertices shared. A face takes its light from its last vertex (lit per
+// face, see GlWorldRenderer), so the middle carries the left leg's normal and the right foot
+// the right leg's.
+void AddPair(MeshGeometry& g, const Pair& pair) {
+  const Vector3 left{-0.5f, -0.5f, pair.feet}, middle{0, 0.5f, pair.middle}, right{0.5f, -0.5f, pair.feet};
+  const Vector3 across{0, 0, kHalfWidth};
+  const Vector3 leftNormal = StripNormal(middle - left), rightNormal = StripNormal(right - middle);
+  const std::uint16_t l0 = Add(g, left - across, leftNormal), l1 = Add(g, left + across, leftNormal);
+  const std::uint16_t m0 = Add(g, middle - across, leftNormal), m1 = Add(g, middle + across, leftNormal);
+  const std::uint16_t r0 = Add(g, right - across, rightNormal), r1 = Add(g, right + across, rightNormal);
+  // Counter-clockwise seen from above, each face's last vertex one of the leg's far pair.
   const auto strip = [&](Vector3 along, std::uint16_t a0, std::uint16_t a1, std::uint16_t b0, std::uint16_t b1) {
     if (Vector3::Dot(Vector3::Cross(across, along), Vector3::Up()) >= 0) {
       g.indices.insert(g.indices.end(), {a0, a1, b1, a0, b1, b0});
@@ -54,20 +50,15 @@ void AddLeg(MeshGeometry& g, Vector3 hip, Vector3 knee, Vector3 foot) {
       g.indices.insert(g.indices.end(), {a1, a0, b0, a1, b0, b1});
     }
   };
-  strip(upper, h0, h1, k0, k1);
-  strip(lower, k0, k1, f0, f1);
+  strip(middle - left, l0, l1, m0, m1);
+  strip(right - middle, m0, m1, r0, r1);
 }
 
 }  // namespace
 
 MeshGeometry InsectLegs() {
   MeshGeometry g;
-  for (const Leg& leg : kLegs) {
-    for (const float side : {-1.0f, 1.0f}) {
-      const auto placed = [side](Vector3 p) { return Vector3{p.x * side, p.y, p.z}; };
-      AddLeg(g, placed(leg.hip), placed(leg.knee), placed(leg.foot));
-    }
-  }
+  for (const Pair& pair : kPairs) AddPair(g, pair);
   return g;
 }
 
