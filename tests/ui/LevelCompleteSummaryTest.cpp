@@ -2,6 +2,7 @@
 // celebration, on the game scene's real UI.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "GameUiFixture.h"
@@ -34,6 +35,14 @@ TEST_F(GameUiTest, LevelCompletePanelShowsTheLevelsEarningsAndPlayTimeAndCelebra
   Seconds(65.2);
   Screen().OnGameFinished(info);
   LevelCompleteSummary& summary = *Screen().levelSummary;
+  const engine::Vector2 half = summary.card->SizeDelta() * 0.5f;
+  for (int i = 0; i < summary.confettiLayer->ChildCount(); ++i) {
+    const engine::Vector2 at =
+        static_cast<engine::RectTransform&>(summary.confettiLayer->Child(i).transform()).AnchoredPosition() -
+        summary.card->AnchoredPosition();
+    EXPECT_TRUE(std::abs(at.x) >= half.x - 1 || std::abs(at.y) >= half.y - 1)
+        << "confetti starts at the card's rim, not over its rows: " << at.x << "," << at.y;
+  }
   EXPECT_EQ(summary.coinsText->GetText(), IdleCurrency::Zero().ToStringInCurrency()) << "the count starts at 0";
   Seconds(LevelCompleteSummary::kCountUpSeconds / 2);
   const std::string halfway = summary.coinsText->GetText();

@@ -12,8 +12,8 @@ namespace nibblewick::platform {
 
 struct MeshGeometry {
   struct Vertex {
-    float position[3];
-    float normal[3];  // unit length, outwards
+    float position[3] = {};
+    float normal[3] = {};  // unit length, outwards
     // How the shape's colour is finished here: multiplied by shade, then mixed towards a glaze
     // (a creamy white) by glaze, 0 to 1.
     float shade = 1;
