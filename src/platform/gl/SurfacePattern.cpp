@@ -44,7 +44,7 @@ bool IsSmall(SurfaceFace face) { return std::min(face.width, face.height) < 0.35
 // begins, staggered plank to plank. A piece narrower than a plank (a post, a rail) shows its
 // grain instead: streaks of tone along it.
 void Wood(SurfaceFace face, std::vector<SurfacePatch>& out) {
-  const float plankWidth = IsLarge(face) ? 0.2f : 0.12f, boardLength = IsLarge(face) ? 3.0f : 1.5f;
+  const float plankWidth = IsLarge(face) ? 0.3f : 0.12f, boardLength = IsLarge(face) ? 4.0f : 1.5f;
   const bool alongU = face.width >= face.height;
   const float length = alongU ? face.width : face.height, across = alongU ? face.height : face.width;
   const bool grain = across < plankWidth;
@@ -75,7 +75,7 @@ void Wood(SurfaceFace face, std::vector<SurfacePatch>& out) {
 // threads of two tones crossing, darker where the dark ones cross; on larger ones (sheets,
 // blankets, rugs) wide woven bands along the longer side.
 void Cloth(SurfaceFace face, std::vector<SurfacePatch>& out) {
-  constexpr float kCheck = 0.05f, kBand = 0.22f, kHemShade = 0.86f;
+  constexpr float kCheck = 0.05f, kBand = 0.36f, kHemShade = 0.86f;
   const float hem = std::min(0.025f, 0.15f * std::min(face.width, face.height));
   const float w = face.width, h = face.height;
   out.push_back({0, 0, w, hem, kHemShade});

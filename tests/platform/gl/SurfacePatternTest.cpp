@@ -101,7 +101,7 @@ TEST(SurfacePattern, KeepsItsSizeInMetresOnBiggerBoxes) {
     Surface surface;
     SurfaceFace small, big;
   } pairs[] = {{Surface::Wood, {3.0f, 0.8f, Facing::Up}, {6.0f, 1.4f, Facing::Up}},
-               {Surface::Wood, {7.0f, 2.0f, Facing::Up}, {14.0f, 4.0f, Facing::Up}},
+               {Surface::Wood, {12.0f, 3.0f, Facing::Up}, {24.0f, 6.0f, Facing::Up}},
                {Surface::Cloth, {0.3f, 0.25f, Facing::Side}, {0.6f, 0.34f, Facing::Side}}};
   for (const auto& [surface, small, big] : pairs) {
     SCOPED_TRACE(small.width);
