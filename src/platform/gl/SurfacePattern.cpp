@@ -37,7 +37,7 @@ SurfacePatch Oriented(bool alongU, float along0, float along1, float across0, fl
 // the length of its edges on the screen. So a large face (a floor, a sheet) gets few, wide
 // features and small ones (a chair post, a shirt) the fine ones.
 bool IsLarge(SurfaceFace face) { return std::min(face.width, face.height) > 1.5f; }
-bool IsSmall(SurfaceFace face) { return std::min(face.width, face.height) < 0.35f; }
+bool IsSmall(SurfaceFace face) { return std::max(face.width, face.height) < 0.7f; }
 
 // Planks along the face's longer side, each board its own tone (neighbours apart by more than
 // a tenth, so that the planks read without seams of their own), ending at a joint where the next
@@ -73,7 +73,7 @@ void Wood(SurfaceFace face, std::vector<SurfacePatch>& out) {
 
 // A stitched hem along the face's edges around the weave: on small pieces (clothes) a check of
 // threads of two tones crossing, darker where the dark ones cross; on larger ones (sheets,
-// blankets, rugs) wide woven bands along the longer side.
+// blankets, rugs, and their long thin sides) wide woven bands along the longer side.
 void Cloth(SurfaceFace face, std::vector<SurfacePatch>& out) {
   constexpr float kCheck = 0.05f, kBand = 0.36f, kHemShade = 0.86f;
   const float hem = std::min(0.025f, 0.15f * std::min(face.width, face.height));
@@ -106,15 +106,17 @@ void Cloth(SurfaceFace face, std::vector<SurfacePatch>& out) {
 // sponge with a cream filling across its middle, and the icing running over the top edge in
 // drips of uneven length, a drip to each column.
 void Icing(SurfaceFace face, std::vector<SurfacePatch>& out) {
-  constexpr float kGlaze = 0.25f, kDrip = 0.012f, kSponge = 0.8f;
+  constexpr float kGlaze = 0.25f, kSponge = 0.8f;
+  constexpr int kMostDrips = 4;  // a face; wider faces get wider drips
+  const float drip = std::max(0.02f, face.width / kMostDrips);
   if (face.facing == Facing::Up) {
     out.push_back({0, 0, face.width, face.height, 1, kGlaze});
     return;
   }
   const float h = face.height;
   const float filling0 = 0.42f * h, filling1 = 0.52f * h;
-  for (int column = 0; column < Count(face.width, kDrip); ++column) {
-    const float u0 = static_cast<float>(column) * kDrip, u1 = std::min(u0 + kDrip, face.width);
+  for (int column = 0; column < Count(face.width, drip); ++column) {
+    const float u0 = static_cast<float>(column) * drip, u1 = std::min(u0 + drip, face.width);
     const float dripTop = h * (0.78f - 0.2f * Noise(column, 0, 6));  // where the glaze ends, from the bottom
     const float stops[] = {0, filling0, filling1, dripTop, h};
     const float shades[] = {kSponge, 1, kSponge, 1};
