@@ -11,7 +11,7 @@ namespace {
 
 using engine::Vector3;
 
-constexpr float kHalfWidth = 0.03f;  // of each strip, in the unit cube
+constexpr float kHalfWidth = 0.04f;  // of each leg where it meets the body, in the unit cube
 
 struct Pair {
   float feet;    // z of both feet
@@ -31,27 +31,21 @@ Vector3 StripNormal(Vector3 along) {
   return normal.y < 0 ? normal * -1 : normal;
 }
 
-// One pair: a strip from the left foot up to the middle under the body and down to the right
-// foot, the middle's two vertices shared. A face takes its light from its last vertex (lit per
-// face, see GlWorldRenderer), so the middle carries the left leg's normal and the right foot
-// the right leg's.
+// One pair: two tapering legs, each a triangle from a foot to where the pair meets under the
+// body, the meeting place's two vertices shared (as an insect's legs, thick at the body and
+// fine at the foot). A face takes its light from its last vertex (lit per face, see
+// GlWorldRenderer): the feet carry their legs' normals.
 void AddPair(MeshGeometry& g, const Pair& pair) {
   const Vector3 left{-0.5f, -0.5f, pair.feet}, middle{0, 0.5f, pair.middle}, right{0.5f, -0.5f, pair.feet};
   const Vector3 across{0, 0, kHalfWidth};
-  const Vector3 leftNormal = StripNormal(middle - left), rightNormal = StripNormal(right - middle);
-  const std::uint16_t l0 = Add(g, left - across, leftNormal), l1 = Add(g, left + across, leftNormal);
-  const std::uint16_t m0 = Add(g, middle - across, leftNormal), m1 = Add(g, middle + across, leftNormal);
-  const std::uint16_t r0 = Add(g, right - across, rightNormal), r1 = Add(g, right + across, rightNormal);
-  // Counter-clockwise seen from above, each face's last vertex one of the leg's far pair.
-  const auto strip = [&](Vector3 along, std::uint16_t a0, std::uint16_t a1, std::uint16_t b0, std::uint16_t b1) {
-    if (Vector3::Dot(Vector3::Cross(across, along), Vector3::Up()) >= 0) {
-      g.indices.insert(g.indices.end(), {a0, a1, b1, a0, b1, b0});
-    } else {
-      g.indices.insert(g.indices.end(), {a1, a0, b0, a1, b0, b1});
-    }
-  };
-  strip(middle - left, l0, l1, m0, m1);
-  strip(right - middle, m0, m1, r0, r1);
+  const std::uint16_t m0 = Add(g, middle - across, Vector3::Up()), m1 = Add(g, middle + across, Vector3::Up());
+  for (const Vector3 foot : {left, right}) {
+    const Vector3 normal = StripNormal(middle - foot);
+    const std::uint16_t f = Add(g, foot, normal);
+    // Counter-clockwise seen from above.
+    const bool ccw = Vector3::Dot(Vector3::Cross(across * 2, foot - (middle - across)), Vector3::Up()) > 0;
+    g.indices.insert(g.indices.end(), {ccw ? m0 : m1, ccw ? m1 : m0, f});
+  }
 }
 
 }  // namespace

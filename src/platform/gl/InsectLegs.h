@@ -1,8 +1,8 @@
 // InsectLegs.h: an insect's six legs as one small mesh, so that a swarm's legs are one more
-// instance per creature in a draw the renderer makes anyway. Each pair is a thin strip facing
-// up, from one foot up to where the pair meets under the body and down to the other foot: 18
-// vertices for six legs, since a software rasteriser shades every vertex of a thousand insects
-// on one thread. Pure data, tested without a GL context.
+// instance per creature in a draw the renderer makes anyway. Each leg is a thin triangle facing
+// up, from where its pair meets under the body down to its foot: 12 vertices for six legs,
+// since a software rasteriser shades every vertex of a thousand insects on one thread. Pure
+// data, tested without a GL context.
 #pragma once
 
 #include "platform/gl/MeshGeometry.h"
