@@ -44,7 +44,8 @@ bool IsSmall(SurfaceFace face) { return std::max(face.width, face.height) < 0.7f
 // begins, staggered plank to plank. A piece narrower than a plank (a post, a rail) shows its
 // grain instead: streaks of tone along it.
 void Wood(SurfaceFace face, std::vector<SurfacePatch>& out) {
-  const float plankWidth = IsLarge(face) ? 0.3f : 0.12f, boardLength = IsLarge(face) ? 4.0f : 1.5f;
+  // A floor's planks run unbroken: a joint would add a triangle's long diagonal across the screen.
+  const float plankWidth = IsLarge(face) ? 0.3f : 0.12f, boardLength = IsLarge(face) ? 1e3f : 1.5f;
   const bool alongU = face.width >= face.height;
   const float length = alongU ? face.width : face.height, across = alongU ? face.height : face.width;
   const bool grain = across < plankWidth;

@@ -95,13 +95,12 @@ TEST(SurfacePattern, IsTheSameAtEveryLoadAndPlainWhereNeverSeen) {
 // away from its far edges (where planks and hems are cut off): the pattern is laid out in
 // metres from the face's corner, not stretched to the box.
 TEST(SurfacePattern, KeepsItsSizeInMetresOnBiggerBoxes) {
-  // Pairs within one class of size: large faces (floors) have wider planks, small ones
-  // (clothes) checks instead of bands.
+  // Pairs within one class of size (floors have wider planks that run unbroken, small pieces
+  // such as clothes checks instead of bands).
   const struct {
     Surface surface;
     SurfaceFace small, big;
   } pairs[] = {{Surface::Wood, {3.0f, 0.8f, Facing::Up}, {6.0f, 1.4f, Facing::Up}},
-               {Surface::Wood, {12.0f, 3.0f, Facing::Up}, {24.0f, 6.0f, Facing::Up}},
                {Surface::Cloth, {0.3f, 0.25f, Facing::Side}, {0.6f, 0.34f, Facing::Side}}};
   for (const auto& [surface, small, big] : pairs) {
     SCOPED_TRACE(small.width);
