@@ -19,7 +19,11 @@ void FlyWingsView::LateUpdate() {
     rightWing->SetLocalEulerAngles({0, 0, -angle});
     shownAngle_ = angle;
   }
-  if (body) body->SetLocalPosition({0, eating ? -kBobHeight * std::abs(phase) : 0.0f, 0});
+  const float bob = eating ? -kBobHeight * std::abs(phase) : 0.0f;
+  if (body && bob != shownBob_) {
+    body->SetLocalPosition({0, bob, 0});
+    shownBob_ = bob;
+  }
 }
 
 }  // namespace nibblewick
