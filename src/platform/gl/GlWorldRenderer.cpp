@@ -1,6 +1,6 @@
-// GlWorldRenderer.cpp: the world pass. Primitive keys: 0 box, 1 sphere, 2 cylinder, and from 3
-// on capsules by the quantised height of their caps; a mesh key is a primitive key and a detail
-// level, chosen by how many pixels the shape covers.
+// GlWorldRenderer.cpp: the world pass. Primitive keys: 0 box, 1 sphere, 2 cylinder, from 3 on
+// capsules by the quantised height of their caps, then the slab (a box drawn without its rims); a
+// mesh key is a primitive key and a detail level, chosen by how many pixels the shape covers.
 #include "platform/gl/GlWorldRenderer.h"
 
 #include <algorithm>
@@ -213,8 +213,12 @@ int KeyOf(const MeshShape& shape) {
   return 0;
 }
 
+constexpr int kSlabKey = kCapsuleKeyBase + static_cast<int>(kCapSteps) / 2 + 1;
 constexpr int kShadowMeshKey = -1;
-constexpr int kMeshKeys = (kCapsuleKeyBase + static_cast<int>(kCapSteps) / 2 + 1) * kDetailLevels;
+constexpr int kMeshKeys = (kSlabKey + 1) * kDetailLevels;
+
+// Boxes and slabs: lit per face.
+bool IsFlat(int meshKey) { return meshKey / kDetailLevels == kBoxKey || meshKey / kDetailLevels == kSlabKey; }
 
 // Where a transform stands in the world, by one walk up its parents: the same sums as the
 // transform's own Position, Rotation and LossyScale, which walk them once each, and this runs
@@ -239,18 +243,19 @@ MeshGeometry GeometryFor(int meshKey) {
   if (meshKey == kShadowMeshKey) return MeshGeometry::FlatSquare();
   const int key = meshKey / kDetailLevels;
   const MeshGeometry::Detail detail = kMeshDetails[static_cast<std::size_t>(meshKey % kDetailLevels)];
-  if (key == kBoxKey) return MeshGeometry::Box();  // one at every detail level: flat faces need no finer cut
+  // One box and one slab at every detail level: flat faces need no finer cut.
+  if (key == kBoxKey) return MeshGeometry::Box();
+  if (key == kSlabKey) return MeshGeometry::Slab();
   if (key == 1) return MeshGeometry::Sphere(detail);
   if (key == 2) return MeshGeometry::Cylinder(detail);
   return MeshGeometry::Capsule(static_cast<float>(key - kCapsuleKeyBase) / kCapSteps, detail);
 }
 
-// Capsule meshes run along Y; this turns Y onto the shape's longest axis. A quarter turn rather
-// than a mirror (the capsule looks the same either way), so that the triangles keep their
-// winding for back-face culling.
-Matrix4 CapsuleAxisTurn(Vector3 size) {
+// Capsule and slab meshes run along Y; this turns Y onto the shape's axis. A quarter turn rather
+// than a mirror (the mesh looks the same either way), so that the triangles keep their winding
+// for back-face culling.
+Matrix4 TurnYOnto(int axis) {
   Matrix4 turn = Matrix4::Identity();
-  const int axis = LongestAxis(size);
   if (axis == 1) return turn;
   turn.At(1, 1) = 0;
   turn.At(axis, axis) = 0;
@@ -299,9 +304,12 @@ GlWorldRenderer::GlWorldRenderer(GlDialect dialect)
       particleProgram_(dialect, kParticleVertex, kParticleFragment),
       smoothOutlines_(SmoothsOutlines(dialect)) {
   for (int key = 0; key < kMeshKeys; ++key) {
-    if (key / kDetailLevels != kBoxKey) drawOrder_.push_back(key);
+    if (!IsFlat(key)) drawOrder_.push_back(key);
   }
-  for (int key = 0; key < kDetailLevels; ++key) drawOrder_.push_back(kBoxKey * kDetailLevels + key);
+  // Slabs (wings, cloths) lie on or in front of the boxes.
+  for (const int flat : {kSlabKey, kBoxKey}) {
+    for (int key = 0; key < kDetailLevels; ++key) drawOrder_.push_back(flat * kDetailLevels + key);
+  }
   glGenVertexArrays(1, &outlineVao_);
   glBindVertexArray(outlineVao_);
   glBindBuffer(GL_ARRAY_BUFFER, outlineBuffer_.Id());
@@ -388,32 +396,37 @@ void GlWorldRenderer::CollectMeshes(const engine::Engine& engine) {
 
 void GlWorldRenderer::Batch(const MeshShape& shape) {
   const WorldPose pose = WorldPoseOf(shape.transform());
+  const bool shadow = shape.kind == MeshShape::Kind::SoftShadow;
+  const MeshChoice mesh = shadow ? MeshChoice{kShadowMeshKey, 1} : ChooseMesh(shape, pose.position, pose.scale);
   Matrix4 model = Matrix4::Pose(pose.position, pose.rotation, Vector3::Scale(pose.scale, shape.size));
-  if (shape.kind == MeshShape::Kind::Capsule) model = model * CapsuleAxisTurn(shape.size);
+  if (mesh.axis != 1) model = model * TurnYOnto(mesh.axis);
   MeshInstance instance{};
   std::copy(model.m.begin(), model.m.end(), instance.model);
   const std::array<float, 9> normal = model.NormalMatrix();
   std::copy(normal.begin(), normal.end(), instance.normal);
   CopyColor(shape.color, instance.color);
-  if (shape.kind == MeshShape::Kind::SoftShadow) {
+  if (shadow) {
     shadows_.push_back(instance);
-    return;
-  }
-  const int key = MeshKeyOf(shape, pose.position, pose.scale);
-  if (shape.color.a < 1) {
-    translucent_.push_back({key, instance});
+  } else if (shape.color.a < 1) {
+    translucent_.push_back({mesh.key, instance});
   } else {
-    batches_[static_cast<std::size_t>(key)].push_back(instance);
+    batches_[static_cast<std::size_t>(mesh.key)].push_back(instance);
   }
 }
 
-int GlWorldRenderer::MeshKeyOf(const MeshShape& shape, Vector3 position, Vector3 lossyScale) const {
-  const int key = KeyOf(shape);
+GlWorldRenderer::MeshChoice GlWorldRenderer::ChooseMesh(const MeshShape& shape, Vector3 position,
+                                                        Vector3 lossyScale) const {
   const float depth = std::max(Vector3::Dot(position - eye_.position, eye_.forward), 1e-3f);
   const float pixelsPerUnit = eye_.pixelsPerUnitAtUnitDepth / depth;
   const Vector3 extents = ExtentsOf(shape, lossyScale);
   const float longest = std::max({extents.x, extents.y, extents.z});
-  return key * kDetailLevels + MeshDetailFor(RoundWidth(shape, extents) * pixelsPerUnit, longest * pixelsPerUnit);
+  const int detail = MeshDetailFor(RoundWidth(shape, extents) * pixelsPerUnit, longest * pixelsPerUnit);
+  if (shape.kind == MeshShape::Kind::Box) {
+    const Vector3 pixels = extents * pixelsPerUnit;
+    const int slabAxis = SlabAxisFor({pixels.x, pixels.y, pixels.z});
+    if (slabAxis >= 0) return {kSlabKey * kDetailLevels + detail, slabAxis};
+  }
+  return {KeyOf(shape) * kDetailLevels + detail, shape.kind == MeshShape::Kind::Capsule ? LongestAxis(shape.size) : 1};
 }
 
 float GlWorldRenderer::DepthOf(const MeshInstance& instance) const {
@@ -463,7 +476,7 @@ int GlWorldRenderer::DrawMeshes(const Matrix4& viewProjection) {
   std::size_t first = 0;
   const GlProgram* inUse = &flatProgram_;
   const auto use = [this, &inUse](int key) {
-    const GlProgram* program = key / kDetailLevels == kBoxKey ? &flatProgram_ : &roundProgram_;
+    const GlProgram* program = IsFlat(key) ? &flatProgram_ : &roundProgram_;
     if (program != inUse) program->Use();
     inUse = program;
   };

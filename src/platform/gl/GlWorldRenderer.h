@@ -68,7 +68,11 @@ class GlWorldRenderer {
   };
 
   const Mesh& MeshFor(int meshKey);
-  int MeshKeyOf(const engine::MeshShape& shape, engine::Vector3 position, engine::Vector3 lossyScale) const;
+  struct MeshChoice {
+    int key;   // mesh key
+    int axis;  // of the shape's own, 0 x, 1 y, 2 z, that the mesh's Y axis is turned onto
+  };
+  MeshChoice ChooseMesh(const engine::MeshShape& shape, engine::Vector3 position, engine::Vector3 lossyScale) const;
   void CollectMeshes(const engine::Engine& engine);
   void Batch(const engine::MeshShape& shape);
   struct Translucent {
