@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -439,16 +440,22 @@ float GlWorldRenderer::DepthOf(const MeshInstance& instance) const {
 void GlWorldRenderer::StageNearestFirst(const std::vector<MeshInstance>& batch) {
   order_.clear();
   for (std::size_t i = 0; i < batch.size(); ++i) order_.push_back({DepthOf(batch[i]), i});
-  std::sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(order_.begin(), order_.end());
   for (const auto& [depth, i] : order_) meshStaging_.push_back(batch[i]);
 }
 
 // Translucent shapes blend over what is behind them, so they come after every opaque one,
-// farthest first.
+// farthest first. Depths and indices are sorted rather than the shapes themselves: moving a
+// thousand swarm's wings (130 bytes each) about in the sort cost more than the comparisons.
 void GlWorldRenderer::StageTranslucent() {
-  std::sort(translucent_.begin(), translucent_.end(),
-            [this](const Translucent& a, const Translucent& b) { return DepthOf(a.instance) > DepthOf(b.instance); });
-  for (const Translucent& t : translucent_) meshStaging_.push_back(t.instance);
+  order_.clear();
+  for (std::size_t i = 0; i < translucent_.size(); ++i) order_.push_back({DepthOf(translucent_[i].instance), i});
+  std::sort(order_.begin(), order_.end(), std::greater<>());
+  translucentKeys_.clear();
+  for (const auto& [depth, i] : order_) {
+    meshStaging_.push_back(translucent_[i].instance);
+    translucentKeys_.push_back(translucent_[i].key);
+  }
 }
 
 // One upload for the frame: the opaque batches end to end, the translucent shapes, then the
@@ -491,11 +498,12 @@ int GlWorldRenderer::DrawMeshes(const Matrix4& viewProjection) {
   }
   glEnable(GL_BLEND);
   // Runs of one mesh among the sorted translucent shapes share a draw.
-  for (std::size_t i = 0; i < translucent_.size();) {
+  for (std::size_t i = 0; i < translucentKeys_.size();) {
+    const int key = translucentKeys_[i];
     std::size_t end = i + 1;
-    while (end < translucent_.size() && translucent_[end].key == translucent_[i].key) ++end;
-    use(translucent_[i].key);
-    DrawInstances(MeshFor(translucent_[i].key), firstTranslucent + i, end - i);
+    while (end < translucentKeys_.size() && translucentKeys_[end] == key) ++end;
+    use(key);
+    DrawInstances(MeshFor(key), firstTranslucent + i, end - i);
     ++draws;
     i = end;
   }

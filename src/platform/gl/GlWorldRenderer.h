@@ -106,7 +106,8 @@ class GlWorldRenderer {
   std::vector<MeshInstance> shadows_;                 // this frame's soft shadows
   std::vector<Translucent> translucent_;              // this frame's shapes with colour alpha under 1
   std::vector<int> drawOrder_;                        // every opaque mesh key, in the order drawn
-  std::vector<std::pair<float, std::size_t>> order_;  // StageNearestFirst's depths, storage reused
+  std::vector<std::pair<float, std::size_t>> order_;  // depths and indices sorted by the Stage steps, storage reused
+  std::vector<int> translucentKeys_;                  // the mesh keys of the translucent shapes, as staged
   Eye eye_;
   std::vector<MeshInstance> meshStaging_;  // batches_ end to end, as uploaded
   std::vector<std::int32_t> repeatTable_;  // RemoveRepeats' probe table, storage reused
