@@ -361,7 +361,7 @@ const GlWorldRenderer::Mesh& GlWorldRenderer::MeshFor(int key) {
   return meshes_.emplace(key, mesh).first->second;
 }
 
-int GlWorldRenderer::Draw(const engine::Engine& engine) {
+int GlWorldRenderer::Draw(const engine::Engine& engine, Band band) {
   const engine::Camera* camera = engine::Camera::Main(engine);
   if (camera == nullptr) return 0;
   const engine::Transform& eye = camera->transform();
@@ -372,7 +372,11 @@ int GlWorldRenderer::Draw(const engine::Engine& engine) {
                                  Matrix4::View(eye.Position(), eye.Rotation());
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
-  CollectMeshes(engine);
+  const auto height = static_cast<float>(std::max(band.height, 1));
+  const auto rowNdc = [height](int row) { return -1 + 2 * static_cast<float>(row) / height; };
+  // Two pixels more on every side: an outline's smoothing reaches past its shape's edge.
+  const float margin = 4 / static_cast<float>(std::max(std::min(band.width, band.height), 1));
+  CollectMeshes(engine, ViewVolume(viewProjection, rowNdc(band.bottomRow), rowNdc(band.bottomRow + band.rows), margin));
   // Every primitive is closed, so the far half of each is never seen, and a software rasteriser
   // would pay for it in full. Their triangles turn counter-clockwise about the outward normal by
   // the right-hand rule; in the engine's left-handed world that shows clockwise on the screen.
@@ -385,18 +389,22 @@ int GlWorldRenderer::Draw(const engine::Engine& engine) {
   return draws;
 }
 
-void GlWorldRenderer::CollectMeshes(const engine::Engine& engine) {
+void GlWorldRenderer::CollectMeshes(const engine::Engine& engine, const ViewVolume& shown) {
   batches_.resize(kMeshKeys);
   for (std::vector<MeshInstance>& batch : batches_) batch.clear();
   shadows_.clear();
   translucent_.clear();
-  engine.Renderables().meshShapes.ForEach([this](const MeshShape& shape) {
-    if (shape.color.a > 0) Batch(shape);
+  engine.Renderables().meshShapes.ForEach([this, &shown](const MeshShape& shape) {
+    if (shape.color.a > 0) Batch(shape, shown);
   });
 }
 
-void GlWorldRenderer::Batch(const MeshShape& shape) {
+// A flock out of the camera's view (the flies waiting off screen) would still cost the driver
+// every vertex and the clipper every triangle; each primitive fits in its box, so the sphere
+// around the box bounds it.
+void GlWorldRenderer::Batch(const MeshShape& shape, const ViewVolume& shown) {
   const WorldPose pose = WorldPoseOf(shape.transform());
+  if (!shown.MayShow(pose.position, ExtentsOf(shape, pose.scale).Magnitude() / 2)) return;
   const bool shadow = shape.kind == MeshShape::Kind::SoftShadow;
   const MeshChoice mesh = shadow ? MeshChoice{kShadowMeshKey, 1} : ChooseMesh(shape, pose.position, pose.scale);
   Matrix4 model = Matrix4::Pose(pose.position, pose.rotation, Vector3::Scale(pose.scale, shape.size));
