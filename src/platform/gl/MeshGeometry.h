@@ -30,6 +30,9 @@ struct MeshGeometry {
   static constexpr Detail kTiny{6, 1};
 
   static MeshGeometry Box();
+  // The box's two faces across Y, without the four rims between them: a box so thin that its
+  // rims are a few pixels wide on the screen, drawn for a third of the triangles.
+  static MeshGeometry Slab();
   // The unit square in the XZ plane through the origin, facing +Y.
   static MeshGeometry FlatSquare();
   // A round-ended rod along Y whose caps take capHeight of the unit height at each end

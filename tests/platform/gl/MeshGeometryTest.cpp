@@ -18,6 +18,7 @@ struct Case {
 
 TEST(MeshGeometry, ShapesFillTheUnitCubeWithOutwardNormals) {
   const Case cases[] = {{"box", MeshGeometry::Box()},
+                        {"slab", MeshGeometry::Slab()},
                         {"sphere", MeshGeometry::Sphere()},
                         {"cylinder", MeshGeometry::Cylinder()},
                         {"capsule", MeshGeometry::Capsule(0.2f)}};
@@ -51,6 +52,7 @@ TEST(MeshGeometry, ShapesFillTheUnitCubeWithOutwardNormals) {
 TEST(MeshGeometry, TrianglesHaveAreaAndWindCounterClockwiseSeenFromOutsideAtEveryDetail) {
   for (const MeshGeometry::Detail detail : kMeshDetails) {
     const Case cases[] = {{"box", MeshGeometry::Box()},
+                          {"slab", MeshGeometry::Slab()},
                           {"flat square", MeshGeometry::FlatSquare()},
                           {"sphere", MeshGeometry::Sphere(detail)},
                           {"cylinder", MeshGeometry::Cylinder(detail)},
