@@ -15,6 +15,11 @@
 namespace nibblewick {
 namespace {
 
+// The extra cakes stand on the authored one: a fly's trip is the game's trip at every size. Cakes
+// set out side by side sent the flies of a large swarm on flights tens of times as long, so the
+// sizes were measured in different phases of play (small swarms eating, large ones flying).
+constexpr float kCakeSpacing = 0;
+
 void BM_FliesFrame(benchmark::State& state) {
   const int flies = static_cast<int>(state.range(0));
   const bench::QuietMemoryStore store;
@@ -22,7 +27,8 @@ void BM_FliesFrame(benchmark::State& state) {
   data->numberData.value = 0;  // spawned below, all at once
   engine::Engine engine(1);
   auto& logic = testing::LoadBoundScene<FliesGameLogic>(engine, scenes::BuildFliesScene, data);
-  bench::GrowIntoSquareGrid(engine, logic.cakeGameLevelView->gameObject(), nullptr, std::max(1, flies / 10), 0.5f);
+  bench::GrowIntoSquareGrid(engine, logic.cakeGameLevelView->gameObject(), nullptr, std::max(1, flies / 10),
+                            kCakeSpacing);
   logic.LoadGame();
   logic.LoadLevelData();
   for (int i = 0; i < flies; ++i) logic.GenerateFly();
@@ -35,6 +41,9 @@ void BM_FliesFrame(benchmark::State& state) {
 }  // namespace
 }  // namespace nibblewick
 
+// 10 s of play after 2 s of warm-up at every size: trips, bites, rests and the cook's first shoo,
+// the cake half eaten at the end. Left to choose, Google Benchmark ran a small swarm for hours of
+// game time, long after its cake was gone and its flies at rest.
 int main(int argc, char** argv) {
-  return nibblewick::bench::SwarmMain(argc, argv, {{"flies", nibblewick::BM_FliesFrame}});
+  return nibblewick::bench::SwarmMain(argc, argv, {{"flies", nibblewick::BM_FliesFrame, 600}});
 }

@@ -140,6 +140,8 @@ void BuildRoutes(GameObject& game, FliesGameLogic& logic) {
 void AddBoostLook(GameObject& fly, GameObject& follower, FlyBehaviour& behaviour) {
   constexpr Color kGlow{1.0f, 0.86f, 0.3f, 0.8f};
   auto& view = fly.AddComponent<FlyBoostView>();
+  view.SetEnabled(false);  // until a tap
+  behaviour.boostView = Ref<FlyBoostView>(&view);
   view.fly = Ref<FlyBehaviour>(&behaviour);
   view.follower = Ref<engine::Transform>(&follower.transform());
   GameObject& halo =

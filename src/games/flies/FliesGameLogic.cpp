@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -57,6 +58,7 @@ void FliesGameLogic::ApplyRecord(const LevelProgressData& record) {
   if (parts.size() != record.progressArray.size()) engine::Log::Info("Progress is not matched");
   const std::size_t count = std::min(parts.size(), record.progressArray.size());
   const float biteTime = CurrentBiteTime();
+  std::unordered_set<CakePartView*> eatenNow;
   for (std::size_t i = 0; i < count; ++i) {
     CakePartView* part = parts[i].Get();
     if (part == nullptr) continue;
@@ -65,12 +67,13 @@ void FliesGameLogic::ApplyRecord(const LevelProgressData& record) {
     if (part->time > biteTime) {
       part->isCompleted = true;
       part->gameObject().SetActive(false);
-      std::erase(remainingParts, part);
+      eatenNow.insert(part);
       partsEatenByFlies.push_back(part);
     } else {
       part->time = 0;  // partial eating is not restored
     }
   }
+  std::erase_if(remainingParts, [&eatenNow](CakePartView* part) { return eatenNow.contains(part); });
 }
 
 engine::Routine FliesGameLogic::SpawnFlies(int totalFlies) {
@@ -121,9 +124,9 @@ void FliesGameLogic::StartTripFromRest(FlyBehaviour& fly) {
 }
 
 // The coin and the eaten part are one commit, unthrottled: a kill between them lost the
-// coin or brought the paid part back to pay again.
+// coin or brought the paid part back to pay again. Parts finished in the same frame share it.
 void FliesGameLogic::OnCakePartFinish(FlyBehaviour& fly, CakePartView& part) {
-  DataManager::Transaction action;
+  if (!finishesThisFrame_) finishesThisFrame_.emplace();
   UpdateSound();
   part.isCompleted = true;
   part.gameObject().SetActive(false);
@@ -152,6 +155,15 @@ void FliesGameLogic::OnCakePartFinish(FlyBehaviour& fly, CakePartView& part) {
   if (IsSoundOn() && !isGameOver) PlayRandom(biteSounds);
   UpdateProgress();
   UpdateSound();
+}
+
+void FliesGameLogic::CommitFinishesThisFrame() {
+  if (!finishesThisFrame_) return;
+  // Committed also when storing throws, so that no later write joins this frame's action.
+  struct Commit {
+    std::optional<DataManager::Transaction>& action;
+    ~Commit() { action.reset(); }
+  } commit{finishesThisFrame_};
   StoreLevelData();
 }
 
@@ -168,7 +180,7 @@ void FliesGameLogic::OnFlyClicked(FlyBehaviour& fly) {
 CakePartView* FliesGameLogic::TakeFirstRemaining() {
   if (remainingParts.empty()) return nullptr;
   CakePartView* part = remainingParts.front();
-  remainingParts.erase(remainingParts.begin());
+  remainingParts.pop_front();
   return part;
 }
 
@@ -223,7 +235,7 @@ void FliesGameLogic::DoPartLeftUnfinished(FlyBehaviour& fly) {
   CakePartView* part = fly.targetPart();
   if (part == nullptr) return;
   fly.SetCakePart(nullptr);
-  remainingParts.insert(remainingParts.begin(), part);
+  remainingParts.push_front(part);
 }
 
 // [SECTION] Paths

@@ -5,6 +5,8 @@
 // A component of the flies scene; the GameManager binds and ticks it.
 #pragma once
 
+#include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "games/flies/CakeGameLevelView.h"
 #include "games/flies/FlyBehaviour.h"
 #include "games/progress/LevelProgressData.h"
+#include "persistence/DataManager.h"
 
 namespace nibblewick {
 
@@ -41,7 +44,8 @@ class FliesGameLogic : public BaseGameLogic {
   std::vector<engine::Ref<engine::AudioSource>> reactionSounds;
 
   // Run time.
-  std::vector<CakePartView*> remainingParts;     // not eaten, not taken; flies take the front
+  // Not eaten, not taken; flies take the front and a shooed fly's part goes back there.
+  std::deque<CakePartView*> remainingParts;
   std::vector<CakePartView*> partsEatenByFlies;  // owned by the cake's tree
   std::vector<engine::Ref<FlyBehaviour>> flies;
   LevelProgressData progressData;
@@ -72,15 +76,19 @@ class FliesGameLogic : public BaseGameLogic {
   std::vector<engine::Vector3> GetForwardPathForFlyAway();
   // "fly_progress_" followed by the cake's level id.
   std::string ProgressKey() const;
-  // Stores the cake's record; called at every finished part (with its coin), upgrade and pause.
+  // Stores the cake's record; called at every upgrade and pause, and once at the end of each
+  // frame in which parts were finished (see finishesThisFrame_).
   void StoreLevelData();
 
  protected:
   // While the shoo timer waits, its progress (always 0 here) goes to the extra button.
   void Update() override;
+  void LateUpdate() override { CommitFinishesThisFrame(); }
+  void OnDisable() override { CommitFinishesThisFrame(); }
 
  private:
   void UpdateProgress();
+  void CommitFinishesThisFrame();
   void UpdateSound();
   void StartShooTimer();
   void LoopCharacterAnimation();
@@ -94,6 +102,11 @@ class FliesGameLogic : public BaseGameLogic {
   float CurrentBiteTime() const { return hungerData->GetCurrentLevelData().biteTime; }
 
   int edibleParts_ = 0;  // pieces of the cake that can be eaten
+  // Open from the first part finished in a frame to the frame's late update, where the cake's
+  // record is stored once and the commit holds every coin paid for those parts with the record
+  // that has them eaten. The record holds every piece, so storing it at each finished part cost
+  // the size of the cake as many times a frame as flies finished.
+  std::optional<DataManager::Transaction> finishesThisFrame_;
 };
 
 }  // namespace nibblewick

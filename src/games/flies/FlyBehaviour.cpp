@@ -7,6 +7,7 @@
 #include "engine/diagnostics/Log.h"
 #include "engine/scene/GameObject.h"
 #include "games/flies/FliesGameLogic.h"
+#include "games/flies/FlyBoostView.h"
 
 namespace nibblewick {
 
@@ -30,10 +31,11 @@ FlyBehaviour::FlyBehaviour(const FlyBehaviour& other)
       pathManager(other.pathManager),
       wayPoints(other.wayPoints),
       worldUIButton(other.worldUIButton),
-      animator(other.animator) {}
+      animator(other.animator),
+      boostView(other.boostView) {}
 
 void FlyBehaviour::VisitRefs(engine::RefVisitor& visit) {
-  visit(pathFollower, pathManager, wayPoints, worldUIButton, animator);
+  visit(pathFollower, pathManager, wayPoints, worldUIButton, animator, boostView);
 }
 
 Vector3 FlyBehaviour::FlyingPosition() const {
@@ -82,6 +84,7 @@ void FlyBehaviour::StartTapBoost() {
   backupSpeed_ = pathFollower->Speed();
   pathFollower->SetSpeed(backupSpeed_ * kTapBoostFactor);
   isBoosted_ = true;
+  if (boostView) boostView->SetEnabled(true);
   Invoke("EndTapBoost", kTapBoostSeconds, [this] { EndTapBoost(); });
 }
 

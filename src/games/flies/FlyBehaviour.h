@@ -21,6 +21,7 @@
 namespace nibblewick {
 
 class FliesGameLogic;
+class FlyBoostView;
 
 class FlyBehaviour : public engine::Component {
  public:
@@ -38,6 +39,7 @@ class FlyBehaviour : public engine::Component {
   std::vector<engine::Ref<engine::Transform>> wayPoints;  // one per path point
   engine::Ref<WorldUI::WorldUIButton> worldUIButton;      // on the follower's object
   engine::Ref<engine::Animator> animator;                 // states "Fly" and "Eat"
+  engine::Ref<FlyBoostView> boostView;                    // disabled until a tap boost starts
 
   // Run time.
   FliesGameLogic* fliesGameLogic = nullptr;  // the game; outlives its flies

@@ -21,7 +21,8 @@ void FlyBoostView::VisitRefs(engine::RefVisitor& visit) { visit(fly, follower, h
 
 void FlyBoostView::LateUpdate() {
   if (!fly || !follower || !fly->IsBoosted()) {
-    if (boostAge_ >= 0) Hide();
+    Hide();
+    SetEnabled(false);
     return;
   }
   boostAge_ = boostAge_ < 0 ? 0 : boostAge_ + engine().Time().deltaTime;

@@ -1,6 +1,8 @@
 // FlyBoostView.h: the picture of a fly's tap boost, so a tap on a fly shows: a bright halo bursts
 // round the fly at the tap and glows on it while it flies faster, and a trail of fading puffs
-// follows it until the boost ends. Runs in LateUpdate, after the fly has moved.
+// follows it until the boost ends. Runs in LateUpdate, after the fly has moved, and only while a
+// boost shows: its fly enables it at the tap and it disables itself once the picture is hidden,
+// so that the frames of a swarm do not visit every fly's view to find it idle.
 #pragma once
 
 #include <cstddef>

@@ -15,11 +15,17 @@ void FlyWingsView::LateUpdate() {
   const bool eating = animator->IsInState("Eat");
   const float angle = eating ? kFoldedDegrees : kFoldedDegrees + kBeatDegrees * phase;
   if (angle != shownAngle_) {
-    leftWing->SetLocalEulerAngles({0, 0, angle});
-    rightWing->SetLocalEulerAngles({0, 0, -angle});
+    // A turn about z alone, as the Euler angles (0, 0, angle) give it, without their two turns by
+    // zero: this runs for every flying fly every frame.
+    leftWing->SetLocalRotation(engine::Quaternion::AngleAxis(angle, engine::Vector3::Forward()));
+    rightWing->SetLocalRotation(engine::Quaternion::AngleAxis(-angle, engine::Vector3::Forward()));
     shownAngle_ = angle;
   }
-  if (body) body->SetLocalPosition({0, eating ? -kBobHeight * std::abs(phase) : 0.0f, 0});
+  const float bob = eating ? -kBobHeight * std::abs(phase) : 0.0f;
+  if (body && bob != shownBob_) {
+    body->SetLocalPosition({0, bob, 0});
+    shownBob_ = bob;
+  }
 }
 
 }  // namespace nibblewick

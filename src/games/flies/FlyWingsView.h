@@ -35,6 +35,8 @@ class FlyWingsView : public engine::Component {
   // The wing angle last set, in degrees; NaN before the first. An eating fly keeps its wings
   // folded, so most frames need no new rotation.
   float shownAngle_ = std::numeric_limits<float>::quiet_NaN();
+  // The body's dip last set, in world units; NaN before the first. A flying fly's stays 0.
+  float shownBob_ = std::numeric_limits<float>::quiet_NaN();
 };
 
 }  // namespace nibblewick

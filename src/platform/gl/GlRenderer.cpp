@@ -41,9 +41,11 @@ void GlRenderer::Draw(const engine::Engine& engine, engine::DrawableSize size) {
   report_.clearMs = PassEnd<PassClock>(start);
   const GlUiRenderer::CoveredRows covered = ui_.Covered();
   // GL counts scissor rows from the bottom.
+  const GlWorldRenderer::Band band{size.width, size.height, covered.bottom,
+                                   std::max(size.height - covered.top - covered.bottom, 0)};
   glEnable(GL_SCISSOR_TEST);
-  glScissor(0, covered.bottom, size.width, std::max(size.height - covered.top - covered.bottom, 0));
-  report_.drawCalls = world_.Draw(engine);
+  glScissor(0, band.bottomRow, band.width, band.rows);
+  report_.drawCalls = world_.Draw(engine, band);
   glDisable(GL_SCISSOR_TEST);
   report_.worldMs = PassEnd<PassClock>(start);
   report_.drawCalls += ui_.Draw(screen);

@@ -158,11 +158,19 @@ int GlUiRenderer::Draw(Vector2 screenSize) {
       inUse = &p;
     }
     if (batch.fill == Fill::Texture) glBindTexture(GL_TEXTURE_2D, batch.texture);
+    // Blending an opaque colour gives that colour, and a software rasteriser would still read every
+    // pixel under it: the bars are a third of the screen.
+    if (batch.opaque) {
+      glDisable(GL_BLEND);
+    } else {
+      glEnable(GL_BLEND);
+    }
     const auto count = static_cast<GLsizei>(batch.quads.size() * 6);
     glDrawArrays(GL_TRIANGLES, first, count);
     first += count;
   }
   glBindVertexArray(0);
+  glEnable(GL_BLEND);
   return static_cast<int>(batchCount_);
 }
 
@@ -175,6 +183,7 @@ void GlUiRenderer::AddToBatch(std::size_t index) {
     Batch& batch = batches_[b];
     if (batch.fill == quad.fill && batch.texture == texture) {
       batch.quads.push_back(index);
+      batch.opaque = batch.opaque && IsOpaque(quad);
       return;
     }
     const bool covers = std::any_of(batch.quads.begin(), batch.quads.end(),
@@ -186,7 +195,10 @@ void GlUiRenderer::AddToBatch(std::size_t index) {
   added.fill = quad.fill;
   added.texture = texture;
   added.quads.push_back(index);
+  added.opaque = IsOpaque(quad);
 }
+
+bool GlUiRenderer::IsOpaque(const Quad& quad) { return quad.fill == Fill::Plain && quad.color.a >= 1; }
 
 // Rows are whole where the quads reach past their centres; fractions are left to the world.
 void GlUiRenderer::FindCoveredRows(Vector2 screenSize) {
@@ -194,8 +206,8 @@ void GlUiRenderer::FindCoveredRows(Vector2 screenSize) {
   for (bool grew = true; grew;) {
     grew = false;
     for (const Quad& q : quads_) {
-      const bool opaqueAcross = q.fill == Fill::Plain && q.color.a >= 1 && q.filledPart >= 1 && q.rect.x <= 0 &&
-                                q.rect.x + q.rect.width >= screenSize.x;
+      const bool opaqueAcross =
+          IsOpaque(q) && q.filledPart >= 1 && q.rect.x <= 0 && q.rect.x + q.rect.width >= screenSize.x;
       if (!opaqueAcross) continue;
       if (q.rect.y <= top && q.rect.y + q.rect.height > top) {
         top = q.rect.y + q.rect.height;

@@ -75,11 +75,14 @@ class GlUiRenderer {
     Fill fill = Fill::Plain;
     GLuint texture = 0;
     std::vector<std::size_t> quads;  // into quads_
+    bool opaque = false;             // every quad covers its pixels whole: drawn without blending
   };
 
   void CollectCanvas(const engine::Canvas& canvas, engine::Vector2 screenSize);
   void CollectImage(const engine::Image& image, const PixelRect& rect, float pixelsPerUnit, float alpha);
   void CollectText(const engine::Text& text, const PixelRect& rect, float pixelsPerUnit, float alpha);
+  // Plain and of full alpha: it covers every pixel of its rectangle with its own colour.
+  static bool IsOpaque(const Quad& quad);
   void AddToBatch(std::size_t quad);
   void FindCoveredRows(engine::Vector2 screenSize);
   void AppendVertices(const Quad& quad);

@@ -1,11 +1,12 @@
-// GlWorldRenderer.cpp: the world pass. Primitive keys: 0 box, 1 sphere, 2 cylinder, and from 3
-// on capsules by the quantised height of their caps; a mesh key is a primitive key and a detail
-// level, chosen by how many pixels the shape covers.
+// GlWorldRenderer.cpp: the world pass. Primitive keys: 0 box, 1 sphere, 2 cylinder, from 3 on
+// capsules by the quantised height of their caps, then the slab (a box drawn without its rims); a
+// mesh key is a primitive key and a detail level, chosen by how many pixels the shape covers.
 #include "platform/gl/GlWorldRenderer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -168,7 +169,7 @@ const Vector3 kTowardsLight = Vector3{-0.35f, 0.85f, -0.45f}.Normalized();
 constexpr int kBoxKey = 0;
 constexpr int kCapsuleKeyBase = 3;
 constexpr float kCapSteps = 64;  // quantisation of a capsule's cap height
-constexpr int kLegsKey = kCapsuleKeyBase + static_cast<int>(kCapSteps) / 2 + 1;
+constexpr int kLegsKey = kCapsuleKeyBase + static_cast<int>(kCapSteps) / 2 + 2;  // after the slab's
 
 constexpr int kDetailLevels = static_cast<int>(kMeshDetails.size());
 // Shapes drawn at a finer detail than coarse get smooth outlines where there is no multisampling;
@@ -221,13 +222,15 @@ int KeyOf(const MeshShape& shape) {
   return 0;
 }
 
-// Boxes and legs have flat faces (see kFlatVertex).
-constexpr bool IsLitPerFace(int meshKey) {
-  return meshKey / kDetailLevels == kBoxKey || meshKey / kDetailLevels == kLegsKey;
-}
-
+constexpr int kSlabKey = kCapsuleKeyBase + static_cast<int>(kCapSteps) / 2 + 1;
 constexpr int kShadowMeshKey = -1;
 constexpr int kMeshKeys = (kLegsKey + 1) * kDetailLevels;
+
+// Boxes, slabs and legs: lit per face.
+bool IsFlat(int meshKey) {
+  const int key = meshKey / kDetailLevels;
+  return key == kBoxKey || key == kSlabKey || key == kLegsKey;
+}
 
 // Where a transform stands in the world, by one walk up its parents: the same sums as the
 // transform's own Position, Rotation and LossyScale, which walk them once each, and this runs
@@ -253,18 +256,19 @@ MeshGeometry GeometryFor(int meshKey) {
   const int key = meshKey / kDetailLevels;
   if (key == kLegsKey) return InsectLegs();  // thin strips: no round cut to refine
   const MeshGeometry::Detail detail = kMeshDetails[static_cast<std::size_t>(meshKey % kDetailLevels)];
-  if (key == kBoxKey) return MeshGeometry::Box();  // one at every detail level: flat faces need no finer cut
+  // One box and one slab at every detail level: flat faces need no finer cut.
+  if (key == kBoxKey) return MeshGeometry::Box();
+  if (key == kSlabKey) return MeshGeometry::Slab();
   if (key == 1) return MeshGeometry::Sphere(detail);
   if (key == 2) return MeshGeometry::Cylinder(detail);
   return MeshGeometry::Capsule(static_cast<float>(key - kCapsuleKeyBase) / kCapSteps, detail);
 }
 
-// Capsule meshes run along Y; this turns Y onto the shape's longest axis. A quarter turn rather
-// than a mirror (the capsule looks the same either way), so that the triangles keep their
-// winding for back-face culling.
-Matrix4 CapsuleAxisTurn(Vector3 size) {
+// Capsule and slab meshes run along Y; this turns Y onto the shape's axis. A quarter turn rather
+// than a mirror (the mesh looks the same either way), so that the triangles keep their winding
+// for back-face culling.
+Matrix4 TurnYOnto(int axis) {
   Matrix4 turn = Matrix4::Identity();
-  const int axis = LongestAxis(size);
   if (axis == 1) return turn;
   turn.At(1, 1) = 0;
   turn.At(axis, axis) = 0;
@@ -313,9 +317,12 @@ GlWorldRenderer::GlWorldRenderer(GlDialect dialect)
       particleProgram_(dialect, kParticleVertex, kParticleFragment),
       smoothOutlines_(SmoothsOutlines(dialect)) {
   for (int key = 0; key < kMeshKeys; ++key) {
-    if (key / kDetailLevels != kBoxKey) drawOrder_.push_back(key);
+    if (!IsFlat(key)) drawOrder_.push_back(key);
   }
-  for (int key = 0; key < kDetailLevels; ++key) drawOrder_.push_back(kBoxKey * kDetailLevels + key);
+  // Legs (under creatures) and slabs (wings, cloths) lie on or in front of the boxes.
+  for (const int flat : {kLegsKey, kSlabKey, kBoxKey}) {
+    for (int key = 0; key < kDetailLevels; ++key) drawOrder_.push_back(flat * kDetailLevels + key);
+  }
   glGenVertexArrays(1, &outlineVao_);
   glBindVertexArray(outlineVao_);
   glBindBuffer(GL_ARRAY_BUFFER, outlineBuffer_.Id());
@@ -373,7 +380,7 @@ GlWorldRenderer::Mesh GlWorldRenderer::Uploaded(const MeshGeometry& geometry) {
   return mesh;
 }
 
-int GlWorldRenderer::Draw(const engine::Engine& engine) {
+int GlWorldRenderer::Draw(const engine::Engine& engine, Band band) {
   const engine::Camera* camera = engine::Camera::Main(engine);
   if (camera == nullptr) return 0;
   const engine::Transform& eye = camera->transform();
@@ -384,7 +391,11 @@ int GlWorldRenderer::Draw(const engine::Engine& engine) {
                                  Matrix4::View(eye.Position(), eye.Rotation());
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
-  CollectMeshes(engine);
+  const auto height = static_cast<float>(std::max(band.height, 1));
+  const auto rowNdc = [height](int row) { return -1 + 2 * static_cast<float>(row) / height; };
+  // Two pixels more on every side: an outline's smoothing reaches past its shape's edge.
+  const float margin = 4 / static_cast<float>(std::max(std::min(band.width, band.height), 1));
+  CollectMeshes(engine, ViewVolume(viewProjection, rowNdc(band.bottomRow), rowNdc(band.bottomRow + band.rows), margin));
   // Every primitive is closed, so the far half of each is never seen, and a software rasteriser
   // would pay for it in full. Their triangles turn counter-clockwise about the outward normal by
   // the right-hand rule; in the engine's left-handed world that shows clockwise on the screen.
@@ -397,38 +408,44 @@ int GlWorldRenderer::Draw(const engine::Engine& engine) {
   return draws;
 }
 
-void GlWorldRenderer::CollectMeshes(const engine::Engine& engine) {
+void GlWorldRenderer::CollectMeshes(const engine::Engine& engine, const ViewVolume& shown) {
   batches_.resize(kMeshKeys);
   for (std::vector<MeshInstance>& batch : batches_) batch.clear();
   shadows_.clear();
   translucent_.clear();
   for (auto& [key, surfaced] : surfaced_) surfaced.instances.clear();
   outlinedSurfaced_.clear();
-  engine.Renderables().meshShapes.ForEach([this](const MeshShape& shape) {
-    if (shape.color.a > 0) Batch(shape);
+  engine.Renderables().meshShapes.ForEach([this, &shown](const MeshShape& shape) {
+    if (shape.color.a > 0) Batch(shape, shown);
   });
 }
 
-void GlWorldRenderer::Batch(const MeshShape& shape) {
+// A flock out of the camera's view (the flies waiting off screen) would still cost the driver
+// every vertex and the clipper every triangle; each primitive fits in its box, so the sphere
+// around the box bounds it.
+void GlWorldRenderer::Batch(const MeshShape& shape, const ViewVolume& shown) {
   const WorldPose pose = WorldPoseOf(shape.transform());
+  if (!shown.MayShow(pose.position, ExtentsOf(shape, pose.scale).Magnitude() / 2)) return;
+  const bool shadow = shape.kind == MeshShape::Kind::SoftShadow;
+  const bool surfaced =
+      shape.kind == MeshShape::Kind::Box && shape.surface != MeshShape::Surface::Plain && shape.color.a >= 1;
+  MeshChoice mesh = shadow ? MeshChoice{kShadowMeshKey, 1} : ChooseMesh(shape, pose.position, pose.scale);
+  if (surfaced) mesh.axis = 1;  // its own mesh is a whole box, see BatchSurfaced
   Matrix4 model = Matrix4::Pose(pose.position, pose.rotation, Vector3::Scale(pose.scale, shape.size));
-  if (shape.kind == MeshShape::Kind::Capsule) model = model * CapsuleAxisTurn(shape.size);
+  if (mesh.axis != 1) model = model * TurnYOnto(mesh.axis);
   MeshInstance instance{};
   std::copy(model.m.begin(), model.m.end(), instance.model);
   const std::array<float, 9> normal = model.NormalMatrix();
   std::copy(normal.begin(), normal.end(), instance.normal);
   CopyColor(shape.color, instance.color);
-  if (shape.kind == MeshShape::Kind::SoftShadow) {
+  if (shadow) {
     shadows_.push_back(instance);
-    return;
-  }
-  const int key = MeshKeyOf(shape, pose.position, pose.scale);
-  if (shape.color.a < 1) {
-    translucent_.push_back({key, instance});
-  } else if (shape.kind == MeshShape::Kind::Box && shape.surface != MeshShape::Surface::Plain) {
-    BatchSurfaced(shape, instance, key);
+  } else if (shape.color.a < 1) {
+    translucent_.push_back({mesh.key, instance});
+  } else if (surfaced) {
+    BatchSurfaced(shape, instance, mesh.key);
   } else {
-    batches_[static_cast<std::size_t>(key)].push_back(instance);
+    batches_[static_cast<std::size_t>(mesh.key)].push_back(instance);
   }
 }
 
@@ -462,14 +479,21 @@ int GlWorldRenderer::DrawSurfaced(std::size_t first) {
 
 // --- end of surfaced boxes ---
 
-int GlWorldRenderer::MeshKeyOf(const MeshShape& shape, Vector3 position, Vector3 lossyScale) const {
-  const int key = KeyOf(shape);
-  if (key == kLegsKey) return key * kDetailLevels + kDetailLevels - 1;  // one cut, too thin to outline
+GlWorldRenderer::MeshChoice GlWorldRenderer::ChooseMesh(const MeshShape& shape, Vector3 position,
+                                                        Vector3 lossyScale) const {
+  if (shape.kind == MeshShape::Kind::Legs)
+    return {kLegsKey * kDetailLevels + kDetailLevels - 1, 1};  // too thin to outline
   const float depth = std::max(Vector3::Dot(position - eye_.position, eye_.forward), 1e-3f);
   const float pixelsPerUnit = eye_.pixelsPerUnitAtUnitDepth / depth;
   const Vector3 extents = ExtentsOf(shape, lossyScale);
   const float longest = std::max({extents.x, extents.y, extents.z});
-  return key * kDetailLevels + MeshDetailFor(RoundWidth(shape, extents) * pixelsPerUnit, longest * pixelsPerUnit);
+  const int detail = MeshDetailFor(RoundWidth(shape, extents) * pixelsPerUnit, longest * pixelsPerUnit);
+  if (shape.kind == MeshShape::Kind::Box) {
+    const Vector3 pixels = extents * pixelsPerUnit;
+    const int slabAxis = SlabAxisFor({pixels.x, pixels.y, pixels.z});
+    if (slabAxis >= 0) return {kSlabKey * kDetailLevels + detail, slabAxis};
+  }
+  return {KeyOf(shape) * kDetailLevels + detail, shape.kind == MeshShape::Kind::Capsule ? LongestAxis(shape.size) : 1};
 }
 
 float GlWorldRenderer::DepthOf(const MeshInstance& instance) const {
@@ -482,16 +506,22 @@ float GlWorldRenderer::DepthOf(const MeshInstance& instance) const {
 void GlWorldRenderer::StageNearestFirst(const std::vector<MeshInstance>& batch) {
   order_.clear();
   for (std::size_t i = 0; i < batch.size(); ++i) order_.push_back({DepthOf(batch[i]), i});
-  std::sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(order_.begin(), order_.end());
   for (const auto& [depth, i] : order_) meshStaging_.push_back(batch[i]);
 }
 
 // Translucent shapes blend over what is behind them, so they come after every opaque one,
-// farthest first.
+// farthest first. Depths and indices are sorted rather than the shapes themselves: moving a
+// thousand swarm's wings (130 bytes each) about in the sort cost more than the comparisons.
 void GlWorldRenderer::StageTranslucent() {
-  std::sort(translucent_.begin(), translucent_.end(),
-            [this](const Translucent& a, const Translucent& b) { return DepthOf(a.instance) > DepthOf(b.instance); });
-  for (const Translucent& t : translucent_) meshStaging_.push_back(t.instance);
+  order_.clear();
+  for (std::size_t i = 0; i < translucent_.size(); ++i) order_.push_back({DepthOf(translucent_[i].instance), i});
+  std::sort(order_.begin(), order_.end(), std::greater<>());
+  translucentKeys_.clear();
+  for (const auto& [depth, i] : order_) {
+    meshStaging_.push_back(translucent_[i].instance);
+    translucentKeys_.push_back(translucent_[i].key);
+  }
 }
 
 // One upload for the frame: the opaque batches end to end, the translucent shapes, then the
@@ -521,7 +551,7 @@ int GlWorldRenderer::DrawMeshes(const Matrix4& viewProjection) {
   std::size_t first = 0;
   const GlProgram* inUse = &flatProgram_;
   const auto use = [this, &inUse](int key) {
-    const GlProgram* program = IsLitPerFace(key) ? &flatProgram_ : &roundProgram_;
+    const GlProgram* program = IsFlat(key) ? &flatProgram_ : &roundProgram_;
     if (program != inUse) program->Use();
     inUse = program;
   };
@@ -538,11 +568,12 @@ int GlWorldRenderer::DrawMeshes(const Matrix4& viewProjection) {
   draws += DrawSurfaced(firstSurfaced);
   glEnable(GL_BLEND);
   // Runs of one mesh among the sorted translucent shapes share a draw.
-  for (std::size_t i = 0; i < translucent_.size();) {
+  for (std::size_t i = 0; i < translucentKeys_.size();) {
+    const int key = translucentKeys_[i];
     std::size_t end = i + 1;
-    while (end < translucent_.size() && translucent_[end].key == translucent_[i].key) ++end;
-    use(translucent_[i].key);
-    DrawInstances(MeshFor(translucent_[i].key), firstTranslucent + i, end - i);
+    while (end < translucentKeys_.size() && translucentKeys_[end] == key) ++end;
+    use(key);
+    DrawInstances(MeshFor(key), firstTranslucent + i, end - i);
     ++draws;
     i = end;
   }

@@ -23,6 +23,7 @@
 #include "platform/gl/Matrix4.h"
 #include "platform/gl/MeshGeometry.h"
 #include "platform/gl/MeshOutline.h"
+#include "platform/gl/ViewVolume.h"
 
 namespace nibblewick::engine {
 class Camera;
@@ -39,9 +40,16 @@ class GlWorldRenderer {
   GlWorldRenderer(const GlWorldRenderer&) = delete;
   GlWorldRenderer& operator=(const GlWorldRenderer&) = delete;
 
+  // The rows of the screen the world is drawn in (the scissor's), in pixels; the rest is covered.
+  struct Band {
+    int width = 0, height = 0;    // the whole screen's
+    int bottomRow = 0, rows = 0;  // the first row shown, counted from the bottom, and how many
+  };
+
   // Draws nothing when the scene has no main camera. Returns the number of draw calls made.
-  // Opaque shapes are drawn without blending; the GL blend state is left enabled.
-  int Draw(const engine::Engine& engine);
+  // Opaque shapes are drawn without blending; the GL blend state is left enabled. Shapes that
+  // cannot reach a pixel of the band are left out.
+  int Draw(const engine::Engine& engine, Band band);
 
  private:
   struct Mesh {
@@ -73,9 +81,13 @@ class GlWorldRenderer {
 
   const Mesh& MeshFor(int meshKey);
   static Mesh Uploaded(const MeshGeometry& geometry);
-  int MeshKeyOf(const engine::MeshShape& shape, engine::Vector3 position, engine::Vector3 lossyScale) const;
-  void CollectMeshes(const engine::Engine& engine);
-  void Batch(const engine::MeshShape& shape);
+  struct MeshChoice {
+    int key;   // mesh key
+    int axis;  // of the shape's own, 0 x, 1 y, 2 z, that the mesh's Y axis is turned onto
+  };
+  MeshChoice ChooseMesh(const engine::MeshShape& shape, engine::Vector3 position, engine::Vector3 lossyScale) const;
+  void CollectMeshes(const engine::Engine& engine, const ViewVolume& shown);
+  void Batch(const engine::MeshShape& shape, const ViewVolume& shown);
   struct Translucent {
     int key;  // mesh key
     MeshInstance instance;
@@ -122,7 +134,8 @@ class GlWorldRenderer {
   std::vector<MeshInstance> outlinedSurfaced_;        // this frame's surfaced boxes large enough to outline
   std::vector<Translucent> translucent_;              // this frame's shapes with colour alpha under 1
   std::vector<int> drawOrder_;                        // every opaque mesh key, in the order drawn
-  std::vector<std::pair<float, std::size_t>> order_;  // StageNearestFirst's depths, storage reused
+  std::vector<std::pair<float, std::size_t>> order_;  // depths and indices sorted by the Stage steps, storage reused
+  std::vector<int> translucentKeys_;                  // the mesh keys of the translucent shapes, as staged
   Eye eye_;
   std::vector<MeshInstance> meshStaging_;  // batches_ end to end, as uploaded
   std::vector<std::int32_t> repeatTable_;  // RemoveRepeats' probe table, storage reused

@@ -1,7 +1,9 @@
-// MeshDetail.h: how finely a round shape is cut, chosen by its width on the screen. Pure, so that
-// the choice is tested without a GL context.
+// MeshDetail.h: how finely a shape is cut, chosen by its size on the screen: a round shape's
+// segments by its width, and whether a box is drawn without its rims. Pure, so that the choices
+// are tested without a GL context.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "platform/gl/MeshGeometry.h"
@@ -25,6 +27,33 @@ constexpr int MeshDetailFor(float roundPixels, float longestPixels) {
   }
   const int tiniest = static_cast<int>(kMeshDetails.size()) - 1;
   return level == tiniest && longestPixels >= kMeshDetailBelowPixels.back() ? tiniest - 1 : level;
+}
+
+// A small box whose thinnest extent is at most kSlabBelowPixels on the screen, and at most
+// kSlabThicknessShare of the next thinnest, is drawn as a slab (MeshGeometry::Slab): the rims left
+// out are that thin, where the faces between them are at least four times as wide and at most
+// kSlabLongestPixels long. A swarm's wings are such boxes, a thousand insects' worth of them, and
+// the rims were two thirds of their triangles; a large thin box (a cloth) keeps its rims, which
+// show along its whole length as a hem.
+inline constexpr float kSlabBelowPixels = 6;
+inline constexpr float kSlabThicknessShare = 0.25f;
+inline constexpr float kSlabLongestPixels = 96;
+
+// The axis (0 x, 1 y, 2 z) of a box's extents, in pixels on the screen, across which it is drawn
+// as a slab; -1 when it is drawn whole.
+constexpr int SlabAxisFor(const std::array<float, 3>& extentPixels) {
+  int thinnest = 0;
+  for (int axis = 1; axis < 3; ++axis) {
+    if (extentPixels[static_cast<std::size_t>(axis)] < extentPixels[static_cast<std::size_t>(thinnest)]) {
+      thinnest = axis;
+    }
+  }
+  const float thin = extentPixels[static_cast<std::size_t>(thinnest)];
+  const float next = std::min(extentPixels[static_cast<std::size_t>((thinnest + 1) % 3)],
+                              extentPixels[static_cast<std::size_t>((thinnest + 2) % 3)]);
+  const float longest = std::max({extentPixels[0], extentPixels[1], extentPixels[2]});
+  return thin <= kSlabBelowPixels && thin <= kSlabThicknessShare * next && longest <= kSlabLongestPixels ? thinnest
+                                                                                                         : -1;
 }
 
 }  // namespace nibblewick::platform

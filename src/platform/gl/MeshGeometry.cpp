@@ -51,32 +51,40 @@ float Angle(int segment, int segments) {
   return 2 * engine::kPi * static_cast<float>(segment) / static_cast<float>(segments);
 }
 
+// The face of the unit cube across `axis` on its `sign` side, its normal outwards.
+void AddBoxFace(MeshGeometry& g, int axis, float sign) {
+  const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+  std::uint16_t corner[4];
+  const float us[4] = {-0.5f, 0.5f, 0.5f, -0.5f}, vs[4] = {-0.5f, -0.5f, 0.5f, 0.5f};
+  for (int i = 0; i < 4; ++i) {
+    float p[3], n[3] = {0, 0, 0};
+    p[axis] = 0.5f * sign;
+    p[u] = us[i];
+    p[v] = vs[i];
+    n[axis] = sign;
+    corner[i] = Add(g, p[0], p[1], p[2], n[0], n[1], n[2]);
+  }
+  // The corners turn counter-clockwise seen from +axis (e_u x e_v = e_axis).
+  if (sign > 0) {
+    AddQuad(g, corner[0], corner[1], corner[2], corner[3]);
+  } else {
+    AddQuad(g, corner[0], corner[3], corner[2], corner[1]);
+  }
+}
+
 }  // namespace
 
 MeshGeometry MeshGeometry::Box() {
   MeshGeometry g;
-  // Each face: its normal axis and sign; the corners walk the other two axes.
   for (int axis = 0; axis < 3; ++axis) {
-    for (float sign : {-1.0f, 1.0f}) {
-      const int u = (axis + 1) % 3, v = (axis + 2) % 3;
-      std::uint16_t corner[4];
-      const float us[4] = {-0.5f, 0.5f, 0.5f, -0.5f}, vs[4] = {-0.5f, -0.5f, 0.5f, 0.5f};
-      for (int i = 0; i < 4; ++i) {
-        float p[3], n[3] = {0, 0, 0};
-        p[axis] = 0.5f * sign;
-        p[u] = us[i];
-        p[v] = vs[i];
-        n[axis] = sign;
-        corner[i] = Add(g, p[0], p[1], p[2], n[0], n[1], n[2]);
-      }
-      // The corners turn counter-clockwise seen from +axis (e_u x e_v = e_axis).
-      if (sign > 0) {
-        AddQuad(g, corner[0], corner[1], corner[2], corner[3]);
-      } else {
-        AddQuad(g, corner[0], corner[3], corner[2], corner[1]);
-      }
-    }
+    for (float sign : {-1.0f, 1.0f}) AddBoxFace(g, axis, sign);
   }
+  return g;
+}
+
+MeshGeometry MeshGeometry::Slab() {
+  MeshGeometry g;
+  for (float sign : {-1.0f, 1.0f}) AddBoxFace(g, 1, sign);
   return g;
 }
 

@@ -34,6 +34,9 @@ struct MeshGeometry {
   static constexpr Detail kTiny{6, 1};
 
   static MeshGeometry Box();
+  // The box's two faces across Y, without the four rims between them: a box so thin that its
+  // rims are a few pixels wide on the screen, drawn for a third of the triangles.
+  static MeshGeometry Slab();
   // A round-ended rod along Y whose caps take capHeight of the unit height at each end
   // (0 < capHeight <= 0.5); at 0.5 the rod is a sphere. The caps are half-ellipsoids in unit space
   // so that they come out round once scaled to a rod whose cross-section is capHeight / 0.5 of its length.

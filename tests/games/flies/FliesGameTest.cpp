@@ -3,12 +3,15 @@
 // spawning, and the level's end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "../../persistence/CommitLogStore.h"
 #include "FliesFixture.h"
 #include "engine/diagnostics/Log.h"
 #include "engine/render/Camera.h"
@@ -227,6 +230,7 @@ TEST_F(FliesTest, ATappedFlyShowsAHaloAndATrailForItsBoost) {
   ASSERT_NE(view, nullptr);
   ASSERT_FALSE(view->trail.empty());
   EXPECT_FALSE(view->halo->ActiveSelf());
+  EXPECT_FALSE(view->Enabled()) << "no frame visits it while no boost shows";
   logic->OnFlyClicked(fly);
   Frames(1);
   ASSERT_TRUE(view->halo->ActiveSelf());
@@ -244,6 +248,7 @@ TEST_F(FliesTest, ATappedFlyShowsAHaloAndATrailForItsBoost) {
   Frames(80);  // the boost is over
   EXPECT_FALSE(view->halo->ActiveSelf());
   for (const auto& puff : view->trail) EXPECT_FALSE(puff->ActiveSelf());
+  EXPECT_FALSE(view->Enabled());
 }
 
 TEST_F(FliesTest, ASpeedBoughtDuringABoostIsWhatTheBoostEndsOn) {
@@ -405,6 +410,34 @@ TEST_F(FliesTest, EveryFinishedPartAndEveryUpgradeSaves) {
   EXPECT_EQ(record->progressArray.size(), PartCount());
   EXPECT_GT(record->progressArray[0], 0.1f);
   EXPECT_GT(record->progressArray[1], 0.1f);
+}
+
+// The coins of the parts finished in one frame and the record that has them eaten are one
+// commit, with the record in it once however many flies finished.
+TEST_F(FliesTest, PartsFinishedInOneFrameAreOneCommitWithTheirCoins) {
+  auto* store = new CommitLogStore();
+  DataManager::InstallStore(std::unique_ptr<engine::PreferencesStore>(store));
+  Start();
+  int paid = 0;  // as the manager stores its total at each coin
+  logic->onCoinRewardReceived.Add([&](Vector3, MyCurrency::IdleCurrency) { DataManager::SetInt("coins", ++paid); });
+  std::vector<FlyBehaviour*> eaters{&NewFly(), &NewFly(), &NewFly()};
+  for (FlyBehaviour* fly : eaters) {
+    fly->SetbiteTime(0.1f);
+    EatHere(*fly);
+  }
+  store->commits.clear();
+  ASSERT_TRUE(RunUntil([&] { return !logic->partsEatenByFlies.empty(); }, 60));
+  ASSERT_EQ(logic->partsEatenByFlies.size(), eaters.size()) << "all in the same frame";
+  const auto records = store->CommitsOf("fly_progress_cake");
+  ASSERT_EQ(store->commits.size(), 1u);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(std::count(records[0].begin(), records[0].end(), "coins"), 3);
+  EXPECT_EQ(std::count(records[0].begin(), records[0].end(), "fly_progress_cake"), 1);
+  const auto record = DataManager::GetObject<LevelProgressData>("fly_progress_cake");
+  ASSERT_TRUE(record);
+  for (std::size_t i = 0; i < eaters.size(); ++i) EXPECT_GT(record->progressArray.at(i), 0.1f) << i;
+  Frames(30);  // flying back: nothing finished, nothing stored
+  EXPECT_EQ(store->commits.size(), 1u);
 }
 
 TEST_F(FliesTest, TheShooTimerEndsWithTheScene) {

@@ -1,5 +1,6 @@
-// The cut a round shape is drawn with, by its size on the screen: finer for larger shapes, and the
-// coarsest one (whose caps are cones) only where the whole shape is small.
+// The cut a shape is drawn with, by its size on the screen: a round shape's finer for larger
+// shapes, and the coarsest one (whose caps are cones) only where the whole shape is small; a box
+// without its rims only where they are thin beside its faces and the box is small.
 #include <gtest/gtest.h>
 
 #include "platform/gl/MeshDetail.h"
@@ -40,6 +41,29 @@ TEST(MeshDetail, EachLevelIsCoarserThanTheOneBefore) {
     EXPECT_LT(kMeshDetails[i].segments, kMeshDetails[i - 1].segments) << "level " << i;
     EXPECT_LE(kMeshDetails[i].capRings, kMeshDetails[i - 1].capRings) << "level " << i;
   }
+}
+
+TEST(MeshDetail, OnlySmallBoxesThinInOneDirectionAreDrawnAsSlabs) {
+  struct Case {
+    const char* what;
+    std::array<float, 3> extentPixels;
+    int axis;
+  };
+  const Case cases[] = {
+      {"a wing, thin across y", {50, 4, 25}, 1},
+      {"thin across x", {2, 30, 40}, 0},
+      {"thin across z", {30, 40, 2}, 2},
+      {"at the thickness limit", {40, kSlabBelowPixels, 40}, 1},
+      {"thicker than the limit", {40, 6.1f, 40}, -1},
+      {"thin in two directions: a rod, its rims are its faces", {4, 4, 40}, -1},
+      {"a bug's stripe, under twice as wide as thick", {4, 6, 70}, -1},
+      {"at the share limit", {8, 2, 40}, 1},
+      {"beyond the share limit", {7.9f, 2, 40}, -1},
+      {"a long thin box: its rims show as a hem", {600, 2, 500}, -1},
+      {"at the length limit", {kSlabLongestPixels, 2, 20}, 1},
+      {"a cube", {3, 3, 3}, -1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SlabAxisFor(c.extentPixels), c.axis) << c.what;
 }
 
 }  // namespace

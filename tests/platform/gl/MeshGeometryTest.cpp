@@ -21,6 +21,7 @@ struct Case {
 
 TEST(MeshGeometry, ShapesFillTheUnitCubeWithOutwardNormals) {
   const Case cases[] = {{"box", MeshGeometry::Box()},
+                        {"slab", MeshGeometry::Slab()},
                         {"sphere", MeshGeometry::Sphere()},
                         {"cylinder", MeshGeometry::Cylinder()},
                         {"capsule", MeshGeometry::Capsule(0.2f)}};
@@ -54,6 +55,7 @@ TEST(MeshGeometry, ShapesFillTheUnitCubeWithOutwardNormals) {
 TEST(MeshGeometry, TrianglesHaveAreaAndWindCounterClockwiseSeenFromOutsideAtEveryDetail) {
   for (const MeshGeometry::Detail detail : kMeshDetails) {
     const Case cases[] = {{"box", MeshGeometry::Box()},
+                          {"slab", MeshGeometry::Slab()},
                           {"shadow disc", SoftDisc()},
                           {"insect legs", InsectLegs()},
                           {"wooden box", SurfacedBox(engine::MeshShape::Surface::Wood, {1.3f, 0.3f, 0.05f})},
