@@ -3,6 +3,7 @@
 // The hooks run on the main thread in the frame phases documented in Engine.h.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,7 +71,7 @@ class Component : public Object {
   // behaviour says more).
   void Prefetch() const {
     const auto* at = reinterpret_cast<const char*>(this);
-    for (int line = 0; line < kPrefetchLines; ++line) __builtin_prefetch(at + line * 64);
+    for (std::ptrdiff_t line = 0; line < kPrefetchLines; ++line) __builtin_prefetch(at + line * kLineBytes);
   }
   virtual void PrefetchFrameData() const;
 
@@ -126,11 +127,12 @@ class Component : public Object {
   // here so that per-frame code need not visit the owner.
   Transform* transform_ = nullptr;
   Engine* engine_ = nullptr;
-  static constexpr int kPrefetchLines = 4;  // of 64 bytes: the base and a behaviour's first fields
-  bool enabled_ = true;                     // authored enabled flag
-  bool hasFrameHooks_ = true;               // false for a PassiveComponent
-  LifecycleState state_;                    // a copy starts afresh
-  Cloner cloner_ = nullptr;                 // null for non-copyable types
+  static constexpr std::ptrdiff_t kLineBytes = 64;
+  static constexpr std::ptrdiff_t kPrefetchLines = 4;  // the base's and a behaviour's first fields
+  bool enabled_ = true;                                // authored enabled flag
+  bool hasFrameHooks_ = true;                          // false for a PassiveComponent
+  LifecycleState state_;                               // a copy starts afresh
+  Cloner cloner_ = nullptr;                            // null for non-copyable types
 };
 
 // Base of the components that never run in the frame phases (shapes, colliders, UI widgets,
