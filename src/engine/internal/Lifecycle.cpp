@@ -68,7 +68,7 @@ void Lifecycle::Disable(Component& c) {
 
 void Lifecycle::Attach(GameObject& owner, std::shared_ptr<Component> component, Component::Cloner cloner) {
   Component& c = *component;
-  c.Adopted(LifecycleKey{}, owner, std::move(cloner));
+  c.Adopted(LifecycleKey{}, owner, cloner);
   owner.AdoptComponent(LifecycleKey{}, std::move(component));
   if (!owner.ActiveInHierarchy()) return;
   Wake(c);

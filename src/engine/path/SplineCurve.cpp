@@ -62,7 +62,7 @@ Vector3 SplineCurve::PointAtDistance(float distance, Walk& walk) const {
   return PointBelow(above, distance);
 }
 
-Vector3 SplineCurve::PointBelow(std::vector<float>::const_iterator above, float distance) const {
+Vector3 SplineCurve::PointBelow(SceneVector<float>::const_iterator above, float distance) const {
   const auto sample = static_cast<float>(above - lengths_.begin() - 1);
   const float from = *(above - 1);
   const float fraction = (distance - from) / (*above - from);

@@ -1,14 +1,17 @@
 // SplineCurve.h: a smooth curve through an ordered list of points (uniform Catmull-Rom), with
 // an arc-length table so that a point can be found by the distance travelled along it. Built
-// once when a path starts; reading it allocates nothing.
+// once when a path starts; reading it allocates nothing. Its tables live in the scene's pools, beside
+// the creatures that read them every frame.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/numbers/Math.h"
+#include "engine/scene/SceneMemory.h"
 
 namespace nibblewick::engine {
 
@@ -32,6 +35,12 @@ class SplineCurve {
   // the walk's last lookup on this curve.
   Vector3 PointAtDistance(float distance, Walk& walk) const;
   bool IsEmpty() const { return points_.empty(); }
+  // Asks the memory for what the next PointAtDistance with walk reads; a hint.
+  void Prefetch(const Walk& walk) const {
+    if (lengths_.empty()) return;
+    __builtin_prefetch(points_.data());
+    __builtin_prefetch(lengths_.data() + std::min(walk.sample, lengths_.size() - 1));
+  }
 
  private:
   // Curve parameter: segment index plus the fraction through it.
@@ -39,10 +48,10 @@ class SplineCurve {
   // The answers at and beyond the ends, which need no table; empty in between.
   std::optional<Vector3> AtEnd(float distance) const;
   // The point at distance, where `above` is the first table entry beyond it.
-  Vector3 PointBelow(std::vector<float>::const_iterator above, float distance) const;
+  Vector3 PointBelow(SceneVector<float>::const_iterator above, float distance) const;
 
-  std::vector<Vector3> points_;  // the points passed through, copied at Build
-  std::vector<float> lengths_;   // arc length at each sample, starting at 0
+  SceneVector<Vector3> points_;  // the points passed through, copied at Build
+  SceneVector<float> lengths_;   // arc length at each sample, starting at 0
 };
 
 }  // namespace nibblewick::engine

@@ -53,6 +53,12 @@ class SplinePathFollower : public Component {
   // Raised once, in the update phase, on the frame the end of the path is reached.
   Event<> onPathEnd;
 
+  // Also the curve's tables where the walk along them stands.
+  void PrefetchFrameData() const override {
+    Component::PrefetchFrameData();
+    curve_.Prefetch(walk_);
+  }
+
  protected:
   void Update() override;
   void VisitRefs(RefVisitor& visit) override { visit(path_); }

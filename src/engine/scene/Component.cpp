@@ -6,6 +6,7 @@
 #include "engine/flow/Routine.h"
 #include "engine/internal/Lifecycle.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace nibblewick::engine {
 
@@ -25,7 +26,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 std::shared_ptr<Component> Component::Clone() const {
-  if (!cloner_) return nullptr;
+  if (cloner_ == nullptr) return nullptr;
   std::shared_ptr<Component> copy = cloner_(*this);
   copy->cloner_ = cloner_;
   return copy;
@@ -35,7 +36,7 @@ void Component::Adopted(LifecycleKey, GameObject& owner, Cloner cloner) {
   gameObject_ = &owner;
   transform_ = &owner.transform();
   engine_ = &owner.GetEngine();
-  if (cloner) cloner_ = std::move(cloner);
+  if (cloner != nullptr) cloner_ = cloner;
 }
 
 // Nothing to do here; noting it lets the lifecycle drop this component from the phase.
@@ -55,6 +56,8 @@ void Component::RunHook(LifecycleKey, Hook hook) {
     case Hook::Resume: OnApplicationPause(false); break;
   }
 }
+
+void Component::PrefetchFrameData() const { transform_->PrefetchPose(); }
 
 bool Component::IsActiveAndEnabled() const { return enabled_ && gameObject_->ActiveInHierarchy(); }
 

@@ -3,6 +3,7 @@
 // The hooks run on the main thread in the frame phases documented in Engine.h.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,8 +26,9 @@ class RefVisitor;
 
 class Component : public Object {
  public:
-  // Makes a detached copy of a component's concrete type (set by GameObject::AddComponent).
-  using Cloner = std::function<std::shared_ptr<Component>(const Component&)>;
+  // Makes a detached copy of a component's concrete type (set by GameObject::AddComponent); a
+  // plain function, as every component keeps one.
+  using Cloner = std::shared_ptr<Component> (*)(const Component&);
 
   ~Component() override;
 
@@ -63,6 +65,16 @@ class Component : public Object {
   // into the copied tree through it. A subclass with Ref fields lists them all, after its base's.
   virtual void VisitRefs(RefVisitor& visit) { (void)visit; }
 
+  // Hints for the update walks, given a few members ahead; they change no behaviour. Prefetch
+  // asks the memory for this component's first lines; once those have arrived,
+  // PrefetchFrameData asks for what its hooks read elsewhere (its transform's pose unless a
+  // behaviour says more).
+  void Prefetch() const {
+    const auto* at = reinterpret_cast<const char*>(this);
+    for (std::ptrdiff_t line = 0; line < kPrefetchLines; ++line) __builtin_prefetch(at + line * kLineBytes);
+  }
+  virtual void PrefetchFrameData() const;
+
   // [SECTION] For the lifecycle driver only (see LifecycleKey).
   enum class Hook : std::uint8_t { Awake, OnEnable, Start, Update, LateUpdate, OnDisable, OnDestroy, Pause, Resume };
   struct LifecycleState {
@@ -81,7 +93,7 @@ class Component : public Object {
   LifecycleState& HookState(LifecycleKey) { return state_; }
   const LifecycleState& HookState(LifecycleKey) const { return state_; }
   void RunHook(LifecycleKey, Hook hook);
-  // The component now belongs to owner; an empty cloner keeps the one it has.
+  // The component now belongs to owner; a null cloner keeps the one it has.
   void Adopted(LifecycleKey, GameObject& owner, Cloner cloner);
 
  protected:
@@ -115,10 +127,12 @@ class Component : public Object {
   // here so that per-frame code need not visit the owner.
   Transform* transform_ = nullptr;
   Engine* engine_ = nullptr;
-  bool enabled_ = true;        // authored enabled flag
-  bool hasFrameHooks_ = true;  // false for a PassiveComponent
-  LifecycleState state_;       // a copy starts afresh
-  Cloner cloner_;              // empty for non-copyable types
+  static constexpr std::ptrdiff_t kLineBytes = 64;
+  static constexpr std::ptrdiff_t kPrefetchLines = 4;  // the base's and a behaviour's first fields
+  bool enabled_ = true;                                // authored enabled flag
+  bool hasFrameHooks_ = true;                          // false for a PassiveComponent
+  LifecycleState state_;                               // a copy starts afresh
+  Cloner cloner_ = nullptr;                            // null for non-copyable types
 };
 
 // Base of the components that never run in the frame phases (shapes, colliders, UI widgets,

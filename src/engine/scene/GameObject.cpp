@@ -16,7 +16,7 @@ GameObject::GameObject(PassKey, Scene& scene, GameObject* parent, std::string na
 
 std::shared_ptr<GameObject> GameObject::Create(Scene& scene, GameObject* parent, std::string name,
                                                std::shared_ptr<Transform> transform) {
-  auto object = std::make_shared<GameObject>(PassKey{}, scene, parent, std::move(name));
+  auto object = MakeSceneObject<GameObject>(PassKey{}, scene, parent, std::move(name));
   object->Attach(std::move(transform), {});
   object->transform_->parent_ = parent != nullptr ? parent->transform_ : nullptr;
   return object;
@@ -106,7 +106,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 
 void GameObject::Attach(std::shared_ptr<Component> component, Component::Cloner cloner) {
   if (transform_ == nullptr) transform_ = dynamic_cast<Transform*>(component.get());
-  Lifecycle::Attach(*this, std::move(component), std::move(cloner));
+  Lifecycle::Attach(*this, std::move(component), cloner);
 }
 
 void GameObject::AdoptComponent(LifecycleKey, std::shared_ptr<Component> component) {

@@ -64,7 +64,7 @@ class GameObject final : public Object {
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
-    auto component = std::make_shared<T>(std::forward<Args>(args)...);
+    auto component = MakeSceneObject<T>(std::forward<Args>(args)...);
     T& ref = *component;
     Attach(std::move(component), MakeCloner<T>());
     return ref;
@@ -129,11 +129,10 @@ class GameObject final : public Object {
   template <class T>
   static Component::Cloner MakeCloner() {
     if constexpr (std::is_copy_constructible_v<T>) {
-      return [](const Component& c) -> std::shared_ptr<Component> {
-        return std::make_shared<T>(static_cast<const T&>(c));
-      };
+      return
+          [](const Component& c) -> std::shared_ptr<Component> { return MakeSceneObject<T>(static_cast<const T&>(c)); };
     } else {
-      return {};
+      return nullptr;
     }
   }
   void Attach(std::shared_ptr<Component> component, Component::Cloner cloner);

@@ -14,7 +14,7 @@ Scene::~Scene() = default;
 
 GameObject& Scene::CreateObject(std::string name, std::shared_ptr<Transform> transform) {
   auto object = GameObject::Create(*this, nullptr, std::move(name),
-                                   transform ? std::move(transform) : std::make_shared<Transform>());
+                                   transform ? std::move(transform) : MakeSceneObject<Transform>());
   roots_.push_back(object);
   return *object;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/numbers/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneMemory.h"
 
 namespace nibblewick::engine {
 
@@ -22,9 +23,9 @@ class Transform : public PassiveComponent {
         localScale_(other.localScale_) {}
   Transform& operator=(const Transform&) = delete;
   // A detached copy of the same concrete kind (plain or rect), for Instantiate.
-  virtual std::shared_ptr<Transform> CloneTransform() const { return std::make_shared<Transform>(*this); }
+  virtual std::shared_ptr<Transform> CloneTransform() const { return MakeSceneObject<Transform>(*this); }
   // A fresh transform for a new child: rect children under rect parents, plain otherwise.
-  virtual std::shared_ptr<Transform> MakeChildTransform() const { return std::make_shared<Transform>(); }
+  virtual std::shared_ptr<Transform> MakeChildTransform() const { return MakeSceneObject<Transform>(); }
 
   Vector3 LocalPosition() const { return localPosition_; }
   void SetLocalPosition(Vector3 p) {
@@ -71,6 +72,13 @@ class Transform : public PassiveComponent {
   Transform& GetChild(int index) const;
   // A descendant by slash-separated path of names ("Body/Head"); null when absent.
   Transform* Find(std::string_view path);
+
+  // Asks the memory for the local pose and the stamps ahead of a walk reaching this transform;
+  // a hint with no effect on behaviour.
+  void PrefetchPose() const {
+    __builtin_prefetch(&parent_);
+    __builtin_prefetch(&subtreeChange_);
+  }
 
   // Change stamps: every change of a local pose, a parent or an object's activity is stamped
   // with the current count. Whoever keeps something computed from the world poses under a
