@@ -26,6 +26,8 @@ using engine::MeshShape;
 using engine::Ref;
 using engine::Vector3;
 using StateType = AnimationHandler::StateType;
+constexpr MeshShape::Surface Wood = MeshShape::Surface::Wood;
+constexpr MeshShape::Surface Cloth = MeshShape::Surface::Cloth;
 
 constexpr Color kFloor{0.71f, 0.6f, 0.5f};
 constexpr Color kWall{0.86f, 0.83f, 0.76f};
@@ -48,16 +50,21 @@ GameObject& BuildRoom(engine::Scene& scene) {
   GameObject& room = scene.CreateObject("Room");
   room.SetActive(false);  // shown by the game when the level loads
   // Wide enough that a landscape screen's view ends on the floor and the wall, not beside them.
-  AddShape(room, "Floor", MeshShape::Kind::Box, {0, -0.05f, 0}, {12, 0.1f, 6}, kFloor).SetTag(Tags::floor);
+  WithSurface(AddShape(room, "Floor", MeshShape::Kind::Box, {0, -0.05f, 0}, {12, 0.1f, 6}, kFloor), Wood)
+      .SetTag(Tags::floor);
   AddShape(room, "BackWall", MeshShape::Kind::Box, {0, 1.5f, 1.4f}, {12, 3, 0.1f}, kWall);
   AddShape(room, "Window", MeshShape::Kind::Box, {-0.9f, 1.55f, 1.34f}, {0.7f, 0.6f, 0.02f}, kWindow);
-  AddShape(room, "Rug", MeshShape::Kind::Box, {0, 0.005f, -0.9f}, {1.6f, 0.01f, 0.8f}, {0.7f, 0.35f, 0.35f});
-  AddShape(room, "BedFrame", MeshShape::Kind::Box, {0, 0.2f, 0.2f}, {1.2f, 0.4f, 2.2f}, kWood);
-  AddShape(room, "Headboard", MeshShape::Kind::Box, {0, 0.75f, 1.3f}, {1.24f, 1.1f, 0.08f}, kWood);
-  AddShape(room, "Mattress", MeshShape::Kind::Box, {0, 0.47f, 0.2f}, {1.1f, 0.14f, 2.1f}, kSheet);
+  WithSurface(
+      AddShape(room, "Rug", MeshShape::Kind::Box, {0, 0.005f, -0.9f}, {1.6f, 0.01f, 0.8f}, {0.7f, 0.35f, 0.35f}),
+      Cloth);
+  WithSurface(AddShape(room, "BedFrame", MeshShape::Kind::Box, {0, 0.2f, 0.2f}, {1.2f, 0.4f, 2.2f}, kWood), Wood);
+  WithSurface(AddShape(room, "Headboard", MeshShape::Kind::Box, {0, 0.75f, 1.3f}, {1.24f, 1.1f, 0.08f}, kWood), Wood);
+  WithSurface(AddShape(room, "Mattress", MeshShape::Kind::Box, {0, 0.47f, 0.2f}, {1.1f, 0.14f, 2.1f}, kSheet), Cloth);
   AddShape(room, "Pillow", MeshShape::Kind::Capsule, {0, 0.6f, 1.02f}, {0.72f, 0.12f, 0.34f}, kPillow);
-  AddShape(room, "Blanket", MeshShape::Kind::Box, {0, 0.555f, -0.72f}, {1.12f, 0.03f, 0.5f}, kBlanket);
-  AddShape(room, "Nightstand", MeshShape::Kind::Box, {0.9f, 0.25f, 1.05f}, {0.4f, 0.5f, 0.4f}, kWood);
+  WithSurface(AddShape(room, "Blanket", MeshShape::Kind::Box, {0, 0.555f, -0.72f}, {1.12f, 0.03f, 0.5f}, kBlanket),
+              Cloth);
+  WithSurface(AddShape(room, "Nightstand", MeshShape::Kind::Box, {0.9f, 0.25f, 1.05f}, {0.4f, 0.5f, 0.4f}, kWood),
+              Wood);
   AddShape(room, "Lamp", MeshShape::Kind::Cylinder, {0.9f, 0.65f, 1.05f}, {0.18f, 0.3f, 0.18f}, {1, 0.9f, 0.6f});
   return room;
 }
@@ -223,11 +230,14 @@ Bedroom BuildBedroom(engine::Scene& scene) {
   auto& person = personObject.AddComponent<Person>();
   for (const Limb& limb : Limbs()) {
     GameObject& part = AddShape(body, limb.name, limb.kind, limb.position, limb.size, limb.color);
+    if (limb.kind == MeshShape::Kind::Box) WithSurface(part, Cloth);  // the shirt and the shorts
     for (const Vector3& spot : limb.spots) {
       person.list_Pimples.push_back(AddSpot(part, static_cast<int>(person.list_Pimples.size()), spot));
     }
   }
   GameObject& head = BuildHead(body, person.list_Pimples);
+  // On the sheet under the torso and the legs; it turns with the sleeper.
+  AddContactShadow(mainT, {0, 0.003f, -0.25f}, 0.62f, 1.95f);
 
   auto& animator = personObject.AddComponent<engine::Animator>();
   auto& view = personObject.AddComponent<PersonPoseView>();

@@ -65,8 +65,9 @@ void AddTier(GameObject& cake, const Tier& tier) {
     const float x = -width / 2 + tier.sliceSize.x * (static_cast<float>(i) + 0.5f);
     const Vector3 top{x, tier.bottom + tier.sliceSize.y, 0};
     CakePartView& part = AddPiece(cake, "Slice", top, CakePartView::PartType::Cake, tier.layer, tier.stack);
-    AddShape(part.gameObject(), "Sponge", MeshShape::Kind::Box, {0, -tier.sliceSize.y / 2, 0}, tier.sliceSize,
-             i % 2 == 0 ? tier.color : tier.stripe);
+    WithSurface(AddShape(part.gameObject(), "Sponge", MeshShape::Kind::Box, {0, -tier.sliceSize.y / 2, 0},
+                         tier.sliceSize, i % 2 == 0 ? tier.color : tier.stripe),
+                MeshShape::Surface::Icing);
   }
 }
 
@@ -177,6 +178,7 @@ GameObject& BuildFlyTemplate(engine::Scene& scene) {
   GameObject& body = AddShape(follower, "Body", MeshShape::Kind::Capsule, {0, 0.012f, 0}, {0.022f, 0.018f, 0.032f},
                               {0.16f, 0.18f, 0.22f});
   AddShape(body, "Head", MeshShape::Kind::Sphere, {0, 0.002f, 0.018f}, {0.016f, 0.015f, 0.014f}, {0.12f, 0.12f, 0.14f});
+  AddContactShadow(follower, {0, 0.001f, 0.003f}, 0.032f, 0.05f);
   for (float side : {-1.0f, 1.0f}) {
     AddShape(body, "Eye", MeshShape::Kind::Sphere, {side * 0.006f, 0.005f, 0.023f}, {0.008f, 0.008f, 0.008f},
              {0.75f, 0.1f, 0.1f});
@@ -224,8 +226,12 @@ GameObject& BuildCook(engine::Scene& scene) {
     AddShape(cook, side < 0 ? "LegRight" : "LegLeft", MeshShape::Kind::Capsule, {side * 0.04f, 0.055f, 0.01f},
              {0.05f, 0.11f, 0.05f}, {0.22f, 0.22f, 0.3f});
   }
-  AddShape(cook, "Apron", MeshShape::Kind::Box, {0, 0.19f, 0}, {0.15f, 0.26f, 0.08f}, {0.96f, 0.96f, 0.96f});
-  AddShape(cook, "Shirt", MeshShape::Kind::Box, {0, 0.215f, 0.01f}, {0.17f, 0.27f, 0.08f}, kShirt);
+  AddContactShadow(cook, {0, 0.002f, 0.01f}, 0.2f, 0.13f);
+  WithSurface(
+      AddShape(cook, "Apron", MeshShape::Kind::Box, {0, 0.19f, 0}, {0.15f, 0.26f, 0.08f}, {0.96f, 0.96f, 0.96f}),
+      MeshShape::Surface::Cloth);
+  WithSurface(AddShape(cook, "Shirt", MeshShape::Kind::Box, {0, 0.215f, 0.01f}, {0.17f, 0.27f, 0.08f}, kShirt),
+              MeshShape::Surface::Cloth);
   GameObject& head =
       AddShape(cook, "Head", MeshShape::Kind::Sphere, {0, 0.385f, 0}, {0.11f, 0.11f, 0.1f}, pose.calmFace);
   pose.face = Ref<MeshShape>(head.GetComponent<MeshShape>());
@@ -264,8 +270,12 @@ GameObject& BuildCook(engine::Scene& scene) {
 void BuildRoomAndCamera(engine::Scene& scene) {
   GameObject& table = scene.CreateObject("Table");
   // Reaches close to the camera, so a tall screen's wider view still ends on the table.
-  AddShape(table, "Top", MeshShape::Kind::Box, {0, -0.02f, -0.3f}, {2.4f, 0.04f, 1.7f}, {0.86f, 0.7f, 0.52f});
-  AddShape(table, "Cloth", MeshShape::Kind::Box, {kCakeX, 0.001f, 0}, {0.6f, 0.002f, 0.5f}, {0.78f, 0.88f, 0.8f});
+  WithSurface(
+      AddShape(table, "Top", MeshShape::Kind::Box, {0, -0.02f, -0.3f}, {2.4f, 0.04f, 1.7f}, {0.86f, 0.7f, 0.52f}),
+      MeshShape::Surface::Wood);
+  WithSurface(
+      AddShape(table, "Cloth", MeshShape::Kind::Box, {kCakeX, 0.001f, 0}, {0.6f, 0.002f, 0.5f}, {0.78f, 0.88f, 0.8f}),
+      MeshShape::Surface::Cloth);
   AddShape(table, "Wall", MeshShape::Kind::Box, {0, 0.5f, 0.7f}, {3, 1.6f, 0.05f}, {0.98f, 0.9f, 0.78f});
 
   // From the cake on its plate and the cook behind it down to a close look at the cake. The

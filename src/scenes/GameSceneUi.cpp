@@ -155,12 +155,18 @@ engine::Button& AddButton(GameObject& object, Sprite sprite, Color tint) {
   return object.AddComponent<engine::Button>();
 }
 
-// A full-screen dimmer with a centred card, for modal panels; the dimmer swallows taps.
-GameObject& ModalCard(GameObject& panel, Vector2 size) {
+// A full-screen dimmer with a centred card, for modal panels; the dimmer swallows taps. What is
+// made under behindCard draws over the dimmer and under the card.
+struct Modal {
+  GameObject& behindCard;
+  GameObject& card;
+};
+Modal ModalCard(GameObject& panel, Vector2 size) {
   AddImage(Stretched(panel, "Dim"), Shape("dim", Sprite::Shape::Rectangle), kDim);
+  GameObject& behindCard = Stretched(panel, "BehindCard");
   GameObject& card = Element(panel, "Card", {0.5f, 0.5f}, {0, 0}, size);
   AddImage(card, Shape("card", Sprite::Shape::RoundedRectangle), kCard);
-  return card;
+  return {behindCard, card};
 }
 
 // The running game's art over an icon's own picture, one variant per game; the screen switches it.
@@ -379,7 +385,8 @@ Text& AddStatRow(GameObject& card, const std::string& name, float y, const char*
 
 void BuildLevelCompletePanel(GameObject& root, GameplayScreen& screen) {
   GameObject& panel = Stretched(root, "LevelCompletePanel");
-  GameObject& card = ModalCard(panel, {760, 960});
+  const Modal modal = ModalCard(panel, {760, 960});
+  GameObject& card = modal.card;
   AddText(card, "Title", kTop, {0, -100}, {700, 100}, "Level complete!", Bold({72, kInk}));
   // The insect of the game just won, so the card says which mini-game it was at a glance.
   AddInsectBadge(card, "GamePicture", kCentre, {0, 195}, 150, screen);
@@ -397,6 +404,7 @@ void BuildLevelCompletePanel(GameObject& root, GameplayScreen& screen) {
   summary.coinsText = coins;
   summary.timeText = time;
   summary.card = Rt(card);
+  summary.confettiLayer = engine::Ref<GameObject>(modal.behindCard);
   screen.levelSummary = summary;
   screen.levelCompletedScreen = panel;
 }
@@ -479,7 +487,7 @@ engine::Button& BuildSaveCodeButton(GameObject& card, const char* name, float x,
 SettingView& BuildSettingView(GameObject& canvas) {
   GameObject& panel = Stretched(canvas, "SettingView");
   auto& view = panel.AddComponent<SettingView>();
-  GameObject& card = ModalCard(panel, {760, 1160});
+  GameObject& card = ModalCard(panel, {760, 1160}).card;
   card.AddComponent<PopIn>();
   AddText(card, "Title", kTop, {0, -90}, {700, 100}, "Settings", Bold({72, kInk}));
   view.soundData = BuildToggleRow(card, "Sound", 290, DrawSoundIcon);

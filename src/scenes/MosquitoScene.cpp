@@ -58,6 +58,7 @@ GameObject& BuildMosquitoTemplate(GameObject& parent) {
     flap.scaleMin = {0.4f, 1, 1};
     flap.scaleMax = {1, 1, 1};
   }
+  AddContactShadow(parts.body, {0, 0.002f, 0.015f}, 0.08f, 0.2f);
   for (int i = 0; i < Mosquito::kWayPoints; ++i) {
     mosquito.wayPoints.emplace_back(&parts.root.CreateChild("WayPoint" + std::to_string(i)).transform());
   }

@@ -15,4 +15,20 @@ engine::GameObject& AddShape(engine::GameObject& parent, std::string name, engin
   return child;
 }
 
+engine::GameObject& WithSurface(engine::GameObject& object, engine::MeshShape::Surface surface) {
+  object.GetComponent<engine::MeshShape>()->surface = surface;
+  return object;
+}
+
+void AddContactShadow(engine::GameObject& parent, engine::Vector3 centre, float width, float depth) {
+  constexpr engine::Color kShade{0.1f, 0.07f, 0.05f, 0.4f};  // in the middle; nothing at the rim
+  AddShape(parent, "ContactShadow", engine::MeshShape::Kind::SoftShadow, centre, {width, 0, depth}, kShade);
+}
+
+void AddInsectLegs(engine::GameObject& parent, engine::Vector3 feet, float span, float reach, float height,
+                   engine::Color color) {
+  AddShape(parent, "Legs", engine::MeshShape::Kind::Legs, feet + engine::Vector3{0, height / 2, 0},
+           {span, height, reach}, color);
+}
+
 }  // namespace nibblewick::scenes

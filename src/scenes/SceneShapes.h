@@ -17,4 +17,17 @@ namespace nibblewick::scenes {
 engine::GameObject& AddShape(engine::GameObject& parent, std::string name, engine::MeshShape::Kind kind,
                              engine::Vector3 position, engine::Vector3 size, engine::Color color);
 
+// Gives the box on object a material (see MeshShape::Surface); returns object.
+engine::GameObject& WithSurface(engine::GameObject& object, engine::MeshShape::Surface surface);
+
+// A soft contact shadow under a figure or a creature, `width` by `depth` across, its disc's
+// middle at `centre` (a hair above where it stands on its surface), in parent's units.
+void AddContactShadow(engine::GameObject& parent, engine::Vector3 centre, float width, float depth);
+
+// An insect's six legs under its body (see MeshShape::Kind::Legs), `span` from the left feet to
+// the right, `reach` from the back feet to the front, meeting under the body `height` above the
+// feet, the feet at `feet` (parent's units).
+void AddInsectLegs(engine::GameObject& parent, engine::Vector3 feet, float span, float reach, float height,
+                   engine::Color color);
+
 }  // namespace nibblewick::scenes

@@ -46,7 +46,9 @@ struct Piece {
 
 // A solid box with a collider and a look.
 GameObject& AddBox(GameObject& parent, const Piece& piece) {
-  GameObject& o = AddShape(parent, piece.name, engine::MeshShape::Kind::Box, piece.position, piece.size, piece.color);
+  GameObject& o =
+      WithSurface(AddShape(parent, piece.name, engine::MeshShape::Kind::Box, piece.position, piece.size, piece.color),
+                  engine::MeshShape::Surface::Wood);
   o.AddComponent<engine::BoxCollider>().SetSize(piece.size);
   return o;
 }
@@ -151,6 +153,8 @@ GameObject& BuildTermiteTemplate(engine::Scene& scene) {
   GameObject& head =
       AddShape(body, "Head", engine::MeshShape::Kind::Sphere, {0, 0.005f, 0.047f}, {0.027f, 0.022f, 0.027f}, kDarkWood);
   view.headRaycastPos = Ref<engine::Transform>(&head.transform());
+  AddInsectLegs(body, {0, -0.01f, 0.004f}, 0.066f, 0.075f, 0.017f, kDarkWood);
+  AddContactShadow(termite, {0, 0.002f, 0.006f}, 0.05f, 0.13f);
 
   auto& animator = termite.AddComponent<engine::Animator>();
   animator.AddState("walk", 0.5f);
@@ -182,9 +186,9 @@ GameObject& BuildTermiteTemplate(engine::Scene& scene) {
 
 // A soft shadow on the floor under the chair, a hair above it, so the chair sits on the floor
 // instead of floating over it.
-void AddContactShadow(engine::Scene& scene) {
-  constexpr float kDiameter = 0.95f;                   // metres, a little wider than the legs stand apart
-  constexpr Color kShade{0.12f, 0.08f, 0.05f, 0.42f};  // in the middle; nothing at the rim
+void AddChairShadow(engine::Scene& scene) {
+  constexpr float kDiameter = 0.95f;                  // metres, a little wider than the legs stand apart
+  constexpr Color kShade{0.12f, 0.08f, 0.05f, 0.3f};  // in the middle; nothing at the rim
   GameObject& shadow = scene.CreateObject("ChairShadow");
   shadow.transform().SetPosition({0, 0.002f, 0});
   shadow.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::SoftShadow, Vector3{kDiameter, 0, kDiameter}, kShade);
@@ -196,10 +200,11 @@ engine::Camera& BuildFloorAndCamera(engine::Scene& scene) {
   floor.transform().SetPosition({0, -0.05f, 0});
   // Wide enough that a landscape screen's view ends on the floor, not beside it.
   const Vector3 floorSize{16, 0.1f, 6};
-  floor.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Box, floorSize, kFloor);
+  floor.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Box, floorSize, kFloor).surface =
+      engine::MeshShape::Surface::Wood;
   floor.AddComponent<engine::BoxCollider>().SetSize(floorSize);
 
-  AddContactShadow(scene);
+  AddChairShadow(scene);
 
   // The framing keeps the chair and the toy block beside it whole in view; the zoom goes down to
   // a close look at one leg.

@@ -1,6 +1,7 @@
 // LevelCompleteSummary.cpp
 #include "ui/LevelCompleteSummary.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -19,10 +20,19 @@ namespace {
 // edges and shrinking only a little before they go.
 constexpr int kConfettiPieces = 40;
 constexpr float kConfettiSeconds = 1.4f;  // real time: the game may be paused under the panel
-constexpr float kConfettiReach = 720;     // canvas units from the card's centre
+constexpr float kConfettiReach = 480;     // canvas units beyond the card's rim
 constexpr float kConfettiEndScale = 0.55f;
 constexpr engine::Color kConfettiColours[] = {
     {1.0f, 0.78f, 0.20f}, {0.93f, 0.36f, 0.42f}, {0.30f, 0.70f, 0.95f}, {0.45f, 0.85f, 0.40f}};
+
+// How far from the middle of a card of `size` its edge lies along the unit direction `way`: a
+// piece starts there, behind the card's rim, so that the burst is seen at once and never covers
+// the card's rows.
+float EdgeDistance(engine::Vector2 size, engine::Vector2 way) {
+  const float across = std::abs(way.x) > 1e-4f ? size.x / 2 / std::abs(way.x) : 1e9f;
+  const float along = std::abs(way.y) > 1e-4f ? size.y / 2 / std::abs(way.y) : 1e9f;
+  return std::min(across, along);
+}
 
 }  // namespace
 
@@ -80,20 +90,22 @@ void LevelCompleteSummary::Celebrate() {
   panel->SetLocalScale({0.6f, 0.6f, 0.6f});
   engine().Tweens().Scale(*panel, {1, 1, 1}, 0.35f).SetEase(engine::Ease::OutBack).SetIgnoreTimeScale(true);
   engine::Random& random = engine().GetRandom();
+  engine::GameObject& layer = confettiLayer ? *confettiLayer : gameObject();
   for (int i = 0; i < kConfettiPieces; ++i) {
-    engine::GameObject& piece = gameObject().CreateChild("Confetti");
+    engine::GameObject& piece = layer.CreateChild("Confetti");
     auto& rt = static_cast<engine::RectTransform&>(piece.transform());
     // Strips and dots, so the burst reads as paper confetti rather than bubbles.
     const bool strip = i % 2 == 0;
     rt.SetSizeDelta(strip ? engine::Vector2{64, 30} : engine::Vector2{42, 42});
-    rt.SetAnchoredPosition(panel->AnchoredPosition());
     auto& image = piece.AddComponent<engine::Image>();
     image.SetSprite({"confetti", strip ? engine::Sprite::Shape::RoundedRectangle : engine::Sprite::Shape::Circle,
                      kConfettiColours[i % 4]});
     image.SetRaycastTarget(false);
     const float angle = engine::kPi * 2 * (static_cast<float>(i) + random.Value()) / kConfettiPieces;
-    const engine::Vector2 to = panel->AnchoredPosition() + engine::Vector2{std::cos(angle), std::sin(angle)} *
-                                                               (kConfettiReach * (0.6f + 0.4f * random.Value()));
+    const engine::Vector2 way{std::cos(angle), std::sin(angle)};
+    const engine::Vector2 from = panel->AnchoredPosition() + way * EdgeDistance(panel->SizeDelta(), way);
+    rt.SetAnchoredPosition(from);
+    const engine::Vector2 to = from + way * (kConfettiReach * (0.6f + 0.4f * random.Value()));
     const engine::Ref<engine::GameObject> ref(piece);
     engine::AnchorMove(engine().Tweens(), rt, to, kConfettiSeconds)
         .SetEase(engine::Ease::OutCubic)

@@ -1,7 +1,7 @@
 // LevelCompleteSummary.h: what the level-complete panel says about the level just played (the
 // coins it earned and the time it took) and the short celebration when the panel opens: the
-// card pops in, a burst of confetti flies out of it and the coins count up from zero. A component of the panel; the
-// gameplay screen feeds it the level's start and every coin total, also while the panel is hidden.
+// card pops in, a burst of confetti flies out from behind its rim and the coins count up from zero. A component of the
+// panel; the gameplay screen feeds it the level's start and every coin total, also while the panel is hidden.
 #pragma once
 
 #include <string>
@@ -22,7 +22,10 @@ class LevelCompleteSummary : public engine::Component {
 
   engine::Ref<engine::Text> coinsText;      // the coins earned, in the currency's text form
   engine::Ref<engine::Text> timeText;       // the time played, as PlayTimeText writes it
-  engine::Ref<engine::RectTransform> card;  // pops in; the confetti flies from its centre
+  engine::Ref<engine::RectTransform> card;  // pops in; the confetti flies outwards from its rim
+  // Where the confetti is made: drawn before the card (under its rows, over the dimmed game),
+  // so that the burst comes out from behind the card; the panel itself when absent.
+  engine::Ref<engine::GameObject> confettiLayer;
 
   // Called when a mini-game starts: the clock and the earnings start from zero.
   void StartLevel();

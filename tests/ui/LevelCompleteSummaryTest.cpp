@@ -2,6 +2,7 @@
 // celebration, on the game scene's real UI.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "GameUiFixture.h"
@@ -12,11 +13,20 @@ namespace {
 
 using MyCurrency::IdleCurrency;
 
-int ConfettiPieces(const engine::GameObject& panel) {
+int ConfettiPieces(const engine::GameObject& layer) {
   int pieces = 0;
-  for (int i = 0; i < panel.ChildCount(); ++i)
-    pieces += panel.Child(i).Name() == "Confetti" && !panel.Child(i).IsDestroyed();
+  for (int i = 0; i < layer.ChildCount(); ++i)
+    pieces += layer.Child(i).Name() == "Confetti" && !layer.Child(i).IsDestroyed();
   return pieces;
+}
+
+// Where child stands among its parent's children: later ones draw over earlier ones.
+int DrawOrder(const engine::GameObject& child) {
+  const engine::GameObject& parent = *child.Parent();
+  for (int i = 0; i < parent.ChildCount(); ++i) {
+    if (&parent.Child(i) == &child) return i;
+  }
+  return -1;
 }
 
 TEST_F(GameUiTest, LevelCompletePanelShowsTheLevelsEarningsAndPlayTimeAndCelebrates) {
@@ -25,6 +35,14 @@ TEST_F(GameUiTest, LevelCompletePanelShowsTheLevelsEarningsAndPlayTimeAndCelebra
   Seconds(65.2);
   Screen().OnGameFinished(info);
   LevelCompleteSummary& summary = *Screen().levelSummary;
+  const engine::Vector2 half = summary.card->SizeDelta() * 0.5f;
+  for (int i = 0; i < summary.confettiLayer->ChildCount(); ++i) {
+    const engine::Vector2 at =
+        static_cast<engine::RectTransform&>(summary.confettiLayer->Child(i).transform()).AnchoredPosition() -
+        summary.card->AnchoredPosition();
+    EXPECT_TRUE(std::abs(at.x) >= half.x - 1 || std::abs(at.y) >= half.y - 1)
+        << "confetti starts at the card's rim, not over its rows: " << at.x << "," << at.y;
+  }
   EXPECT_EQ(summary.coinsText->GetText(), IdleCurrency::Zero().ToStringInCurrency()) << "the count starts at 0";
   Seconds(LevelCompleteSummary::kCountUpSeconds / 2);
   const std::string halfway = summary.coinsText->GetText();
@@ -33,9 +51,12 @@ TEST_F(GameUiTest, LevelCompletePanelShowsTheLevelsEarningsAndPlayTimeAndCelebra
   Seconds(LevelCompleteSummary::kCountUpSeconds / 2 + 0.1);
   EXPECT_EQ(summary.coinsText->GetText(), IdleCurrency(350.0).ToStringInCurrency());
   EXPECT_EQ(summary.timeText->GetText(), "1:05");
-  EXPECT_GT(ConfettiPieces(summary.gameObject()), 0);
+  const engine::GameObject& confetti = *summary.confettiLayer;
+  EXPECT_GT(ConfettiPieces(confetti), 0);
+  ASSERT_EQ(confetti.Parent(), summary.card->gameObject().Parent());
+  EXPECT_LT(DrawOrder(confetti), DrawOrder(summary.card->gameObject())) << "the burst never covers the card's rows";
   Seconds(1.0);
-  EXPECT_EQ(ConfettiPieces(summary.gameObject()), 0) << "the burst clears itself";
+  EXPECT_EQ(ConfettiPieces(confetti), 0) << "the burst clears itself";
   EXPECT_FLOAT_EQ(summary.card->LocalScale().x, 1);
 }
 

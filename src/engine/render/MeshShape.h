@@ -14,8 +14,14 @@ class MeshShape : public PassiveComponent {
   // A cylinder stands along local Y; a capsule lies along its longest extent. A soft shadow is a
   // flat disc in local XZ, size.x by size.z across, its colour (alpha included) strongest in the
   // middle and fading smoothly to nothing at the rim; it darkens what lies under it and hides
-  // nothing.
-  enum class Kind : std::uint8_t { Box = 0, Sphere = 1, Cylinder = 2, Capsule = 3, SoftShadow = 4 };
+  // nothing. Legs are an insect's six, three pairs spreading from under its middle: feet at the
+  // rim of size.x (left to right) and size.z (back to front), the pairs meeting at the top of
+  // size.y (under the body, which hides it).
+  enum class Kind : std::uint8_t { Box = 0, Sphere = 1, Cylinder = 2, Capsule = 3, SoftShadow = 4, Legs = 5 };
+  // What a box is made of, drawn as a pattern of tones in the box's own size (local units as
+  // metres): planks of wood with seams and grain, checked cloth with a hem, icing over a cake
+  // layer that runs down its sides. Other kinds draw every surface plain.
+  enum class Surface : std::uint8_t { Plain = 0, Wood = 1, Cloth = 2, Icing = 3 };
 
   MeshShape() = default;
   MeshShape(Kind shapeKind, Vector3 extents, Color tint) : kind(shapeKind), size(extents), color(tint) {}
@@ -24,6 +30,7 @@ class MeshShape : public PassiveComponent {
   Kind kind = Kind::Box;
   Vector3 size = Vector3::One();  // full extents in local units
   Color color = Color::White();
+  Surface surface = Surface::Plain;
 
  protected:
   // Join and leave the engine's list of drawn shapes.

@@ -15,10 +15,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshShape.h"
 #include "engine/scene/GameObject.h"
+#include "platform/gl/ContactShadow.h"
+#include "platform/gl/InsectLegs.h"
 #include "platform/gl/MeshDetail.h"
 #include "platform/gl/MeshGeometry.h"
 #include "platform/gl/MeshOutline.h"
 #include "platform/gl/RepeatRemoval.h"
+#include "platform/gl/SurfacePattern.h"
 
 namespace nibblewick::platform {
 namespace {
@@ -46,7 +49,13 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in mat3 aNormalMatrix;
 layout(location = 9) in vec4 aColor;
+layout(location = 10) in vec2 aFinish;
 uniform mat4 uViewProjection;
+
+// The instance's colour as the vertex finishes it (MeshGeometry::Vertex's shade and glaze).
+vec4 Finished(vec4 color) {
+  return vec4(mix(color.rgb * aFinish.x, vec3(1.0, 0.96, 0.9), aFinish.y), color.a);
+}
 )";
 
 // Round shapes are lit per pixel from the interpolated normal. Their colour is one per instance,
@@ -57,7 +66,7 @@ out vec3 vNormal;
 flat out vec4 vColor;
 void main() {
   vNormal = aNormalMatrix * aNormal;
-  vColor = aColor;
+  vColor = Finished(aColor);
   gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
 }
 )";
@@ -77,7 +86,7 @@ void main() {
 constexpr const char* kFlatVertex = R"(
 flat out vec4 vColor;
 void main() {
-  vColor = Lit(aColor, aNormalMatrix * aNormal);
+  vColor = Lit(Finished(aColor), aNormalMatrix * aNormal);
   gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
 }
 )";
@@ -90,27 +99,24 @@ void main() {
 }
 )";
 
-// The mesh programs' vertex stage with the quad's own position passed on instead of lighting.
+// The mesh programs' vertex stage with the disc's darkness (its vertices' shade, see
+// ContactShadow.h) passed on instead of lighting: the falloff costs a pixel one interpolation.
 constexpr const char* kShadowVertex = R"(
-out vec2 vLocal;
+out float vDarkness;
 flat out vec4 vColor;
 void main() {
-  vLocal = aPosition.xz;
+  vDarkness = aFinish.x;
   vColor = aColor;
   gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
 }
 )";
 
-// Squared smooth falloff from the middle (0) to the rim (0.5 of the unit quad): a contact shadow
-// darkest under the object, without the steps of stacked discs.
 constexpr const char* kShadowFragment = R"(
-in vec2 vLocal;
+in float vDarkness;
 flat in vec4 vColor;
 out vec4 fragColor;
 void main() {
-  float f = 1.0 - smoothstep(0.0, 0.5, length(vLocal));
-  if (f <= 0.0) discard;
-  fragColor = vec4(vColor.rgb, vColor.a * f * f);
+  fragColor = vec4(vColor.rgb, vColor.a * vDarkness);
 }
 )";
 
@@ -163,6 +169,7 @@ const Vector3 kTowardsLight = Vector3{-0.35f, 0.85f, -0.45f}.Normalized();
 constexpr int kBoxKey = 0;
 constexpr int kCapsuleKeyBase = 3;
 constexpr float kCapSteps = 64;  // quantisation of a capsule's cap height
+constexpr int kLegsKey = kCapsuleKeyBase + static_cast<int>(kCapSteps) / 2 + 2;  // after the slab's
 
 constexpr int kDetailLevels = static_cast<int>(kMeshDetails.size());
 // Shapes drawn at a finer detail than coarse get smooth outlines where there is no multisampling;
@@ -210,16 +217,20 @@ int KeyOf(const MeshShape& shape) {
     case MeshShape::Kind::Cylinder: return 2;
     case MeshShape::Kind::Capsule: return CapsuleKey(shape.size);
     case MeshShape::Kind::SoftShadow: return 0;  // drawn by its own pass, see Batch
+    case MeshShape::Kind::Legs: return kLegsKey;
   }
   return 0;
 }
 
 constexpr int kSlabKey = kCapsuleKeyBase + static_cast<int>(kCapSteps) / 2 + 1;
 constexpr int kShadowMeshKey = -1;
-constexpr int kMeshKeys = (kSlabKey + 1) * kDetailLevels;
+constexpr int kMeshKeys = (kLegsKey + 1) * kDetailLevels;
 
-// Boxes and slabs: lit per face.
-bool IsFlat(int meshKey) { return meshKey / kDetailLevels == kBoxKey || meshKey / kDetailLevels == kSlabKey; }
+// Boxes, slabs and legs: lit per face.
+bool IsFlat(int meshKey) {
+  const int key = meshKey / kDetailLevels;
+  return key == kBoxKey || key == kSlabKey || key == kLegsKey;
+}
 
 // Where a transform stands in the world, by one walk up its parents: the same sums as the
 // transform's own Position, Rotation and LossyScale, which walk them once each, and this runs
@@ -241,8 +252,9 @@ WorldPose WorldPoseOf(const engine::Transform& t) {
 }
 
 MeshGeometry GeometryFor(int meshKey) {
-  if (meshKey == kShadowMeshKey) return MeshGeometry::FlatSquare();
+  if (meshKey == kShadowMeshKey) return SoftDisc();
   const int key = meshKey / kDetailLevels;
+  if (key == kLegsKey) return InsectLegs();  // thin strips: no round cut to refine
   const MeshGeometry::Detail detail = kMeshDetails[static_cast<std::size_t>(meshKey % kDetailLevels)];
   // One box and one slab at every detail level: flat faces need no finer cut.
   if (key == kBoxKey) return MeshGeometry::Box();
@@ -307,8 +319,8 @@ GlWorldRenderer::GlWorldRenderer(GlDialect dialect)
   for (int key = 0; key < kMeshKeys; ++key) {
     if (!IsFlat(key)) drawOrder_.push_back(key);
   }
-  // Slabs (wings, cloths) lie on or in front of the boxes.
-  for (const int flat : {kSlabKey, kBoxKey}) {
+  // Legs (under creatures) and slabs (wings, cloths) lie on or in front of the boxes.
+  for (const int flat : {kLegsKey, kSlabKey, kBoxKey}) {
     for (int key = 0; key < kDetailLevels; ++key) drawOrder_.push_back(flat * kDetailLevels + key);
   }
   glGenVertexArrays(1, &outlineVao_);
@@ -331,11 +343,13 @@ GlWorldRenderer::GlWorldRenderer(GlDialect dialect)
 }
 
 GlWorldRenderer::~GlWorldRenderer() {
-  for (auto& [key, mesh] : meshes_) {
+  const auto remove = [](const Mesh& mesh) {
     glDeleteVertexArrays(1, &mesh.vao);
     glDeleteBuffers(1, &mesh.vertices);
     glDeleteBuffers(1, &mesh.indices);
-  }
+  };
+  for (const auto& [key, mesh] : meshes_) remove(mesh);
+  for (const auto& [key, surfaced] : surfaced_) remove(surfaced.mesh);
   glDeleteVertexArrays(1, &outlineVao_);
   glDeleteVertexArrays(1, &particleVao_);
   glDeleteBuffers(1, &particleCorners_);
@@ -343,7 +357,10 @@ GlWorldRenderer::~GlWorldRenderer() {
 
 const GlWorldRenderer::Mesh& GlWorldRenderer::MeshFor(int key) {
   if (auto it = meshes_.find(key); it != meshes_.end()) return it->second;
-  const MeshGeometry geometry = GeometryFor(key);
+  return meshes_.emplace(key, Uploaded(GeometryFor(key))).first->second;
+}
+
+GlWorldRenderer::Mesh GlWorldRenderer::Uploaded(const MeshGeometry& geometry) {
   Mesh mesh;
   mesh.indexCount = static_cast<GLsizei>(geometry.indices.size());
   glGenVertexArrays(1, &mesh.vao);
@@ -354,11 +371,13 @@ const GlWorldRenderer::Mesh& GlWorldRenderer::MeshFor(int key) {
   using Vertex = MeshGeometry::Vertex;
   FloatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position), false);
   FloatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal), false);
+  static_assert(offsetof(Vertex, glaze) == offsetof(Vertex, shade) + sizeof(float), "aFinish reads both");
+  FloatAttribute(10, 2, sizeof(Vertex), offsetof(Vertex, shade), false);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(std::uint16_t)),
                geometry.indices.data(), GL_STATIC_DRAW);
   glBindVertexArray(0);
-  return meshes_.emplace(key, mesh).first->second;
+  return mesh;
 }
 
 int GlWorldRenderer::Draw(const engine::Engine& engine, Band band) {
@@ -394,6 +413,8 @@ void GlWorldRenderer::CollectMeshes(const engine::Engine& engine, const ViewVolu
   for (std::vector<MeshInstance>& batch : batches_) batch.clear();
   shadows_.clear();
   translucent_.clear();
+  for (auto& [key, surfaced] : surfaced_) surfaced.instances.clear();
+  outlinedSurfaced_.clear();
   engine.Renderables().meshShapes.ForEach([this, &shown](const MeshShape& shape) {
     if (shape.color.a > 0) Batch(shape, shown);
   });
@@ -406,7 +427,10 @@ void GlWorldRenderer::Batch(const MeshShape& shape, const ViewVolume& shown) {
   const WorldPose pose = WorldPoseOf(shape.transform());
   if (!shown.MayShow(pose.position, ExtentsOf(shape, pose.scale).Magnitude() / 2)) return;
   const bool shadow = shape.kind == MeshShape::Kind::SoftShadow;
-  const MeshChoice mesh = shadow ? MeshChoice{kShadowMeshKey, 1} : ChooseMesh(shape, pose.position, pose.scale);
+  const bool surfaced =
+      shape.kind == MeshShape::Kind::Box && shape.surface != MeshShape::Surface::Plain && shape.color.a >= 1;
+  MeshChoice mesh = shadow ? MeshChoice{kShadowMeshKey, 1} : ChooseMesh(shape, pose.position, pose.scale);
+  if (surfaced) mesh.axis = 1;  // its own mesh is a whole box, see BatchSurfaced
   Matrix4 model = Matrix4::Pose(pose.position, pose.rotation, Vector3::Scale(pose.scale, shape.size));
   if (mesh.axis != 1) model = model * TurnYOnto(mesh.axis);
   MeshInstance instance{};
@@ -418,13 +442,47 @@ void GlWorldRenderer::Batch(const MeshShape& shape, const ViewVolume& shown) {
     shadows_.push_back(instance);
   } else if (shape.color.a < 1) {
     translucent_.push_back({mesh.key, instance});
+  } else if (surfaced) {
+    BatchSurfaced(shape, instance, mesh.key);
   } else {
     batches_[static_cast<std::size_t>(mesh.key)].push_back(instance);
   }
 }
 
+// --- Surfaced boxes: a mesh of their own for each surface and size (see SurfacePattern.h) ---
+
+void GlWorldRenderer::BatchSurfaced(const MeshShape& shape, const MeshInstance& instance, int meshKey) {
+  const auto mm = [](float metres) { return static_cast<std::int32_t>(std::lround(metres * 1000)); };
+  const SurfaceKey key{static_cast<std::int32_t>(shape.surface), mm(shape.size.x), mm(shape.size.y), mm(shape.size.z)};
+  auto it = surfaced_.find(key);
+  if (it == surfaced_.end()) {
+    it = surfaced_.emplace(key, SurfacedMesh{Uploaded(SurfacedBox(shape.surface, shape.size)), {}}).first;
+  }
+  it->second.instances.push_back(instance);
+  if (meshKey % kDetailLevels <= kFinestUnoutlinedDetail) outlinedSurfaced_.push_back(instance);
+}
+
+void GlWorldRenderer::StageSurfaced() {
+  for (auto& [key, surfaced] : surfaced_) StageNearestFirst(surfaced.instances);
+}
+
+// After the plain boxes, with their program, from where StageSurfaced put them.
+int GlWorldRenderer::DrawSurfaced(std::size_t first) {
+  int draws = 0;
+  for (const auto& [key, surfaced] : surfaced_) {
+    DrawInstances(surfaced.mesh, first, surfaced.instances.size());
+    first += surfaced.instances.size();
+    draws += surfaced.instances.empty() ? 0 : 1;
+  }
+  return draws;
+}
+
+// --- end of surfaced boxes ---
+
 GlWorldRenderer::MeshChoice GlWorldRenderer::ChooseMesh(const MeshShape& shape, Vector3 position,
                                                         Vector3 lossyScale) const {
+  if (shape.kind == MeshShape::Kind::Legs)
+    return {kLegsKey * kDetailLevels + kDetailLevels - 1, 1};  // too thin to outline
   const float depth = std::max(Vector3::Dot(position - eye_.position, eye_.forward), 1e-3f);
   const float pixelsPerUnit = eye_.pixelsPerUnitAtUnitDepth / depth;
   const Vector3 extents = ExtentsOf(shape, lossyScale);
@@ -476,10 +534,12 @@ int GlWorldRenderer::DrawMeshes(const Matrix4& viewProjection) {
     RemoveRepeats(batch, repeatTable_);
     StageNearestFirst(batch);
   }
+  const std::size_t firstSurfaced = meshStaging_.size();
+  StageSurfaced();
   const std::size_t firstTranslucent = meshStaging_.size();
   StageTranslucent();
   const std::size_t firstShadow = meshStaging_.size();
-  meshStaging_.insert(meshStaging_.end(), shadows_.begin(), shadows_.end());
+  StageMergedShadows();
   if (meshStaging_.empty()) return 0;
   meshInstanceBuffer_.Upload(meshStaging_);
   for (const GlProgram* program : {&flatProgram_, &roundProgram_}) {
@@ -504,6 +564,8 @@ int GlWorldRenderer::DrawMeshes(const Matrix4& viewProjection) {
     first += count;
     ++draws;
   }
+  use(kBoxKey * kDetailLevels);
+  draws += DrawSurfaced(firstSurfaced);
   glEnable(GL_BLEND);
   // Runs of one mesh among the sorted translucent shapes share a draw.
   for (std::size_t i = 0; i < translucentKeys_.size();) {
@@ -520,14 +582,26 @@ int GlWorldRenderer::DrawMeshes(const Matrix4& viewProjection) {
   return draws;
 }
 
+// One shadow to each pile of creatures (see ContactShadow.h).
+void GlWorldRenderer::StageMergedShadows() {
+  shadowSpots_.clear();
+  for (const MeshInstance& shadow : shadows_) {
+    const float* m = shadow.model;
+    shadowSpots_.push_back({{m[12], m[13], m[14]}, std::hypot(m[0], m[1], m[2])});
+  }
+  KeepOneShadowPerPile(shadowSpots_, shadowCells_, shadowsKept_);
+  for (const std::size_t i : shadowsKept_) meshStaging_.push_back(shadows_[i]);
+}
+
 // Over the floor already drawn, under nothing: the depth test keeps them behind what stands on
-// them, and they write no depth of their own.
+// them (the creature's own body hides most of its shadow before it is shaded), and they write no
+// depth of their own.
 int GlWorldRenderer::DrawShadows(const Matrix4& viewProjection, std::size_t firstShadow) {
-  if (shadows_.empty()) return 0;
+  if (shadowsKept_.empty()) return 0;
   shadowProgram_.Use();
   glUniformMatrix4fv(shadowProgram_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
   glDepthMask(GL_FALSE);
-  DrawInstances(MeshFor(kShadowMeshKey), firstShadow, shadows_.size());
+  DrawInstances(MeshFor(kShadowMeshKey), firstShadow, shadowsKept_.size());
   glDepthMask(GL_TRUE);
   return 1;
 }
@@ -546,6 +620,8 @@ void GlWorldRenderer::CollectOutlines() {
     MeshOutline& outline = OutlineFor(key);
     for (const MeshInstance& instance : batch) AppendOutline(outline, instance);
   }
+  MeshOutline& box = OutlineFor(kBoxKey * kDetailLevels);
+  for (const MeshInstance& instance : outlinedSurfaced_) AppendOutline(box, instance);
 }
 
 void GlWorldRenderer::AppendOutline(MeshOutline& outline, const MeshInstance& instance) {

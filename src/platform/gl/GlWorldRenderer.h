@@ -1,10 +1,12 @@
 // GlWorldRenderer.h: draws the 3D world through the main camera: each enabled MeshShape (from the
 // engine's render lists) as a lambert-lit primitive (instanced, one draw per primitive kind and
-// detail level, one instance upload per frame), the soft shadows over them, and every live
+// detail level, one instance upload per frame; a box with a surface draws its own patterned mesh,
+// see SurfacePattern.h), the soft shadows over them, and every live
 // particle as a soft camera-facing dot. Cylinders stand along Y; capsules lie along their longest extent, so that a
 // termite's body (longest along Z) is a rod with round ends. Owned by GlRenderer; needs its GL context.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -15,9 +17,11 @@
 
 #include "engine/numbers/Math.h"
 #include "engine/particles/Particle.h"
+#include "platform/gl/ContactShadow.h"
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/GlStreamBuffer.h"
 #include "platform/gl/Matrix4.h"
+#include "platform/gl/MeshGeometry.h"
 #include "platform/gl/MeshOutline.h"
 #include "platform/gl/ViewVolume.h"
 
@@ -76,6 +80,7 @@ class GlWorldRenderer {
   };
 
   const Mesh& MeshFor(int meshKey);
+  static Mesh Uploaded(const MeshGeometry& geometry);
   struct MeshChoice {
     int key;   // mesh key
     int axis;  // of the shape's own, 0 x, 1 y, 2 z, that the mesh's Y axis is turned onto
@@ -91,6 +96,10 @@ class GlWorldRenderer {
   float DepthOf(const MeshInstance& instance) const;
   void StageNearestFirst(const std::vector<MeshInstance>& batch);
   void StageTranslucent();
+  void BatchSurfaced(const engine::MeshShape& shape, const MeshInstance& instance, int meshKey);
+  void StageSurfaced();
+  int DrawSurfaced(std::size_t first);
+  void StageMergedShadows();
   // These return the number of draw calls they made.
   int DrawMeshes(const Matrix4& viewProjection);
   int DrawShadows(const Matrix4& viewProjection, std::size_t firstShadow);
@@ -107,11 +116,22 @@ class GlWorldRenderer {
   GlProgram shadowProgram_;
   GlProgram outlineProgram_;
   GlProgram particleProgram_;
-  bool smoothOutlines_;                               // where the context has no multisampling
-  std::map<int, Mesh> meshes_;                        // by mesh key, built on first use
-  std::map<int, MeshOutline> outlines_;               // by mesh key, built on first use
-  std::vector<std::vector<MeshInstance>> batches_;    // this frame's instances, indexed by mesh key
-  std::vector<MeshInstance> shadows_;                 // this frame's soft shadows
+  bool smoothOutlines_;                             // where the context has no multisampling
+  std::map<int, Mesh> meshes_;                      // by mesh key, built on first use
+  std::map<int, MeshOutline> outlines_;             // by mesh key, built on first use
+  std::vector<std::vector<MeshInstance>> batches_;  // this frame's instances, indexed by mesh key
+  std::vector<MeshInstance> shadows_;               // this frame's soft shadows
+  std::vector<ShadowSpot> shadowSpots_;             // StageMergedShadows' storage, reused
+  std::vector<std::pair<ShadowCell, std::size_t>> shadowCells_;
+  std::vector<std::size_t> shadowsKept_;  // indices into shadows_ of those staged this frame
+  // A surfaced box's mesh, built on first sight of its surface and size, and this frame's instances.
+  struct SurfacedMesh {
+    Mesh mesh;
+    std::vector<MeshInstance> instances;
+  };
+  using SurfaceKey = std::array<std::int32_t, 4>;  // the surface, then the size in millimetres
+  std::map<SurfaceKey, SurfacedMesh> surfaced_;
+  std::vector<MeshInstance> outlinedSurfaced_;        // this frame's surfaced boxes large enough to outline
   std::vector<Translucent> translucent_;              // this frame's shapes with colour alpha under 1
   std::vector<int> drawOrder_;                        // every opaque mesh key, in the order drawn
   std::vector<std::pair<float, std::size_t>> order_;  // depths and indices sorted by the Stage steps, storage reused

@@ -88,14 +88,6 @@ MeshGeometry MeshGeometry::Slab() {
   return g;
 }
 
-MeshGeometry MeshGeometry::FlatSquare() {
-  MeshGeometry g;
-  const std::uint16_t a = Add(g, -0.5f, 0, -0.5f, 0, 1, 0), b = Add(g, -0.5f, 0, 0.5f, 0, 1, 0);
-  const std::uint16_t c = Add(g, 0.5f, 0, 0.5f, 0, 1, 0), d = Add(g, 0.5f, 0, -0.5f, 0, 1, 0);
-  AddQuad(g, a, b, c, d);  // (b - a) x (d - a) = +Y
-  return g;
-}
-
 MeshGeometry MeshGeometry::Capsule(float capHeight, Detail detail) {
   const int segments = detail.segments, capRings = detail.capRings;
   MeshGeometry g;

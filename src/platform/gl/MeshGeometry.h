@@ -12,8 +12,12 @@ namespace nibblewick::platform {
 
 struct MeshGeometry {
   struct Vertex {
-    float position[3];
-    float normal[3];  // unit length, outwards
+    float position[3] = {};
+    float normal[3] = {};  // unit length, outwards
+    // How the shape's colour is finished here: multiplied by shade, then mixed towards a glaze
+    // (a creamy white) by glaze, 0 to 1.
+    float shade = 1;
+    float glaze = 0;
   };
   std::vector<Vertex> vertices;
   std::vector<std::uint16_t> indices;  // triangles
@@ -33,8 +37,6 @@ struct MeshGeometry {
   // The box's two faces across Y, without the four rims between them: a box so thin that its
   // rims are a few pixels wide on the screen, drawn for a third of the triangles.
   static MeshGeometry Slab();
-  // The unit square in the XZ plane through the origin, facing +Y.
-  static MeshGeometry FlatSquare();
   // A round-ended rod along Y whose caps take capHeight of the unit height at each end
   // (0 < capHeight <= 0.5); at 0.5 the rod is a sphere. The caps are half-ellipsoids in unit space
   // so that they come out round once scaled to a rod whose cross-section is capHeight / 0.5 of its length.

@@ -64,19 +64,25 @@ class GlRendererDialectTest : public GameUiTest, public ::testing::WithParamInte
   }
   void TearDown() override { unsetenv("SDL_VIDEODRIVER"); }
 
-  // A camera over one shape of every kind, several of them instanced.
+  // A camera over one shape of every kind, several of them instanced, and a box of every surface.
   void BuildWorld() {
     engine::Scene& scene = engine.Scenes().ActiveScene();
     scenes::AddMainCamera(scene, {0, 1.5f, -2.5f}, {0, 0, 0}, {SceneBox{{0, 0, 0.3f}, {2, 0.2f, 1}}});
     engine::GameObject& root = scene.CreateObject("World");
     using Kind = engine::MeshShape::Kind;
     int i = 0;
-    for (Kind kind : {Kind::Box, Kind::Sphere, Kind::Cylinder, Kind::Capsule, Kind::SoftShadow}) {
+    for (Kind kind : {Kind::Box, Kind::Sphere, Kind::Cylinder, Kind::Capsule, Kind::SoftShadow, Kind::Legs}) {
       for (int copy = 0; copy < 3; ++copy, ++i) {
         scenes::AddShape(root, "shape", kind,
                          {-0.8f + 0.12f * static_cast<float>(i), 0, 0.3f * static_cast<float>(copy)},
                          {0.1f, 0.1f, 0.1f}, {0.8f, 0.3f, 0.2f, 1});
       }
+    }
+    using Surface = engine::MeshShape::Surface;
+    for (Surface surface : {Surface::Wood, Surface::Cloth, Surface::Icing}) {
+      scenes::WithSurface(scenes::AddShape(root, "surfaced", Kind::Box, {0.12f * static_cast<float>(i++), 0, -0.3f},
+                                           {0.3f, 0.1f, 0.2f}, {0.8f, 0.6f, 0.4f, 1}),
+                          surface);
     }
   }
 };

@@ -5,8 +5,11 @@
 #include <cmath>
 #include <string>
 
+#include "platform/gl/ContactShadow.h"
+#include "platform/gl/InsectLegs.h"
 #include "platform/gl/MeshDetail.h"
 #include "platform/gl/MeshGeometry.h"
+#include "platform/gl/SurfacePattern.h"
 
 namespace nibblewick::platform {
 namespace {
@@ -53,7 +56,11 @@ TEST(MeshGeometry, TrianglesHaveAreaAndWindCounterClockwiseSeenFromOutsideAtEver
   for (const MeshGeometry::Detail detail : kMeshDetails) {
     const Case cases[] = {{"box", MeshGeometry::Box()},
                           {"slab", MeshGeometry::Slab()},
-                          {"flat square", MeshGeometry::FlatSquare()},
+                          {"shadow disc", SoftDisc()},
+                          {"insect legs", InsectLegs()},
+                          {"wooden box", SurfacedBox(engine::MeshShape::Surface::Wood, {1.3f, 0.3f, 0.05f})},
+                          {"cloth box", SurfacedBox(engine::MeshShape::Surface::Cloth, {0.4f, 0.2f, 0.6f})},
+                          {"iced box", SurfacedBox(engine::MeshShape::Surface::Icing, {0.035f, 0.08f, 0.05f})},
                           {"sphere", MeshGeometry::Sphere(detail)},
                           {"cylinder", MeshGeometry::Cylinder(detail)},
                           {"capsule", MeshGeometry::Capsule(0.2f, detail)}};
@@ -72,7 +79,8 @@ TEST(MeshGeometry, TrianglesHaveAreaAndWindCounterClockwiseSeenFromOutsideAtEver
           ++degenerate;
           continue;
         }
-        const float* normal = v[c.geometry.indices[t]].normal;
+        // The vertex a face lit per face takes its light from (GL's last).
+        const float* normal = v[c.geometry.indices[t + 2]].normal;
         if (n[0] * normal[0] + n[1] * normal[1] + n[2] * normal[2] <= 0) ++inwards;
       }
       EXPECT_EQ(inwards, 0) << "of " << c.geometry.indices.size() / 3;
