@@ -38,8 +38,6 @@ GameObject& BuildBugTemplate(GameObject& parent) {
   AddShape(parts.look, "Shell", MeshShape::Kind::Sphere, {}, {0.06f, 0.035f, 0.08f}, kShell);
   AddShape(parts.look, "Head", MeshShape::Kind::Sphere, {0, -0.003f, 0.047f}, {0.03f, 0.025f, 0.028f}, kDark);
   AddShape(parts.look, "Stripe", MeshShape::Kind::Box, {0, 0.016f, 0}, {0.004f, 0.006f, 0.07f}, kDark);
-  // From under the shell's rim, the feet where the shell's underside is.
-  AddInsectLegs(parts.look, {0, -0.0175f, 0.004f}, 0.1f, 0.11f, 0.028f, kDark);
   AddContactShadow(parts.body, {0, 0.002f, 0.01f}, 0.14f, 0.2f);
   bug.traveler = Ref<engine::WaypointTraveler>(&traveler);
   bug.waypointsGroup = Ref<engine::WaypointsGroup>(&waypoints);

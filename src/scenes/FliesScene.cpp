@@ -178,7 +178,6 @@ GameObject& BuildFlyTemplate(engine::Scene& scene) {
   GameObject& body = AddShape(follower, "Body", MeshShape::Kind::Capsule, {0, 0.012f, 0}, {0.022f, 0.018f, 0.032f},
                               {0.16f, 0.18f, 0.22f});
   AddShape(body, "Head", MeshShape::Kind::Sphere, {0, 0.002f, 0.018f}, {0.016f, 0.015f, 0.014f}, {0.12f, 0.12f, 0.14f});
-  AddContactShadow(follower, {0, 0.001f, 0.003f}, 0.032f, 0.05f);
   for (float side : {-1.0f, 1.0f}) {
     AddShape(body, "Eye", MeshShape::Kind::Sphere, {side * 0.006f, 0.005f, 0.023f}, {0.008f, 0.008f, 0.008f},
              {0.75f, 0.1f, 0.1f});

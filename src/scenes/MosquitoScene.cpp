@@ -52,13 +52,12 @@ GameObject& BuildMosquitoTemplate(GameObject& parent) {
   AddShape(head, "Proboscis", MeshShape::Kind::Box, {0, -0.005f, 0.03f}, {0.004f, 0.004f, 0.04f}, kMosquito);
   for (float side : {-1.0f, 1.0f}) {
     GameObject& wing = AddShape(look, side < 0 ? "WingLeft" : "WingRight", MeshShape::Kind::Box,
-                                {side * 0.04f, 0.02f, 0.01f}, {0.07f, 0.004f, 0.035f}, kWing);
+                                {side * 0.04f, 0.02f, 0.01f}, {0.07f, 0.004f, 0.018f}, kWing);
     auto& flap = wing.AddComponent<PumpingEffect>();
     flap.speed = 12;
     flap.scaleMin = {0.4f, 1, 1};
     flap.scaleMax = {1, 1, 1};
   }
-  AddContactShadow(parts.body, {0, 0.002f, 0.015f}, 0.08f, 0.2f);
   for (int i = 0; i < Mosquito::kWayPoints; ++i) {
     mosquito.wayPoints.emplace_back(&parts.root.CreateChild("WayPoint" + std::to_string(i)).transform());
   }
