@@ -37,7 +37,9 @@ GameObject& BuildBugTemplate(GameObject& parent) {
   traveler.SetPlaceOnStart(true);  // a trip begins on its first (off-screen) point
   AddShape(parts.look, "Shell", MeshShape::Kind::Sphere, {}, {0.06f, 0.035f, 0.08f}, kShell);
   AddShape(parts.look, "Head", MeshShape::Kind::Sphere, {0, -0.003f, 0.047f}, {0.03f, 0.025f, 0.028f}, kDark);
-  AddShape(parts.look, "Stripe", MeshShape::Kind::Box, {0, 0.016f, 0}, {0.004f, 0.006f, 0.07f}, kDark);
+  // Six legs from under the shell's rim, feet where its underside is: they read at phone size,
+  // where a line down the shell was a pixel or two wide, and cost the frame what that line did.
+  AddInsectLegs(parts.look, {0, -0.0175f, 0.004f}, 0.1f, 0.11f, 0.028f, kDark);
   AddContactShadow(parts.body, {0, 0.002f, 0.01f}, 0.14f, 0.2f);
   bug.traveler = Ref<engine::WaypointTraveler>(&traveler);
   bug.waypointsGroup = Ref<engine::WaypointsGroup>(&waypoints);
