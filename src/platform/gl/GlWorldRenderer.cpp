@@ -513,7 +513,11 @@ void GlWorldRenderer::StageNearestFirst(const std::vector<MeshInstance>& batch) 
 // Translucent shapes blend over what is behind them, so they come after every opaque one,
 // farthest first. Depths and indices are sorted rather than the shapes themselves: moving a
 // thousand swarm's wings (130 bytes each) about in the sort cost more than the comparisons.
+// They write depth like the opaque ones, so a copy in the very pose of one before it fails the
+// depth test at every pixel and would only cost the rasteriser: a swarm piled on its bite spots
+// had 2,000 wings in 136 poses.
 void GlWorldRenderer::StageTranslucent() {
+  RemoveRepeats(translucent_, repeatTable_);
   order_.clear();
   for (std::size_t i = 0; i < translucent_.size(); ++i) order_.push_back({DepthOf(translucent_[i].instance), i});
   std::sort(order_.begin(), order_.end(), std::greater<>());
