@@ -232,6 +232,10 @@ bool IsFlat(int meshKey) {
   return key == kBoxKey || key == kSlabKey || key == kLegsKey;
 }
 
+// Flat meshes are the same at every detail level (see GeometryFor): they are uploaded once, under
+// the finest level's key, and the translucent shapes among them share draws across levels.
+int DrawnMeshKey(int meshKey) { return meshKey >= 0 && IsFlat(meshKey) ? meshKey - meshKey % kDetailLevels : meshKey; }
+
 MeshGeometry GeometryFor(int meshKey) {
   if (meshKey == kShadowMeshKey) return SoftDisc();
   const int key = meshKey / kDetailLevels;
@@ -336,7 +340,8 @@ GlWorldRenderer::~GlWorldRenderer() {
   glDeleteBuffers(1, &particleCorners_);
 }
 
-const GlWorldRenderer::Mesh& GlWorldRenderer::MeshFor(int key) {
+const GlWorldRenderer::Mesh& GlWorldRenderer::MeshFor(int meshKey) {
+  const int key = DrawnMeshKey(meshKey);
   if (auto it = meshes_.find(key); it != meshes_.end()) return it->second;
   return meshes_.emplace(key, Uploaded(GeometryFor(key))).first->second;
 }
@@ -557,7 +562,7 @@ int GlWorldRenderer::DrawMeshes(const Matrix4& viewProjection) {
   for (std::size_t i = 0; i < translucentKeys_.size();) {
     const int key = translucentKeys_[i];
     std::size_t end = i + 1;
-    while (end < translucentKeys_.size() && translucentKeys_[end] == key) ++end;
+    while (end < translucentKeys_.size() && DrawnMeshKey(translucentKeys_[end]) == DrawnMeshKey(key)) ++end;
     use(key);
     DrawInstances(MeshFor(key), firstTranslucent + i, end - i);
     ++draws;
