@@ -232,6 +232,25 @@ bool IsFlat(int meshKey) {
   return key == kBoxKey || key == kSlabKey || key == kLegsKey;
 }
 
+// Where a transform stands in the world, by one walk up its parents: the same sums as the
+// transform's own Position, Rotation and LossyScale, which walk them once each, and this runs
+// for every shape of every frame.
+struct WorldPose {
+  Vector3 position;
+  engine::Quaternion rotation;
+  Vector3 scale;
+};
+
+WorldPose WorldPoseOf(const engine::Transform& t) {
+  WorldPose pose{t.LocalPosition(), t.LocalRotation(), t.LocalScale()};
+  for (const engine::Transform* p = t.Parent(); p != nullptr; p = p->Parent()) {
+    pose.position = p->LocalPosition() + p->LocalRotation() * Vector3::Scale(p->LocalScale(), pose.position);
+    pose.rotation = p->LocalRotation() * pose.rotation;
+    pose.scale = Vector3::Scale(p->LocalScale(), pose.scale);
+  }
+  return pose;
+}
+
 // Flat meshes are the same at every detail level (see GeometryFor): they are uploaded once, under
 // the finest level's key, and the translucent shapes among them share draws across levels.
 int DrawnMeshKey(int meshKey) { return meshKey >= 0 && IsFlat(meshKey) ? meshKey - meshKey % kDetailLevels : meshKey; }
@@ -401,7 +420,6 @@ void GlWorldRenderer::CollectMeshes(const engine::Engine& engine, const ViewVolu
   translucent_.clear();
   for (auto& [key, surfaced] : surfaced_) surfaced.instances.clear();
   outlinedSurfaced_.clear();
-  poses_.NewFrame();
   engine.Renderables().meshShapes.ForEach([this, &shown](const MeshShape& shape) {
     if (shape.color.a > 0) Batch(shape, shown);
   });
@@ -411,7 +429,7 @@ void GlWorldRenderer::CollectMeshes(const engine::Engine& engine, const ViewVolu
 // every vertex and the clipper every triangle; each primitive fits in its box, so the sphere
 // around the box bounds it.
 void GlWorldRenderer::Batch(const MeshShape& shape, const ViewVolume& shown) {
-  const WorldPose pose = poses_.PoseOf(shape.transform());
+  const WorldPose pose = WorldPoseOf(shape.transform());
   if (!shown.MayShow(pose.position, ExtentsOf(shape, pose.scale).Magnitude() / 2)) return;
   const bool shadow = shape.kind == MeshShape::Kind::SoftShadow;
   const bool surfaced =

@@ -24,7 +24,6 @@
 #include "platform/gl/MeshGeometry.h"
 #include "platform/gl/MeshOutline.h"
 #include "platform/gl/ViewVolume.h"
-#include "platform/gl/WorldPoseCache.h"
 
 namespace nibblewick::engine {
 class Camera;
@@ -139,7 +138,6 @@ class GlWorldRenderer {
   std::vector<std::pair<float, std::size_t>> order_;  // depths and indices sorted by the Stage steps, storage reused
   std::vector<int> translucentKeys_;                  // the mesh keys of the translucent shapes, as staged
   Eye eye_;
-  WorldPoseCache poses_;                   // the shapes' world poses this frame
   std::vector<MeshInstance> meshStaging_;  // batches_ end to end, as uploaded
   std::vector<std::int32_t> repeatTable_;  // RemoveRepeats' probe table, storage reused
   std::vector<engine::Particle> particleScratch_;
