@@ -32,6 +32,9 @@ class MeshShape : public PassiveComponent {
   Color color = Color::White();
   Surface surface = Surface::Plain;
 
+  // Final, so that the renderer's walk of the shapes calls it without asking the vtable.
+  void PrefetchFrameData() const final;
+
  protected:
   // Join and leave the engine's list of drawn shapes.
   void OnEnable() override;

@@ -420,9 +420,13 @@ void GlWorldRenderer::CollectMeshes(const engine::Engine& engine, const ViewVolu
   translucent_.clear();
   for (auto& [key, surfaced] : surfaced_) surfaced.instances.clear();
   outlinedSurfaced_.clear();
-  engine.Renderables().meshShapes.ForEach([this, &shown](const MeshShape& shape) {
-    if (shape.color.a > 0) Batch(shape, shown);
-  });
+  // By index, for the hints: shapes are out of cache as the update walks' components are.
+  const engine::ComponentList<MeshShape>& shapes = engine.Renderables().meshShapes;
+  for (std::size_t i = 0, count = shapes.Size(); i < count; ++i) {
+    shapes.PrefetchAhead(i);
+    const MeshShape* shape = shapes.At(i);
+    if (shape != nullptr && shape->color.a > 0) Batch(*shape, shown);
+  }
 }
 
 // A flock out of the camera's view (the flies waiting off screen) would still cost the driver
