@@ -22,6 +22,7 @@ class GlRenderer : public engine::Renderer {
     int drawCalls = 0;
     // Milliseconds from the start of Draw to the end of each pass; 0 unless passes are timed.
     double clearMs = 0, worldMs = 0, uiMs = 0;
+    GlWorldRenderer::StillUse still = GlWorldRenderer::StillUse::Drawn;
   };
 
   // Throws engine::Error when a shader does not build. Texts use the fonts in fontFolder
