@@ -402,10 +402,15 @@ int GlWorldRenderer::Draw(const engine::Engine& engine, Band band) {
   const float margin = 4 / static_cast<float>(std::max(std::min(band.width, band.height), 1));
   const ViewVolume shown(viewProjection, rowNdc(band.bottomRow), rowNdc(band.bottomRow + band.rows), margin);
   int draws = 0;
+  outlineStaging_.clear();
   const bool filled = stillLayer_.Usable() && FillFromStillLayer(engine, shown, viewProjection, band, draws);
   if (!filled) ClearScreen();
   CollectMeshes(engine, shown, filled ? Pick::Moving : Pick::All);
   draws += DrawMeshes(viewProjection, GL_CW);
+  if (smoothOutlines_) {
+    CollectOutlines();
+    draws += DrawOutlines(viewProjection);
+  }
   draws += DrawParticles(engine, *camera, viewProjection);
   glDisable(GL_DEPTH_TEST);
   return draws;
@@ -438,14 +443,14 @@ void GlWorldRenderer::ClearScreen() {
 
 // --- The still layer (see StillLayer.h) ---
 
-// The layer's content is drawn first and the moving shapes after it; drawn whole, the world
-// draws them in one order by mesh. The depth test gives the same opaque pixels either way; only
-// the blended outlines of the still shapes then lie under, not over, the moving shapes' shadows
-// and translucent parts, a difference of a few edge pixels.
+// The layer holds the still shapes' opaque pixels and depth; their outlines are drawn with the
+// moving shapes' ones, last, as when the world is drawn whole. The depth test gives the same
+// opaque pixels in either order.
 bool GlWorldRenderer::FillFromStillLayer(const engine::Engine& engine, const ViewVolume& shown,
                                          const Matrix4& viewProjection, Band band, int& draws) {
   CollectMeshes(engine, shown, Pick::Still);
-  SignCollected(viewProjection, band);
+  // With no still scenery in view, clearing the screen is cheaper than copying an empty layer.
+  if (!SignCollected(viewProjection, band)) return false;
   stillUse_ = StillUse::Copied;
   if (!stillLayer_.Shows(stillContent_)) {
     if (!stillLayer_.BeginRedraw(band.width, band.height, band.bottomRow, band.rows, kBackground.data())) return false;
@@ -457,30 +462,37 @@ bool GlWorldRenderer::FillFromStillLayer(const engine::Engine& engine, const Vie
     stillUse_ = StillUse::Drawn;
     return false;
   }
+  // Over everything, as when the world is drawn whole: they blend over the shadows and
+  // translucent shapes drawn after the layer.
+  if (smoothOutlines_) CollectOutlines();
   ++draws;
   return true;
 }
 
 // The mesh of each batch and surfaced box, the instances in it (pose, size and colour), the
 // camera (the detail levels and the outlines' edges follow from it), the band and the screen.
-void GlWorldRenderer::SignCollected(const Matrix4& viewProjection, Band band) {
+bool GlWorldRenderer::SignCollected(const Matrix4& viewProjection, Band band) {
   stillContent_.Clear();
+  bool any = false;
   stillContent_.Add(std::span<const float>(viewProjection.m));
   stillContent_.Add(eye_);
   stillContent_.Add(band);
   for (std::size_t key = 0; key < batches_.size(); ++key) {
     if (batches_[key].empty()) continue;
+    any = true;
     stillContent_.Add(key);
     stillContent_.Add(batches_[key].size());
     stillContent_.Add(std::span<const MeshInstance>(batches_[key]));
   }
   for (const auto& [key, surfaced] : surfaced_) {
     if (surfaced.instances.empty()) continue;
+    any = true;
     stillContent_.Add(key);
     stillContent_.Add(surfaced.instances.size());
     stillContent_.Add(std::span<const MeshInstance>(surfaced.instances));
   }
   stillContent_.Add(std::span<const MeshInstance>(outlinedSurfaced_));
+  return any;
 }
 
 // --- end of the still layer ---
@@ -654,7 +666,6 @@ int GlWorldRenderer::DrawStaged(const Matrix4& viewProjection) {
     i = end;
   }
   draws += DrawShadows(viewProjection, firstShadow);
-  if (smoothOutlines_) draws += DrawOutlines(viewProjection);
   return draws;
 }
 
@@ -689,7 +700,6 @@ MeshOutline& GlWorldRenderer::OutlineFor(int meshKey) {
 
 // The outline of each large instance drawn this frame, as seen from the camera.
 void GlWorldRenderer::CollectOutlines() {
-  outlineStaging_.clear();
   for (int key = 0; key < kMeshKeys; ++key) {
     const std::vector<MeshInstance>& batch = batches_[static_cast<std::size_t>(key)];
     if (batch.empty() || key % kDetailLevels > kFinestUnoutlinedDetail) continue;
@@ -724,7 +734,6 @@ void GlWorldRenderer::AppendOutline(MeshOutline& outline, const MeshInstance& in
 // A line a pixel wide along each outline edge, its coverage blended: the pixels the edge cuts get
 // part of the shape's colour instead of all or none of it.
 int GlWorldRenderer::DrawOutlines(const Matrix4& viewProjection) {
-  CollectOutlines();
   if (outlineStaging_.empty()) return 0;
   outlineBuffer_.Upload(outlineStaging_);
   outlineProgram_.Use();

@@ -62,7 +62,7 @@ class GlWorldRenderer {
 
   // How the last Draw showed the still scenery.
   enum class StillUse : std::uint8_t {
-    Drawn = 0,    // with the rest of the world, the layer being unusable
+    Drawn = 0,    // with the rest of the world: the layer is unusable, or nothing still is in view
     Redrawn = 1,  // into the layer, which was then copied
     Copied = 2,   // the layer as it was
   };
@@ -112,8 +112,9 @@ class GlWorldRenderer {
   // (and nothing drawn) where the layer is or just became unusable.
   bool FillFromStillLayer(const engine::Engine& engine, const ViewVolume& shown, const Matrix4& viewProjection,
                           Band band, int& draws);
-  // Signs what CollectMeshes collected (the still shapes) and what it was seen through.
-  void SignCollected(const Matrix4& viewProjection, Band band);
+  // Signs what CollectMeshes collected (the still shapes) and what it was seen through; false
+  // when it collected nothing.
+  bool SignCollected(const Matrix4& viewProjection, Band band);
   void Batch(const engine::MeshShape& shape, const ViewVolume& shown);
   struct Translucent {
     int key;  // mesh key
@@ -133,6 +134,7 @@ class GlWorldRenderer {
   int DrawStaged(const Matrix4& viewProjection);
   int DrawShadows(const Matrix4& viewProjection, std::size_t firstShadow);
   MeshOutline& OutlineFor(int meshKey);
+  // Appends the outlines of what was collected to this frame's.
   void CollectOutlines();
   void AppendOutline(MeshOutline& outline, const MeshInstance& instance);
   int DrawOutlines(const Matrix4& viewProjection);
