@@ -49,27 +49,25 @@ constexpr float kInsectBiteSeconds = 0.5f;
 GameObject& BuildRoom(engine::Scene& scene) {
   GameObject& room = scene.CreateObject("Room");
   room.SetActive(false);  // shown by the game when the level loads
-  // Nothing of the room moves: all of it is still scenery, drawn once while the camera stays.
   // Wide enough that a landscape screen's view ends on the floor and the wall, not beside them.
-  Still(WithSurface(AddShape(room, "Floor", MeshShape::Kind::Box, {0, -0.05f, 0}, {12, 0.1f, 6}, kFloor), Wood))
+  WithSurface(AddShape(room, "Floor", MeshShape::Kind::Box, {0, -0.05f, 0}, {12, 0.1f, 6}, kFloor), Wood)
       .SetTag(Tags::floor);
-  Still(AddShape(room, "BackWall", MeshShape::Kind::Box, {0, 1.5f, 1.4f}, {12, 3, 0.1f}, kWall));
-  Still(AddShape(room, "Window", MeshShape::Kind::Box, {-0.9f, 1.55f, 1.34f}, {0.7f, 0.6f, 0.02f}, kWindow));
-  Still(WithSurface(
+  AddShape(room, "BackWall", MeshShape::Kind::Box, {0, 1.5f, 1.4f}, {12, 3, 0.1f}, kWall);
+  AddShape(room, "Window", MeshShape::Kind::Box, {-0.9f, 1.55f, 1.34f}, {0.7f, 0.6f, 0.02f}, kWindow);
+  WithSurface(
       AddShape(room, "Rug", MeshShape::Kind::Box, {0, 0.005f, -0.9f}, {1.6f, 0.01f, 0.8f}, {0.7f, 0.35f, 0.35f}),
-      Cloth));
-  Still(
-      WithSurface(AddShape(room, "BedFrame", MeshShape::Kind::Box, {0, 0.2f, 0.2f}, {1.2f, 0.4f, 2.2f}, kWood), Wood));
-  Still(WithSurface(AddShape(room, "Headboard", MeshShape::Kind::Box, {0, 0.75f, 1.3f}, {1.24f, 1.1f, 0.08f}, kWood),
-                    Wood));
-  Still(WithSurface(AddShape(room, "Mattress", MeshShape::Kind::Box, {0, 0.47f, 0.2f}, {1.1f, 0.14f, 2.1f}, kSheet),
-                    Cloth));
-  Still(AddShape(room, "Pillow", MeshShape::Kind::Capsule, {0, 0.6f, 1.02f}, {0.72f, 0.12f, 0.34f}, kPillow));
-  Still(WithSurface(
-      AddShape(room, "Blanket", MeshShape::Kind::Box, {0, 0.555f, -0.72f}, {1.12f, 0.03f, 0.5f}, kBlanket), Cloth));
-  Still(WithSurface(AddShape(room, "Nightstand", MeshShape::Kind::Box, {0.9f, 0.25f, 1.05f}, {0.4f, 0.5f, 0.4f}, kWood),
-                    Wood));
-  Still(AddShape(room, "Lamp", MeshShape::Kind::Cylinder, {0.9f, 0.65f, 1.05f}, {0.18f, 0.3f, 0.18f}, {1, 0.9f, 0.6f}));
+      Cloth);
+  WithSurface(AddShape(room, "BedFrame", MeshShape::Kind::Box, {0, 0.2f, 0.2f}, {1.2f, 0.4f, 2.2f}, kWood), Wood);
+  WithSurface(AddShape(room, "Headboard", MeshShape::Kind::Box, {0, 0.75f, 1.3f}, {1.24f, 1.1f, 0.08f}, kWood), Wood);
+  WithSurface(AddShape(room, "Mattress", MeshShape::Kind::Box, {0, 0.47f, 0.2f}, {1.1f, 0.14f, 2.1f}, kSheet), Cloth);
+  AddShape(room, "Pillow", MeshShape::Kind::Capsule, {0, 0.6f, 1.02f}, {0.72f, 0.12f, 0.34f}, kPillow);
+  WithSurface(AddShape(room, "Blanket", MeshShape::Kind::Box, {0, 0.555f, -0.72f}, {1.12f, 0.03f, 0.5f}, kBlanket),
+              Cloth);
+  WithSurface(AddShape(room, "Nightstand", MeshShape::Kind::Box, {0.9f, 0.25f, 1.05f}, {0.4f, 0.5f, 0.4f}, kWood),
+              Wood);
+  AddShape(room, "Lamp", MeshShape::Kind::Cylinder, {0.9f, 0.65f, 1.05f}, {0.18f, 0.3f, 0.18f}, {1, 0.9f, 0.6f});
+  // Nothing of the room moves: the window draws it once while the camera stays.
+  for (MeshShape* shape : room.GetComponentsInChildren<MeshShape>(true)) shape->still = true;
   return room;
 }
 

@@ -20,11 +20,6 @@ engine::GameObject& WithSurface(engine::GameObject& object, engine::MeshShape::S
   return object;
 }
 
-engine::GameObject& Still(engine::GameObject& object) {
-  object.GetComponent<engine::MeshShape>()->still = true;
-  return object;
-}
-
 void AddContactShadow(engine::GameObject& parent, engine::Vector3 centre, float width, float depth) {
   constexpr engine::Color kShade{0.1f, 0.07f, 0.05f, 0.4f};  // in the middle; nothing at the rim
   AddShape(parent, "ContactShadow", engine::MeshShape::Kind::SoftShadow, centre, {width, 0, depth}, kShade);

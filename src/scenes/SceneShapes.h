@@ -20,9 +20,6 @@ engine::GameObject& AddShape(engine::GameObject& parent, std::string name, engin
 // Gives the box on object a material (see MeshShape::Surface); returns object.
 engine::GameObject& WithSurface(engine::GameObject& object, engine::MeshShape::Surface surface);
 
-// Marks the shape on object as still scenery (see MeshShape::still); returns object.
-engine::GameObject& Still(engine::GameObject& object);
-
 // A soft contact shadow under a figure or a creature, `width` by `depth` across, its disc's
 // middle at `centre` (a hair above where it stands on its surface), in parent's units.
 void AddContactShadow(engine::GameObject& parent, engine::Vector3 centre, float width, float depth);

@@ -200,9 +200,8 @@ engine::Camera& BuildFloorAndCamera(engine::Scene& scene) {
   floor.transform().SetPosition({0, -0.05f, 0});
   // Wide enough that a landscape screen's view ends on the floor, not beside it.
   const Vector3 floorSize{16, 0.1f, 6};
-  auto& look = floor.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Box, floorSize, kFloor);
-  look.surface = engine::MeshShape::Surface::Wood;
-  look.still = true;  // drawn once while the camera stays; the chair on it is eaten and falls
+  floor.AddComponent<engine::MeshShape>(engine::MeshShape::Kind::Box, floorSize, kFloor).surface =
+      engine::MeshShape::Surface::Wood;
   floor.AddComponent<engine::BoxCollider>().SetSize(floorSize);
 
   AddChairShadow(scene);

@@ -1,11 +1,11 @@
 // GlWorldRenderer.h: draws the 3D world through the main camera: each enabled MeshShape (from the
 // engine's render lists) as a lambert-lit primitive (instanced, one draw per primitive kind and
 // detail level, one instance upload per frame; a box with a surface draws its own patterned mesh,
-// see SurfacePattern.h), the soft shadows over them, and every live
-// particle as a soft camera-facing dot. The opaque still scenery (MeshShape::still) comes from the
-// still layer (StillLayer.h) where the window allows it. Cylinders stand along Y; capsules lie along their longest
-// extent, so that a termite's body (longest along Z) is a rod with round ends. Owned by GlRenderer; needs its GL
-// context.
+// see SurfacePattern.h), the soft shadows over them, and every live particle as a soft
+// camera-facing dot. The opaque still scenery (MeshShape::still) comes from the still layer
+// (StillLayer.h) where the window allows it. Cylinders stand along Y; capsules lie along their
+// longest extent, so that a termite's body (longest along Z) is a rod with round ends. Owned by
+// GlRenderer; needs its GL context.
 #pragma once
 
 #include <array>
@@ -53,11 +53,12 @@ class GlWorldRenderer {
   // The pale sky behind the scene, linear RGBA.
   static constexpr std::array<float, 4> kBackground{0.80f, 0.87f, 0.91f, 1.0f};
 
-  // Fills the band's rows, colour and depth, with the scissor set to them: from the still layer,
-  // or cleared to kBackground; then draws the world there, nothing more when the scene has no main
-  // camera. Returns the number of draw calls made (a copy of the layer counts as one). Opaque
-  // shapes are drawn without blending; the GL blend state is left enabled. Shapes that cannot
-  // reach a pixel of the band are left out.
+  // The first pass of a frame, with the scissor set to the band's rows: fills them, colour and
+  // depth, from the still layer (leaving the rows outside them, which the UI covers, as they
+  // are), or else clears the whole screen to kBackground; then draws the world in the band,
+  // nothing more when the scene has no main camera. Returns the number of draw calls made (a copy
+  // of the layer counts as one). Opaque shapes are drawn without blending; the GL blend state is
+  // left enabled. Shapes that cannot reach a pixel of the band are left out.
   int Draw(const engine::Engine& engine, Band band);
 
   // How the last Draw showed the still scenery.
