@@ -66,6 +66,8 @@ GameObject& BuildRoom(engine::Scene& scene) {
   WithSurface(AddShape(room, "Nightstand", MeshShape::Kind::Box, {0.9f, 0.25f, 1.05f}, {0.4f, 0.5f, 0.4f}, kWood),
               Wood);
   AddShape(room, "Lamp", MeshShape::Kind::Cylinder, {0.9f, 0.65f, 1.05f}, {0.18f, 0.3f, 0.18f}, {1, 0.9f, 0.6f});
+  // Nothing of the room moves: the window draws it once while the camera stays.
+  for (MeshShape* shape : room.GetComponentsInChildren<MeshShape>(true)) shape->still = true;
   return room;
 }
 

@@ -76,7 +76,9 @@ GameObject& BuildCake(engine::Scene& scene) {
   cake.transform().SetPosition({kCakeX, 0, 0});
   auto& view = cake.AddComponent<CakeGameLevelView>();
   view.levelId = "cake";
-  AddShape(cake, "Plate", MeshShape::Kind::Cylinder, {0, 0.0075f, 0}, {0.44f, 0.015f, 0.36f}, {0.95f, 0.95f, 0.97f});
+  GameObject& plate = AddShape(cake, "Plate", MeshShape::Kind::Cylinder, {0, 0.0075f, 0}, {0.44f, 0.015f, 0.36f},
+                               {0.95f, 0.95f, 0.97f});
+  plate.GetComponent<MeshShape>()->still = true;  // it stays on the table while what lies on it is eaten
 
   // Eaten in hierarchy order: the stars, then the tiers from the top down.
   for (float x : {-0.04f, 0.04f}) {
@@ -276,6 +278,8 @@ void BuildRoomAndCamera(engine::Scene& scene) {
       AddShape(table, "Cloth", MeshShape::Kind::Box, {kCakeX, 0.001f, 0}, {0.6f, 0.002f, 0.5f}, {0.78f, 0.88f, 0.8f}),
       MeshShape::Surface::Cloth);
   AddShape(table, "Wall", MeshShape::Kind::Box, {0, 0.5f, 0.7f}, {3, 1.6f, 0.05f}, {0.98f, 0.9f, 0.78f});
+  // The kitchen stays put: the window draws it once while the camera stays.
+  for (MeshShape* shape : table.GetComponentsInChildren<MeshShape>(true)) shape->still = true;
 
   // From the cake on its plate and the cook behind it down to a close look at the cake. The
   // plate is round: its widest slab, its front middle, the tiers; then the cook.

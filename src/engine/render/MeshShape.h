@@ -31,6 +31,10 @@ class MeshShape : public PassiveComponent {
   Vector3 size = Vector3::One();  // full extents in local units
   Color color = Color::White();
   Surface surface = Surface::Plain;
+  // Scenery expected neither to move nor to change (a room's floor, walls and furniture). A
+  // window may draw it once and reuse the picture while it and the camera stay as they were; the
+  // picture stays right if it does change after all, at the cost of drawing it again.
+  bool still = false;
 
  protected:
   // Join and leave the engine's list of drawn shapes.
