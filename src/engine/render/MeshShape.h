@@ -5,7 +5,10 @@
 #include <cstdint>
 
 #include "engine/numbers/Math.h"
+#include "engine/render/ShadowGround.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RefVisitor.h"
 
 namespace nibblewick::engine {
 
@@ -31,8 +34,12 @@ class MeshShape : public PassiveComponent {
   Vector3 size = Vector3::One();  // full extents in local units
   Color color = Color::White();
   Surface surface = Surface::Plain;
+  // A soft shadow only: laid flat onto this ground under the shape's position in every drawn
+  // frame (see ShadowGround), instead of where the shape is; null for a shadow drawn in place.
+  Ref<ShadowGround> dropOnto;
 
  protected:
+  void VisitRefs(RefVisitor& visit) override { visit(dropOnto); }
   // Join and leave the engine's list of drawn shapes.
   void OnEnable() override;
   void OnDisable() override;

@@ -29,6 +29,7 @@ namespace nibblewick::engine {
 class Camera;
 class Engine;
 class MeshShape;
+class ShadowGround;
 }  // namespace nibblewick::engine
 
 namespace nibblewick::platform {
@@ -88,6 +89,7 @@ class GlWorldRenderer {
   MeshChoice ChooseMesh(const engine::MeshShape& shape, engine::Vector3 position, engine::Vector3 lossyScale) const;
   void CollectMeshes(const engine::Engine& engine, const ViewVolume& shown);
   void Batch(const engine::MeshShape& shape, const ViewVolume& shown);
+  void BatchDropped(const engine::MeshShape& shape, const engine::ShadowGround& ground, const ViewVolume& shown);
   struct Translucent {
     int key;  // mesh key
     MeshInstance instance;
