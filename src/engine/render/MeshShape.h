@@ -35,7 +35,8 @@ class MeshShape : public PassiveComponent {
   Color color = Color::White();
   Surface surface = Surface::Plain;
   // A soft shadow only: laid flat onto this ground under the shape's position in every drawn
-  // frame (see ShadowGround), instead of where the shape is; null for a shadow drawn in place.
+  // frame (see ShadowGround), size.x across on its surface, instead of where the shape is; null
+  // for a shadow drawn in place.
   Ref<ShadowGround> dropOnto;
 
  protected:
