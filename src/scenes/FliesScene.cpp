@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/DropShadowGround.h"
 #include "engine/animation/Animator.h"
 #include "engine/path/PathContainer.h"
 #include "engine/path/SplinePathFollower.h"
@@ -37,6 +38,10 @@ using Layer = CakePartView::CakeLayer;
 using Stack = CakePartView::CakeStack;
 
 constexpr float kCakeX = -0.06f;  // the cake stands left of centre, the cook behind on the right
+// Flies cross the table 25 to 55 cm above it: from the camera 1.3 m away a shadow still reads
+// on the table from up to half a metre, spreading as it fades.
+constexpr ShadowFade kShadowFade{0.5f, 0.8f, 0.002f, 0.01f};
+constexpr float kShadowWidth = 0.04f;  // metres, a little more than the fly's length
 
 struct Tier {
   Layer layer{};
@@ -157,7 +162,7 @@ void AddBoostLook(GameObject& fly, GameObject& follower, FlyBehaviour& behaviour
   }
 }
 
-GameObject& BuildFlyTemplate(engine::Scene& scene) {
+GameObject& BuildFlyTemplate(engine::Scene& scene, DropShadowGround& ground) {
   GameObject& fly = scene.CreateObject("FlyTemplate");
   fly.SetActive(false);
   auto& behaviour = fly.AddComponent<FlyBehaviour>();
@@ -171,6 +176,7 @@ GameObject& BuildFlyTemplate(engine::Scene& scene) {
   GameObject& follower = fly.CreateChild("Follower");
   follower.SetActive(false);  // shown once the fly has its first path
   behaviour.pathFollower = Ref<engine::SplinePathFollower>(&follower.AddComponent<engine::SplinePathFollower>());
+  AddDropShadow(follower, ground, kShadowWidth);
   // The tap target is several times the fly's size: a fingertip is wider than a fly.
   auto& tapTarget = follower.AddComponent<engine::SphereCollider>();
   tapTarget.SetRadius(0.045f);
@@ -268,7 +274,7 @@ GameObject& BuildCook(engine::Scene& scene) {
   return cook;
 }
 
-void BuildRoomAndCamera(engine::Scene& scene) {
+GameObject& BuildRoomAndCamera(engine::Scene& scene) {
   GameObject& table = scene.CreateObject("Table");
   // Reaches close to the camera, so a tall screen's wider view still ends on the table.
   WithSurface(
@@ -288,15 +294,16 @@ void BuildRoomAndCamera(engine::Scene& scene) {
                  {{kCakeX, 0.04f, -0.13f}, {0.24f, 0.08f, 0.1f}},
                  {{kCakeX, 0.13f, 0}, {0.32f, 0.26f, 0.28f}},
                  {{0.18f, 0.2f, 0.3f}, {0.26f, 0.4f, 0.1f}}});
+  return table;
 }
 
 }  // namespace
 
 void BuildFliesScene(engine::Scene& scene) {
-  BuildRoomAndCamera(scene);
+  const GameObject& table = BuildRoomAndCamera(scene);
   GameObject& cake = BuildCake(scene);
   GameObject& cook = BuildCook(scene);
-  GameObject& fly = BuildFlyTemplate(scene);
+  GameObject& fly = BuildFlyTemplate(scene, AddDropShadowGround(scene, table, cake, kShadowFade));
 
   GameObject& game = scene.CreateObject("FliesGame");
   auto& logic = game.AddComponent<FliesGameLogic>();

@@ -5,7 +5,10 @@
 #include <cstdint>
 
 #include "engine/numbers/Math.h"
+#include "engine/render/ShadowGround.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RefVisitor.h"
 
 namespace nibblewick::engine {
 
@@ -35,8 +38,13 @@ class MeshShape : public PassiveComponent {
   // window may draw it once and reuse the picture while it and the camera stay as they were; the
   // picture stays right if it does change after all, at the cost of drawing it again.
   bool still = false;
+  // A soft shadow only: laid flat onto this ground under the shape's position in every drawn
+  // frame (see ShadowGround), size.x across on its surface, instead of where the shape is; null
+  // for a shadow drawn in place.
+  Ref<ShadowGround> dropOnto;
 
  protected:
+  void VisitRefs(RefVisitor& visit) override { visit(dropOnto); }
   // Join and leave the engine's list of drawn shapes.
   void OnEnable() override;
   void OnDisable() override;

@@ -432,7 +432,12 @@ void GlWorldRenderer::CollectMeshes(const engine::Engine& engine, const ViewVolu
     // Translucent scenery blends over what is behind it, moving shapes included: it cannot be
     // drawn before them.
     const bool inLayer = shape.still && shape.color.a >= 1 && shape.kind != MeshShape::Kind::SoftShadow;
-    if (pick == Pick::All || inLayer == (pick == Pick::Still)) Batch(shape, shown);
+    if (pick != Pick::All && inLayer != (pick == Pick::Still)) return;
+    if (const engine::ShadowGround* ground = shape.dropOnto.Get()) {
+      BatchDropped(shape, *ground, shown);
+    } else {
+      Batch(shape, shown);
+    }
   });
 }
 
@@ -497,6 +502,21 @@ bool GlWorldRenderer::SignCollected(const Matrix4& viewProjection, Band band) {
 }
 
 // --- end of the still layer ---
+
+// A shadow dropped onto its ground (see MeshShape::dropOnto) lies flat where the ground lays it
+// under the shape; none while the shape itself (the insect casting it) is out of view.
+void GlWorldRenderer::BatchDropped(const MeshShape& shape, const engine::ShadowGround& ground,
+                                   const ViewVolume& shown) {
+  const Vector3 caster = WorldPoseOf(shape.transform()).position;
+  if (!shown.MayShow(caster, 0)) return;
+  const engine::ShadowDisc disc = ground.Drop(caster, shape.size.x, shape.color.a);
+  if (disc.alpha <= 0 || !shown.MayShow(disc.centre, disc.width / 2)) return;
+  const Matrix4 model = Matrix4::Pose(disc.centre, engine::Quaternion::Identity(), {disc.width, 0, disc.width});
+  MeshInstance instance{};  // the shadow pass reads no normals
+  std::copy(model.m.begin(), model.m.end(), instance.model);
+  CopyColor({shape.color.r, shape.color.g, shape.color.b, disc.alpha}, instance.color);
+  shadows_.push_back(instance);
+}
 
 // A flock out of the camera's view (the flies waiting off screen) would still cost the driver
 // every vertex and the clipper every triangle; each primitive fits in its box, so the sphere

@@ -33,6 +33,7 @@ namespace nibblewick::engine {
 class Camera;
 class Engine;
 class MeshShape;
+class ShadowGround;
 }  // namespace nibblewick::engine
 
 namespace nibblewick::platform {
@@ -117,6 +118,7 @@ class GlWorldRenderer {
   // when it collected nothing.
   bool SignCollected(const Matrix4& viewProjection, Band band);
   void Batch(const engine::MeshShape& shape, const ViewVolume& shown);
+  void BatchDropped(const engine::MeshShape& shape, const engine::ShadowGround& ground, const ViewVolume& shown);
   struct Translucent {
     int key;  // mesh key
     MeshInstance instance;
