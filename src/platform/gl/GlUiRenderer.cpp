@@ -271,8 +271,8 @@ void GlUiRenderer::AppendVertices(const Piece& piece) {
   const float pageWidth = static_cast<float>(std::max(t.pageWidth, 1));
   const float pageHeight = static_cast<float>(std::max(t.pageHeight, 1));
   const float u0 = static_cast<float>(t.x) / pageWidth, v0 = static_cast<float>(t.y) / pageHeight;
-  const float uPerPixel = r.width > 0 ? static_cast<float>(t.width) / pageWidth / r.width : 0;
-  const float vPerPixel = r.height > 0 ? static_cast<float>(t.height) / pageHeight / r.height : 0;
+  const float uPerPixel = r.width > 0 ? static_cast<float>(t.inkWidth) / pageWidth / r.width : 0;
+  const float vPerPixel = r.height > 0 ? static_cast<float>(t.inkHeight) / pageHeight / r.height : 0;
   const float halfWidth = r.width * 0.5f, halfHeight = r.height * 0.5f;
   const PixelBox& b = piece.box;
   const auto corner = [&](float x, float y) {
@@ -342,6 +342,23 @@ void GlUiRenderer::CollectImage(const engine::Image& image, const PixelRect& rec
   if (quad.color.a > 0 && filledPart > 0) quads_.push_back(quad);
 }
 
+// Scaled, linear filtering reaches a texel past the ink: within the laid-out text, that texel is
+// blank like the one around the ink on its page.
+void GlUiRenderer::WidenByATexel(GlTextCache::Texture& ink) {
+  if (ink.inkLeft > 0) {
+    --ink.x;
+    --ink.inkLeft;
+    ++ink.inkWidth;
+  }
+  if (ink.inkTop > 0) {
+    --ink.y;
+    --ink.inkTop;
+    ++ink.inkHeight;
+  }
+  if (ink.inkLeft + ink.inkWidth < ink.width) ++ink.inkWidth;
+  if (ink.inkTop + ink.inkHeight < ink.height) ++ink.inkHeight;
+}
+
 void GlUiRenderer::CollectText(const engine::Text& text, const PixelRect& rect, float pixelsPerUnit, float alpha) {
   const int pixelSize = static_cast<int>(std::lround(text.FontSize() * pixelsPerUnit));
   const int boxWidth = static_cast<int>(std::lround(rect.width));
@@ -355,12 +372,16 @@ void GlUiRenderer::CollectText(const engine::Text& text, const PixelRect& rect, 
   if (text.GetAlignment() == engine::Text::Alignment::Left) x = rect.x;
   if (text.GetAlignment() == engine::Text::Alignment::Right) x = rect.x + rect.width - width;
   Quad quad;
+  quad.texture = *texture;
+  GlTextCache::Texture& ink = quad.texture;
+  if (scale != 1) WidenByATexel(ink);
   // Whole pixels keep the glyphs crisp.
-  quad.rect = {std::round(x), std::round(rect.y + (rect.height - height) / 2), width, height};
+  quad.rect = {std::round(x) + static_cast<float>(ink.inkLeft) * scale,
+               std::round(rect.y + (rect.height - height) / 2) + static_cast<float>(ink.inkTop) * scale,
+               static_cast<float>(ink.inkWidth) * scale, static_cast<float>(ink.inkHeight) * scale};
   quad.color = text.GetColor();
   quad.color.a *= alpha;
   quad.fill = Fill::Texture;
-  quad.texture = *texture;
   if (quad.color.a > 0) quads_.push_back(quad);
 }
 

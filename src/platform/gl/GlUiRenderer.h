@@ -90,6 +90,7 @@ class GlUiRenderer {
   void CollectCanvas(const engine::Canvas& canvas, engine::Vector2 screenSize);
   void CollectImage(const engine::Image& image, const PixelRect& rect, float pixelsPerUnit, float alpha);
   void CollectText(const engine::Text& text, const PixelRect& rect, float pixelsPerUnit, float alpha);
+  static void WidenByATexel(GlTextCache::Texture& ink);
   // Plain and of full alpha: it covers every pixel of its rectangle with its own colour.
   static bool IsOpaque(Fill fill, const engine::Color& color) { return fill == Fill::Plain && color.a >= 1; }
   bool IsOpaque(const Piece& piece) const { return IsOpaque(piece.fill, quads_[piece.quad].color); }
