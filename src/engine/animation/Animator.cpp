@@ -29,6 +29,7 @@ Animator::Animator(const Animator& other)
       states_(other.states_),
       parameters_(other.parameters_),
       transitions_(other.transitions_),
+      resolved_(other.resolved_),
       defaultState_(other.defaultState_),
       current_(other.defaultState_),
       speed_(other.speed_) {
@@ -75,8 +76,13 @@ void Animator::AddTransition(Transition transition) {
   if (transition.conditions.empty() && !transition.exitTime) {
     throw ArgumentError(fmt::format("transition to {} needs a condition or an exit time", transition.to));
   }
-  for (const Condition& c : transition.conditions) ValidateCondition(c);
+  ResolvedTransition resolved{transition.from.empty() ? -1 : FindState(transition.from), FindState(transition.to), {}};
+  for (const Condition& c : transition.conditions) {
+    ValidateCondition(c);
+    resolved.parameters.push_back(static_cast<std::size_t>(Named(c.parameter) - parameters_.data()));
+  }
   transitions_.push_back(std::move(transition));
+  resolved_.push_back(std::move(resolved));
 }
 
 int Animator::FindState(const std::string& name) const {
@@ -162,8 +168,8 @@ float Animator::NormalizedTime() const {
   return s.loop ? t : std::min(t, 1.0f);
 }
 
-bool Animator::Holds(const Condition& c) const {
-  const int v = Named(c.parameter)->value;  // AddTransition checked that it exists
+bool Animator::Holds(const Condition& c, std::size_t parameter) const {
+  const int v = parameters_[parameter].value;
   switch (c.mode) {
     case ConditionMode::If: return v != 0;
     case ConditionMode::IfNot: return v == 0;
@@ -175,25 +181,26 @@ bool Animator::Holds(const Condition& c) const {
   return false;
 }
 
-bool Animator::CanFire(const Transition& t) const {
-  const int from = t.from.empty() ? -1 : FindState(t.from);
-  const int to = FindState(t.to);
-  if (from >= 0 ? from != current_ : to == current_) return false;
+bool Animator::CanFire(const Transition& t, const ResolvedTransition& resolved) const {
+  if (resolved.from >= 0 ? resolved.from != current_ : resolved.to == current_) return false;
   if (t.exitTime && stateTime_ / states_[static_cast<std::size_t>(current_)].length < *t.exitTime) return false;
-  return std::all_of(t.conditions.begin(), t.conditions.end(), [this](const Condition& c) { return Holds(c); });
+  for (std::size_t i = 0; i < t.conditions.size(); ++i) {
+    if (!Holds(t.conditions[i], resolved.parameters[i])) return false;
+  }
+  return true;
 }
 
 void Animator::LateUpdate() {
   if (current_ < 0) return;
   stateTime_ += engine().Time().deltaTime * speed_;
-  for (const Transition& t : transitions_) {
-    if (!CanFire(t)) continue;
-    for (Parameter& p : parameters_) {
-      const bool tested = std::any_of(t.conditions.begin(), t.conditions.end(),
-                                      [&p](const Condition& c) { return c.parameter == p.name; });
-      if (tested && p.type == ParameterType::Trigger) p.value = 0;  // a trigger is used up by firing
+  for (std::size_t i = 0; i < transitions_.size(); ++i) {
+    const ResolvedTransition& resolved = resolved_[i];
+    if (!CanFire(transitions_[i], resolved)) continue;
+    for (const std::size_t tested : resolved.parameters) {
+      Parameter& p = parameters_[tested];
+      if (p.type == ParameterType::Trigger) p.value = 0;  // a trigger is used up by firing
     }
-    Enter(FindState(t.to), 0);
+    Enter(resolved.to, 0);
     return;
   }
 }

@@ -102,6 +102,15 @@ class Animator : public Component {
     int value;
   };
 
+  // A transition's states and tested parameters as indices, found once when it is added: names
+  // are never removed or reused, and comparing them at every frame of every animator made the
+  // frame read each name's characters (cold memory in a large swarm).
+  struct ResolvedTransition {
+    int from;  // -1: from any state other than `to`
+    int to;
+    std::vector<std::size_t> parameters;  // per condition, its parameter's index
+  };
+
   int FindState(const std::string& name) const;
   int RequireState(const std::string& name) const;
   const Parameter* Named(const std::string& name) const;
@@ -109,13 +118,14 @@ class Animator : public Component {
   const Parameter* FindParameter(const std::string& name, ParameterType type, const char* use) const;
   void AddParameter(std::string name, ParameterType type, int defaultValue);
   void ValidateCondition(const Condition& condition) const;
-  bool Holds(const Condition& condition) const;
-  bool CanFire(const Transition& t) const;
+  bool Holds(const Condition& condition, std::size_t parameter) const;
+  bool CanFire(const Transition& t, const ResolvedTransition& resolved) const;
   void Enter(int state, float normalizedTime);
 
   std::vector<State> states_;
   std::vector<Parameter> parameters_;
   std::vector<Transition> transitions_;
+  std::vector<ResolvedTransition> resolved_;  // per transition
   int defaultState_ = -1;
   int current_ = -1;
   float stateTime_ = 0;  // seconds into the current state at speed 1
