@@ -26,6 +26,7 @@ void TermiteGameLogic::LoadGame() {
   level.SetActive(true);
   levelViewInstance = engine::Ref<TargetObjectView>(level.GetComponent<TargetObjectView>());
   levelModel = std::make_unique<LevelModel>();
+  PartsMayHaveMoved();
   partBoxes_.clear();
   levelModel->levelID = levelViewInstance->levelID;
   levelModel->levelIndex = levelViewInstance->levelIndex;
@@ -50,6 +51,8 @@ void TermiteGameLogic::Tick() {
 // looked up once per level, not by every frame.
 void TermiteGameLogic::UpdateWalkableSurfaces() {
   if (levelModel && WalkableUpToDate()) return;
+  // The test above also answers for the parts' positions: something in their trees changed.
+  PartsMayHaveMoved();
   walkable_.Clear();
   walkableStale_ = true;
   if (!levelModel) return;
@@ -112,6 +115,7 @@ bool TermiteGameLogic::CollectPartRoots() {
 
 void TermiteGameLogic::LoadLevelData() {
   if (auto record = DataManager::GetObject<LevelProgressData>(ProgressKey())) {
+    PartsMayHaveMoved();
     levelModel->UpdateProgress(*record);
     CheckPhysics();
     UpdateSortingList();
@@ -244,6 +248,7 @@ void TermiteGameLogic::LeftPart(TermiteController& t, PartModel& part) {
 void TermiteGameLogic::LowerOutOfReach(PartModel& part) {
   GameObject* object = part.viewObject.Get();
   if (object == nullptr || part.isCompleted) return;
+  PartsMayHaveMoved();
   auto* loose = object->GetComponent<PhysicsObject>();
   if (loose == nullptr) {
     loose = &object->AddComponent<PhysicsObject>();
@@ -330,6 +335,7 @@ bool TermiteGameLogic::PartOrderMayHaveChanged() const {
 }
 
 void TermiteGameLogic::CheckPhysics() {
+  PartsMayHaveMoved();
   auto& pieces = levelViewInstance->physicsObjects;
   const auto copy = pieces;
   for (const auto& piece : copy) {

@@ -61,6 +61,10 @@ class TermiteGameLogic : public BaseGameLogic {
   std::string ProgressKey() const;
   // The floor and the standing parts as they are this frame.
   const WalkableSurfaces& walkableSurfaces() const { return walkable_; }
+  // Moves on whenever a part may have moved, appeared or gone (a physics step moved pieces, a
+  // part was eaten, a piece was let drop, the level was built or restored); while it stands
+  // still, a part's world position read before is its position now.
+  std::uint64_t PartPosesVersion() const { return partPosesVersion_; }
 
  private:
   void UpdateSortingList();
@@ -71,6 +75,7 @@ class TermiteGameLogic : public BaseGameLogic {
   // Called when the last termite gave the part up.
   void LowerOutOfReach(PartModel& part);
   void CheckPhysics();
+  void PartsMayHaveMoved() { ++partPosesVersion_; }
   void UpdateWalkableSurfaces();
   // Nothing that walkable_ was read from has changed since: the same level with the same parts
   // eaten, the same floor, and no pose, parent or activity changed in the trees of the parts.
@@ -101,6 +106,7 @@ class TermiteGameLogic : public BaseGameLogic {
   // termites walk under the view too, and their every step would count as a change of the view.
   std::vector<engine::Ref<engine::GameObject>> walkableRoots_;
   WalkableSurfaces walkable_;
+  std::uint64_t partPosesVersion_ = 1;  // see PartPosesVersion; 0 is no version
 };
 
 }  // namespace nibblewick
