@@ -26,20 +26,23 @@ const char* TypeName(Animator::ParameterType type) {
 
 Animator::Animator(const Animator& other)
     : Component(other),
-      states_(other.states_),
+      graph_(other.graph_),
       parameters_(other.parameters_),
-      transitions_(other.transitions_),
-      resolved_(other.resolved_),
       defaultState_(other.defaultState_),
       current_(other.defaultState_),
       speed_(other.speed_) {
   for (Parameter& p : parameters_) p.value = p.defaultValue;
 }
 
+Animator::Graph& Animator::EditableGraph() {
+  if (graph_.use_count() > 1) graph_ = std::make_shared<Graph>(*graph_);
+  return *graph_;
+}
+
 void Animator::AddState(std::string name, float lengthSeconds, bool loop) {
   if (HasState(name)) throw ArgumentError(fmt::format("animator already has a state named {}", name));
   if (!(lengthSeconds > 0)) throw ArgumentError(fmt::format("state {} needs a length above 0", name));
-  states_.push_back({std::move(name), lengthSeconds, loop});
+  EditableGraph().states.push_back({std::move(name), lengthSeconds, loop});
   if (defaultState_ < 0) current_ = defaultState_ = 0;
 }
 
@@ -81,13 +84,15 @@ void Animator::AddTransition(Transition transition) {
     ValidateCondition(c);
     resolved.parameters.push_back(static_cast<std::size_t>(Named(c.parameter) - parameters_.data()));
   }
-  transitions_.push_back(std::move(transition));
-  resolved_.push_back(std::move(resolved));
+  Graph& graph = EditableGraph();
+  graph.transitions.push_back(std::move(transition));
+  graph.resolved.push_back(std::move(resolved));
 }
 
 int Animator::FindState(const std::string& name) const {
-  for (std::size_t i = 0; i < states_.size(); ++i) {
-    if (states_[i].name == name) return static_cast<int>(i);
+  const std::vector<State>& states = graph_->states;
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    if (states[i].name == name) return static_cast<int>(i);
   }
   return -1;
 }
@@ -158,12 +163,12 @@ void Animator::SetSpeed(float speed) {
 
 const std::string& Animator::CurrentStateName() const {
   static const std::string none;
-  return current_ >= 0 ? states_[static_cast<std::size_t>(current_)].name : none;
+  return current_ >= 0 ? graph_->states[static_cast<std::size_t>(current_)].name : none;
 }
 
 float Animator::NormalizedTime() const {
   if (current_ < 0) return 0;
-  const State& s = states_[static_cast<std::size_t>(current_)];
+  const State& s = graph_->states[static_cast<std::size_t>(current_)];
   const float t = stateTime_ / s.length;
   return s.loop ? t : std::min(t, 1.0f);
 }
@@ -183,7 +188,7 @@ bool Animator::Holds(const Condition& c, std::size_t parameter) const {
 
 bool Animator::CanFire(const Transition& t, const ResolvedTransition& resolved) const {
   if (resolved.from >= 0 ? resolved.from != current_ : resolved.to == current_) return false;
-  if (t.exitTime && stateTime_ / states_[static_cast<std::size_t>(current_)].length < *t.exitTime) return false;
+  if (t.exitTime && stateTime_ / graph_->states[static_cast<std::size_t>(current_)].length < *t.exitTime) return false;
   for (std::size_t i = 0; i < t.conditions.size(); ++i) {
     if (!Holds(t.conditions[i], resolved.parameters[i])) return false;
   }
@@ -193,9 +198,10 @@ bool Animator::CanFire(const Transition& t, const ResolvedTransition& resolved) 
 void Animator::LateUpdate() {
   if (current_ < 0) return;
   stateTime_ += engine().Time().deltaTime * speed_;
-  for (std::size_t i = 0; i < transitions_.size(); ++i) {
-    const ResolvedTransition& resolved = resolved_[i];
-    if (!CanFire(transitions_[i], resolved)) continue;
+  const Graph& graph = *graph_;
+  for (std::size_t i = 0; i < graph.transitions.size(); ++i) {
+    const ResolvedTransition& resolved = graph.resolved[i];
+    if (!CanFire(graph.transitions[i], resolved)) continue;
     for (const std::size_t tested : resolved.parameters) {
       Parameter& p = parameters_[tested];
       if (p.type == ParameterType::Trigger) p.value = 0;  // a trigger is used up by firing
@@ -208,7 +214,7 @@ void Animator::LateUpdate() {
 void Animator::Enter(int state, float normalizedTime) {
   const std::string previous = CurrentStateName();
   current_ = state;
-  stateTime_ = normalizedTime * states_[static_cast<std::size_t>(state)].length;
+  stateTime_ = normalizedTime * graph_->states[static_cast<std::size_t>(state)].length;
   const std::string next = CurrentStateName();
   if (previous != next) onStateChanged.Raise(previous, next);
 }

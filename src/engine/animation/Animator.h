@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -122,10 +123,20 @@ class Animator : public Component {
   bool CanFire(const Transition& t, const ResolvedTransition& resolved) const;
   void Enter(int state, float normalizedTime);
 
-  std::vector<State> states_;
+  // The states and transitions, which only grow.
+  struct Graph {
+    std::vector<State> states;
+    std::vector<Transition> transitions;
+    std::vector<ResolvedTransition> resolved;  // per transition
+  };
+  // A copy for an animator about to add to its graph while a copy shares it.
+  Graph& EditableGraph();
+
+  // Shared by an animator and its copies until one of them adds to it: a swarm copies one
+  // insect's machine, and one graph read by the whole swarm stays in cache where a graph per
+  // insect did not.
+  std::shared_ptr<Graph> graph_ = std::make_shared<Graph>();
   std::vector<Parameter> parameters_;
-  std::vector<Transition> transitions_;
-  std::vector<ResolvedTransition> resolved_;  // per transition
   int defaultState_ = -1;
   int current_ = -1;
   float stateTime_ = 0;  // seconds into the current state at speed 1
