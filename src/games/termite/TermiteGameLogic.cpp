@@ -268,9 +268,10 @@ void TermiteGameLogic::LowerOutOfReach(PartModel& part) {
 }
 
 // The coin and the eaten part are one game action: both are stored in one commit, so a
-// kill can neither lose a paid part's coin nor bring back a paid part to pay again.
+// kill can neither lose a paid part's coin nor bring back a paid part to pay again. Parts
+// finished in the same frame share it (see finishesThisFrame_).
 void TermiteGameLogic::OnPartFinished(TermiteController& t) {
-  DataManager::Transaction action;
+  if (!finishesThisFrame_) finishesThisFrame_.emplace();
   PartModel& part = *t.targetPart;
   const engine::Vector3 position = part.transform ? part.transform->Position() : engine::Vector3{};
   GiveCoinToPlayer(position, coinRewardPerBite() * profitMultiplier);
@@ -285,7 +286,6 @@ void TermiteGameLogic::OnPartFinished(TermiteController& t) {
   levelModel->CompletePart(part);
   UpdateGameProgress();
   t.totalPartAteOnRound += 1;
-  StoreLevelData();
   CheckPhysics();
   if (PartOrderMayHaveChanged()) UpdateSortingList();
   onPartFinishEvent.Raise(t);
@@ -352,6 +352,17 @@ void TermiteGameLogic::UpdateGameProgress() {
       total == 0 ? 0.0f
                  : std::clamp(static_cast<float>(levelModel->totalPartEaten()) / static_cast<float>(total), 0.0f, 1.0f);
   OnProgressUpdate(progress);
+}
+
+void TermiteGameLogic::CommitFinishesThisFrame() {
+  if (!finishesThisFrame_) return;
+  // Committed also when storing throws, so that no later write joins this frame's action.
+  struct Commit {
+    std::optional<DataManager::Transaction>& action;
+    ~Commit() { action.reset(); }
+  } commit{finishesThisFrame_};
+  // A level completed since keeps no record: its completion deleted it in this same action.
+  if (!isGameOver) StoreLevelData();
 }
 
 void TermiteGameLogic::StoreLevelData() {

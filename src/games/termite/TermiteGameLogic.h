@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/BaseGameLogic.h"
@@ -17,6 +18,7 @@
 #include "games/termite/TermiteController.h"
 #include "games/termite/TermiteView.h"
 #include "games/termite/WalkableSurfaces.h"
+#include "persistence/DataManager.h"
 
 namespace nibblewick {
 
@@ -66,6 +68,10 @@ class TermiteGameLogic : public BaseGameLogic {
   // still, a part's world position read before is its position now.
   std::uint64_t PartPosesVersion() const { return partPosesVersion_; }
 
+ protected:
+  void LateUpdate() override { CommitFinishesThisFrame(); }
+  void OnDisable() override { CommitFinishesThisFrame(); }
+
  private:
   void UpdateSortingList();
   PartModel* GetTarget() const;
@@ -84,6 +90,7 @@ class TermiteGameLogic : public BaseGameLogic {
   bool CollectPartRoots();
   void UpdateGameProgress();
   void StoreLevelData();
+  void CommitFinishesThisFrame();
   engine::Routine SpawnTermites(engine::Ref<TermiteGameLogic> self);
   engine::Transform& RandomRestPoint();
   float CurrentBiteTime() const { return hungerData->GetCurrentLevelData().biteTime; }
@@ -107,6 +114,11 @@ class TermiteGameLogic : public BaseGameLogic {
   std::vector<engine::Ref<engine::GameObject>> walkableRoots_;
   WalkableSurfaces walkable_;
   std::uint64_t partPosesVersion_ = 1;  // see PartPosesVersion; 0 is no version
+  // Open from the first part finished in a frame to the end of the frame: the level's record is
+  // stored once and the commit holds every coin paid for those parts with the record that has
+  // them eaten. The record holds every part, so storing it at each finished part cost the size
+  // of the level as many times a frame as termites finished.
+  std::optional<DataManager::Transaction> finishesThisFrame_;
 };
 
 }  // namespace nibblewick
