@@ -211,6 +211,13 @@ void Animator::LateUpdate() {
   }
 }
 
+void Animator::PrefetchFrameData() const {
+  constexpr std::size_t kCacheLine = 64;  // bytes
+  const auto* at = reinterpret_cast<const char*>(parameters_.data());
+  const auto* end = reinterpret_cast<const char*>(parameters_.data() + parameters_.size());
+  for (; at < end; at += kCacheLine) __builtin_prefetch(at);
+}
+
 void Animator::Enter(int state, float normalizedTime) {
   const std::string previous = CurrentStateName();
   current_ = state;

@@ -89,6 +89,9 @@ class Animator : public Component {
 
  protected:
   void LateUpdate() override;
+  // The parameters, which the transitions test at every frame; not the pose, which no transition
+  // reads.
+  void PrefetchFrameData() const override;
 
  private:
   struct State {
