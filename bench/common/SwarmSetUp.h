@@ -38,15 +38,27 @@ class QuietMemoryStore {
   QuietMemoryStore& operator=(const QuietMemoryStore&) = delete;
 };
 
-// The measured frames: an engine step and the logic's tick (the manager's forwarding) each;
-// reports the cost per creature as the counter `perCreature` (ns).
+// One frame of play: an engine step and the logic's tick (the manager's forwarding).
+template <class Logic>
+void PlaySwarmFrame(engine::Engine& engine, Logic& logic) {
+  engine.Step(engine::FixedStepDriver::kDefaultStep);
+  logic.Tick();
+}
+
+// Frames played before the measured ones. The engine alone does not move a swarm whose logic
+// ticks its creatures (the termites): a warm-up without the tick timed a swarm still waiting for
+// its first parts.
+template <class Logic>
+void WarmUpSwarm(engine::Engine& engine, Logic& logic, int frames) {
+  for (int i = 0; i < frames; ++i) PlaySwarmFrame(engine, logic);
+}
+
+// The measured frames, as PlaySwarmFrame plays them; reports the cost per creature as the
+// counter `perCreature` (ns).
 template <class Logic>
 void MeasureSwarmFrames(benchmark::State& state, engine::Engine& engine, Logic& logic, const char* perCreature,
                         int creatures) {
-  for (auto _ : state) {
-    engine.Step(engine::FixedStepDriver::kDefaultStep);
-    logic.Tick();
-  }
+  for (auto _ : state) PlaySwarmFrame(engine, logic);
   state.counters[perCreature] = benchmark::Counter(
       static_cast<double>(creatures), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

@@ -47,5 +47,5 @@ void BM_MosquitoFrame(benchmark::State& state) {
 int main(int argc, char** argv) {
   using nibblewick::bench::SwarmMain;
   return SwarmMain(argc, argv,
-                   {{"bug", nibblewick::BM_BugFrame, 0, 2}, {"mosquito", nibblewick::BM_MosquitoFrame, 0, 2}});
+                   {{"bug", nibblewick::BM_BugFrame, 600}, {"mosquito", nibblewick::BM_MosquitoFrame, 600}});
 }

@@ -8,7 +8,6 @@
 #include "SwarmMain.h"
 #include "SwarmSetUp.h"
 #include "engine/Engine.h"
-#include "engine/flow/FixedStepDriver.h"
 #include "games/termite/TargetObjectView.h"
 #include "games/termite/TermiteGameLogic.h"
 #include "scenes/TermiteScene.h"
@@ -29,8 +28,7 @@ void BM_TermiteFrame(benchmark::State& state) {
   logic.LoadGame();
   logic.LoadLevelData();
   for (int i = 0; i < termites; ++i) logic.AddTermite();
-  engine::FixedStepDriver driver(engine);
-  driver.RunFrames(120);  // everyone on the move
+  bench::WarmUpSwarm(engine, logic, 120);  // everyone on the move
   bench::MeasureSwarmFrames(state, engine, logic, "ns_per_termite", termites);
   state.counters["parts"] = static_cast<double>(logic.levelModel->totalPart());
 }

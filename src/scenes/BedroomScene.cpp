@@ -66,7 +66,16 @@ GameObject& BuildRoom(engine::Scene& scene) {
   WithSurface(AddShape(room, "Nightstand", MeshShape::Kind::Box, {0.9f, 0.25f, 1.05f}, {0.4f, 0.5f, 0.4f}, kWood),
               Wood);
   AddShape(room, "Lamp", MeshShape::Kind::Cylinder, {0.9f, 0.65f, 1.05f}, {0.18f, 0.3f, 0.18f}, {1, 0.9f, 0.6f});
+  // Nothing of the room moves: the window draws it once while the camera stays.
+  for (MeshShape* shape : room.GetComponentsInChildren<MeshShape>(true)) shape->still = true;
   return room;
+}
+
+// The sleeper lies still between turns, so his body joins the room's still layer; a turn costs
+// a redraw of the layer in each of its frames. The swellings, which grow at every bite, do not.
+GameObject& AsStill(GameObject& part) {
+  part.GetComponent<MeshShape>()->still = true;
+  return part;
 }
 
 // One biting spot on a limb's skin; its swelling stays hidden until the first bite.
@@ -138,9 +147,10 @@ const std::vector<Limb>& Limbs() {
 GameObject& BuildHead(GameObject& body, std::vector<Ref<Pimple>>& spots) {
   GameObject& head = body.CreateChild("Head");
   head.transform().SetLocalPosition({0, 0.01f, 0.64f});
-  AddShape(head, "Face", MeshShape::Kind::Sphere, {}, {0.21f, 0.2f, 0.24f}, kSkin);
-  AddShape(head, "Hair", MeshShape::Kind::Sphere, {0, -0.01f, 0.05f}, {0.22f, 0.19f, 0.2f}, kHair);
-  AddShape(head, "Nose", MeshShape::Kind::Sphere, {0, 0.1f, -0.02f}, {0.04f, 0.04f, 0.05f}, {0.93f, 0.7f, 0.58f});
+  AsStill(AddShape(head, "Face", MeshShape::Kind::Sphere, {}, {0.21f, 0.2f, 0.24f}, kSkin));
+  AsStill(AddShape(head, "Hair", MeshShape::Kind::Sphere, {0, -0.01f, 0.05f}, {0.22f, 0.19f, 0.2f}, kHair));
+  AsStill(
+      AddShape(head, "Nose", MeshShape::Kind::Sphere, {0, 0.1f, -0.02f}, {0.04f, 0.04f, 0.05f}, {0.93f, 0.7f, 0.58f}));
   spots.push_back(AddSpot(head, static_cast<int>(spots.size()), {-0.06f, 0.09f, -0.04f}));
   spots.push_back(AddSpot(head, static_cast<int>(spots.size()), {0.06f, 0.09f, -0.05f}));
   return head;
@@ -229,7 +239,7 @@ Bedroom BuildBedroom(engine::Scene& scene) {
   body.transform().SetLocalPosition({0, 0.11f, 0});
   auto& person = personObject.AddComponent<Person>();
   for (const Limb& limb : Limbs()) {
-    GameObject& part = AddShape(body, limb.name, limb.kind, limb.position, limb.size, limb.color);
+    GameObject& part = AsStill(AddShape(body, limb.name, limb.kind, limb.position, limb.size, limb.color));
     if (limb.kind == MeshShape::Kind::Box) WithSurface(part, Cloth);  // the shirt and the shorts
     for (const Vector3& spot : limb.spots) {
       person.list_Pimples.push_back(AddSpot(part, static_cast<int>(person.list_Pimples.size()), spot));

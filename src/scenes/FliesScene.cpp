@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/DropShadowGround.h"
 #include "engine/animation/Animator.h"
 #include "engine/path/PathContainer.h"
 #include "engine/path/SplinePathFollower.h"
@@ -37,6 +38,10 @@ using Layer = CakePartView::CakeLayer;
 using Stack = CakePartView::CakeStack;
 
 constexpr float kCakeX = -0.06f;  // the cake stands left of centre, the cook behind on the right
+// Flies cross the table 25 to 55 cm above it: from the camera 1.3 m away a shadow still reads
+// on the table from up to half a metre, spreading as it fades.
+constexpr ShadowFade kShadowFade{0.5f, 0.8f, 0.002f, 0.01f};
+constexpr float kShadowWidth = 0.04f;  // metres, a little more than the fly's length
 
 struct Tier {
   Layer layer{};
@@ -76,7 +81,9 @@ GameObject& BuildCake(engine::Scene& scene) {
   cake.transform().SetPosition({kCakeX, 0, 0});
   auto& view = cake.AddComponent<CakeGameLevelView>();
   view.levelId = "cake";
-  AddShape(cake, "Plate", MeshShape::Kind::Cylinder, {0, 0.0075f, 0}, {0.44f, 0.015f, 0.36f}, {0.95f, 0.95f, 0.97f});
+  GameObject& plate = AddShape(cake, "Plate", MeshShape::Kind::Cylinder, {0, 0.0075f, 0}, {0.44f, 0.015f, 0.36f},
+                               {0.95f, 0.95f, 0.97f});
+  plate.GetComponent<MeshShape>()->still = true;  // it stays on the table while what lies on it is eaten
 
   // Eaten in hierarchy order: the stars, then the tiers from the top down.
   for (float x : {-0.04f, 0.04f}) {
@@ -155,7 +162,7 @@ void AddBoostLook(GameObject& fly, GameObject& follower, FlyBehaviour& behaviour
   }
 }
 
-GameObject& BuildFlyTemplate(engine::Scene& scene) {
+GameObject& BuildFlyTemplate(engine::Scene& scene, DropShadowGround& ground) {
   GameObject& fly = scene.CreateObject("FlyTemplate");
   fly.SetActive(false);
   auto& behaviour = fly.AddComponent<FlyBehaviour>();
@@ -169,6 +176,7 @@ GameObject& BuildFlyTemplate(engine::Scene& scene) {
   GameObject& follower = fly.CreateChild("Follower");
   follower.SetActive(false);  // shown once the fly has its first path
   behaviour.pathFollower = Ref<engine::SplinePathFollower>(&follower.AddComponent<engine::SplinePathFollower>());
+  AddDropShadow(follower, ground, kShadowWidth);
   // The tap target is several times the fly's size: a fingertip is wider than a fly.
   auto& tapTarget = follower.AddComponent<engine::SphereCollider>();
   tapTarget.SetRadius(0.045f);
@@ -266,7 +274,7 @@ GameObject& BuildCook(engine::Scene& scene) {
   return cook;
 }
 
-void BuildRoomAndCamera(engine::Scene& scene) {
+GameObject& BuildRoomAndCamera(engine::Scene& scene) {
   GameObject& table = scene.CreateObject("Table");
   // Reaches close to the camera, so a tall screen's wider view still ends on the table.
   WithSurface(
@@ -276,6 +284,8 @@ void BuildRoomAndCamera(engine::Scene& scene) {
       AddShape(table, "Cloth", MeshShape::Kind::Box, {kCakeX, 0.001f, 0}, {0.6f, 0.002f, 0.5f}, {0.78f, 0.88f, 0.8f}),
       MeshShape::Surface::Cloth);
   AddShape(table, "Wall", MeshShape::Kind::Box, {0, 0.5f, 0.7f}, {3, 1.6f, 0.05f}, {0.98f, 0.9f, 0.78f});
+  // The kitchen stays put: the window draws it once while the camera stays.
+  for (MeshShape* shape : table.GetComponentsInChildren<MeshShape>(true)) shape->still = true;
 
   // From the cake on its plate and the cook behind it down to a close look at the cake. The
   // plate is round: its widest slab, its front middle, the tiers; then the cook.
@@ -284,15 +294,16 @@ void BuildRoomAndCamera(engine::Scene& scene) {
                  {{kCakeX, 0.04f, -0.13f}, {0.24f, 0.08f, 0.1f}},
                  {{kCakeX, 0.13f, 0}, {0.32f, 0.26f, 0.28f}},
                  {{0.18f, 0.2f, 0.3f}, {0.26f, 0.4f, 0.1f}}});
+  return table;
 }
 
 }  // namespace
 
 void BuildFliesScene(engine::Scene& scene) {
-  BuildRoomAndCamera(scene);
+  const GameObject& table = BuildRoomAndCamera(scene);
   GameObject& cake = BuildCake(scene);
   GameObject& cook = BuildCook(scene);
-  GameObject& fly = BuildFlyTemplate(scene);
+  GameObject& fly = BuildFlyTemplate(scene, AddDropShadowGround(scene, table, cake, kShadowFade));
 
   GameObject& game = scene.CreateObject("FliesGame");
   auto& logic = game.AddComponent<FliesGameLogic>();

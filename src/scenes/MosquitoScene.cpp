@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/DropShadowGround.h"
 #include "effects/PumpingEffect.h"
 #include "effects/WaveFunction.h"
 #include "engine/animation/Animator.h"
@@ -31,9 +32,14 @@ constexpr float kSpeedMultiplier = 1.5f;              // m/s per speed-track uni
 constexpr float kFirstLevelSpeed = kSpeedMultiplier;  // the speed track starts at 1
 constexpr Color kMosquito{0.18f, 0.17f, 0.2f};
 constexpr Color kWing{0.85f, 0.9f, 0.95f, 0.7f};
+// Seen from the camera 3.6 m up, a shadow reads on the sheet or the sleeper from a mosquito up
+// to a little under a metre above them; the ones coming in high over the floor cast none.
+constexpr ShadowFade kShadowFade{0.8f, 0.5f, 0.003f, 0.03f};
+constexpr float kShadowWidth = 0.09f;  // metres, the length of the mosquito's body as drawn
 
-GameObject& BuildMosquitoTemplate(GameObject& parent) {
+GameObject& BuildMosquitoTemplate(GameObject& parent, DropShadowGround& ground) {
   const InsectTemplate parts = AddInsectTemplate(parent, "MosquitoTemplate");
+  AddDropShadow(parts.body, ground, kShadowWidth);
   auto& mosquito = parts.root.AddComponent<Mosquito>();
   auto& follower = parts.body.AddComponent<engine::SplinePathFollower>();
   auto& path = parts.root.AddComponent<engine::PathContainer>();
@@ -104,8 +110,9 @@ void BuildMosquitoScene(engine::Scene& scene) {
   GameObject& game = logic.gameObject();
   logic.speedMultiplier = kSpeedMultiplier;
   AddPoints(game.CreateChild("Points"), logic);
+  DropShadowGround& ground = AddDropShadowGround(scene, *logic.Room, logic.person->gameObject(), kShadowFade);
   logic.mosquitoTemplate =
-      Ref<Mosquito>(BuildMosquitoTemplate(game.CreateChild("Mosquitoes")).GetComponent<Mosquito>());
+      Ref<Mosquito>(BuildMosquitoTemplate(game.CreateChild("Mosquitoes"), ground).GetComponent<Mosquito>());
   logic.flyingSound =
       Ref<engine::AudioSource>(&AddSound(game, "FlyingSound", Synthesise("mosquito_buzz", Buzz(), 0.12f), true));
   logic.biteSounds = AddNoises(game, "BiteSound", "mosquito_bite", 0.12f, 0.5f, {31, 32});

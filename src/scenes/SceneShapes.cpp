@@ -3,7 +3,9 @@
 
 #include <utility>
 
+#include "effects/DropShadowGround.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace nibblewick::scenes {
 
@@ -20,9 +22,27 @@ engine::GameObject& WithSurface(engine::GameObject& object, engine::MeshShape::S
   return object;
 }
 
+namespace {
+constexpr engine::Color kShade{0.1f, 0.07f, 0.05f, 0.4f};  // in the middle; nothing at the rim
+}
+
 void AddContactShadow(engine::GameObject& parent, engine::Vector3 centre, float width, float depth) {
-  constexpr engine::Color kShade{0.1f, 0.07f, 0.05f, 0.4f};  // in the middle; nothing at the rim
   AddShape(parent, "ContactShadow", engine::MeshShape::Kind::SoftShadow, centre, {width, 0, depth}, kShade);
+}
+
+DropShadowGround& AddDropShadowGround(engine::Scene& scene, const engine::GameObject& still,
+                                      const engine::GameObject& moving, const ShadowFade& fade) {
+  auto& ground = scene.CreateObject("ShadowGround").AddComponent<DropShadowGround>();
+  ground.surfaces.SetStill(SurfaceHeights::TopsUnder(still));
+  ground.surfaces.Follow(moving);
+  ground.fade = fade;
+  return ground;
+}
+
+void AddDropShadow(engine::GameObject& body, DropShadowGround& ground, float width) {
+  AddShape(body, "DropShadow", engine::MeshShape::Kind::SoftShadow, {}, {width, 0, width}, kShade)
+      .GetComponent<engine::MeshShape>()
+      ->dropOnto = engine::Ref<engine::ShadowGround>(&ground);
 }
 
 void AddInsectLegs(engine::GameObject& parent, engine::Vector3 feet, float span, float reach, float height,

@@ -7,9 +7,15 @@
 #include "engine/numbers/Math.h"
 #include "engine/render/MeshShape.h"
 
+namespace nibblewick {
+class DropShadowGround;
+struct ShadowFade;
+}  // namespace nibblewick
+
 namespace nibblewick::engine {
 class GameObject;
-}
+class Scene;
+}  // namespace nibblewick::engine
 
 namespace nibblewick::scenes {
 
@@ -23,6 +29,14 @@ engine::GameObject& WithSurface(engine::GameObject& object, engine::MeshShape::S
 // A soft contact shadow under a figure or a creature, `width` by `depth` across, its disc's
 // middle at `centre` (a hair above where it stands on its surface), in parent's units.
 void AddContactShadow(engine::GameObject& parent, engine::Vector3 centre, float width, float depth);
+
+// The scene's ground for dropped shadows: the tops of the shapes under `still` (which never move)
+// and of those under `moving` (followed as they move, turn or are eaten).
+DropShadowGround& AddDropShadowGround(engine::Scene& scene, const engine::GameObject& still,
+                                      const engine::GameObject& moving, const ShadowFade& fade);
+
+// The shadow `body` casts straight down onto `ground` as it flies, `width` across on the surface.
+void AddDropShadow(engine::GameObject& body, DropShadowGround& ground, float width);
 
 // An insect's six legs under its body (see MeshShape::Kind::Legs), `span` from the left feet to
 // the right, `reach` from the back feet to the front, meeting under the body `height` above the

@@ -26,19 +26,23 @@ const char* TypeName(Animator::ParameterType type) {
 
 Animator::Animator(const Animator& other)
     : Component(other),
-      states_(other.states_),
+      graph_(other.graph_),
       parameters_(other.parameters_),
-      transitions_(other.transitions_),
       defaultState_(other.defaultState_),
       current_(other.defaultState_),
       speed_(other.speed_) {
   for (Parameter& p : parameters_) p.value = p.defaultValue;
 }
 
+Animator::Graph& Animator::EditableGraph() {
+  if (graph_.use_count() > 1) graph_ = std::make_shared<Graph>(*graph_);
+  return *graph_;
+}
+
 void Animator::AddState(std::string name, float lengthSeconds, bool loop) {
   if (HasState(name)) throw ArgumentError(fmt::format("animator already has a state named {}", name));
   if (!(lengthSeconds > 0)) throw ArgumentError(fmt::format("state {} needs a length above 0", name));
-  states_.push_back({std::move(name), lengthSeconds, loop});
+  EditableGraph().states.push_back({std::move(name), lengthSeconds, loop});
   if (defaultState_ < 0) current_ = defaultState_ = 0;
 }
 
@@ -75,13 +79,20 @@ void Animator::AddTransition(Transition transition) {
   if (transition.conditions.empty() && !transition.exitTime) {
     throw ArgumentError(fmt::format("transition to {} needs a condition or an exit time", transition.to));
   }
-  for (const Condition& c : transition.conditions) ValidateCondition(c);
-  transitions_.push_back(std::move(transition));
+  ResolvedTransition resolved{transition.from.empty() ? -1 : FindState(transition.from), FindState(transition.to), {}};
+  for (const Condition& c : transition.conditions) {
+    ValidateCondition(c);
+    resolved.parameters.push_back(static_cast<std::size_t>(Named(c.parameter) - parameters_.data()));
+  }
+  Graph& graph = EditableGraph();
+  graph.transitions.push_back(std::move(transition));
+  graph.resolved.push_back(std::move(resolved));
 }
 
 int Animator::FindState(const std::string& name) const {
-  for (std::size_t i = 0; i < states_.size(); ++i) {
-    if (states_[i].name == name) return static_cast<int>(i);
+  const std::vector<State>& states = graph_->states;
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    if (states[i].name == name) return static_cast<int>(i);
   }
   return -1;
 }
@@ -152,18 +163,18 @@ void Animator::SetSpeed(float speed) {
 
 const std::string& Animator::CurrentStateName() const {
   static const std::string none;
-  return current_ >= 0 ? states_[static_cast<std::size_t>(current_)].name : none;
+  return current_ >= 0 ? graph_->states[static_cast<std::size_t>(current_)].name : none;
 }
 
 float Animator::NormalizedTime() const {
   if (current_ < 0) return 0;
-  const State& s = states_[static_cast<std::size_t>(current_)];
+  const State& s = graph_->states[static_cast<std::size_t>(current_)];
   const float t = stateTime_ / s.length;
   return s.loop ? t : std::min(t, 1.0f);
 }
 
-bool Animator::Holds(const Condition& c) const {
-  const int v = Named(c.parameter)->value;  // AddTransition checked that it exists
+bool Animator::Holds(const Condition& c, std::size_t parameter) const {
+  const int v = parameters_[parameter].value;
   switch (c.mode) {
     case ConditionMode::If: return v != 0;
     case ConditionMode::IfNot: return v == 0;
@@ -175,33 +186,42 @@ bool Animator::Holds(const Condition& c) const {
   return false;
 }
 
-bool Animator::CanFire(const Transition& t) const {
-  const int from = t.from.empty() ? -1 : FindState(t.from);
-  const int to = FindState(t.to);
-  if (from >= 0 ? from != current_ : to == current_) return false;
-  if (t.exitTime && stateTime_ / states_[static_cast<std::size_t>(current_)].length < *t.exitTime) return false;
-  return std::all_of(t.conditions.begin(), t.conditions.end(), [this](const Condition& c) { return Holds(c); });
+bool Animator::CanFire(const Transition& t, const ResolvedTransition& resolved) const {
+  if (resolved.from >= 0 ? resolved.from != current_ : resolved.to == current_) return false;
+  if (t.exitTime && stateTime_ / graph_->states[static_cast<std::size_t>(current_)].length < *t.exitTime) return false;
+  for (std::size_t i = 0; i < t.conditions.size(); ++i) {
+    if (!Holds(t.conditions[i], resolved.parameters[i])) return false;
+  }
+  return true;
 }
 
 void Animator::LateUpdate() {
   if (current_ < 0) return;
   stateTime_ += engine().Time().deltaTime * speed_;
-  for (const Transition& t : transitions_) {
-    if (!CanFire(t)) continue;
-    for (Parameter& p : parameters_) {
-      const bool tested = std::any_of(t.conditions.begin(), t.conditions.end(),
-                                      [&p](const Condition& c) { return c.parameter == p.name; });
-      if (tested && p.type == ParameterType::Trigger) p.value = 0;  // a trigger is used up by firing
+  const Graph& graph = *graph_;
+  for (std::size_t i = 0; i < graph.transitions.size(); ++i) {
+    const ResolvedTransition& resolved = graph.resolved[i];
+    if (!CanFire(graph.transitions[i], resolved)) continue;
+    for (const std::size_t tested : resolved.parameters) {
+      Parameter& p = parameters_[tested];
+      if (p.type == ParameterType::Trigger) p.value = 0;  // a trigger is used up by firing
     }
-    Enter(FindState(t.to), 0);
+    Enter(resolved.to, 0);
     return;
   }
+}
+
+void Animator::PrefetchFrameData() const {
+  constexpr std::size_t kCacheLine = 64;  // bytes
+  const auto* at = reinterpret_cast<const char*>(parameters_.data());
+  const auto* end = reinterpret_cast<const char*>(parameters_.data() + parameters_.size());
+  for (; at < end; at += kCacheLine) __builtin_prefetch(at);
 }
 
 void Animator::Enter(int state, float normalizedTime) {
   const std::string previous = CurrentStateName();
   current_ = state;
-  stateTime_ = normalizedTime * states_[static_cast<std::size_t>(state)].length;
+  stateTime_ = normalizedTime * graph_->states[static_cast<std::size_t>(state)].length;
   const std::string next = CurrentStateName();
   if (previous != next) onStateChanged.Raise(previous, next);
 }

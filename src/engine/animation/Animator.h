@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,6 +89,9 @@ class Animator : public Component {
 
  protected:
   void LateUpdate() override;
+  // The parameters, which the transitions test at every frame; not the pose, which no transition
+  // reads.
+  void PrefetchFrameData() const override;
 
  private:
   struct State {
@@ -102,6 +106,15 @@ class Animator : public Component {
     int value;
   };
 
+  // A transition's states and tested parameters as indices, found once when it is added: names
+  // are never removed or reused, and comparing them at every frame of every animator made the
+  // frame read each name's characters (cold memory in a large swarm).
+  struct ResolvedTransition {
+    int from;  // -1: from any state other than `to`
+    int to;
+    std::vector<std::size_t> parameters;  // per condition, its parameter's index
+  };
+
   int FindState(const std::string& name) const;
   int RequireState(const std::string& name) const;
   const Parameter* Named(const std::string& name) const;
@@ -109,13 +122,24 @@ class Animator : public Component {
   const Parameter* FindParameter(const std::string& name, ParameterType type, const char* use) const;
   void AddParameter(std::string name, ParameterType type, int defaultValue);
   void ValidateCondition(const Condition& condition) const;
-  bool Holds(const Condition& condition) const;
-  bool CanFire(const Transition& t) const;
+  bool Holds(const Condition& condition, std::size_t parameter) const;
+  bool CanFire(const Transition& t, const ResolvedTransition& resolved) const;
   void Enter(int state, float normalizedTime);
 
-  std::vector<State> states_;
+  // The states and transitions, which only grow.
+  struct Graph {
+    std::vector<State> states;
+    std::vector<Transition> transitions;
+    std::vector<ResolvedTransition> resolved;  // per transition
+  };
+  // A copy for an animator about to add to its graph while a copy shares it.
+  Graph& EditableGraph();
+
+  // Shared by an animator and its copies until one of them adds to it: a swarm copies one
+  // insect's machine, and one graph read by the whole swarm stays in cache where a graph per
+  // insect did not.
+  std::shared_ptr<Graph> graph_ = std::make_shared<Graph>();
   std::vector<Parameter> parameters_;
-  std::vector<Transition> transitions_;
   int defaultState_ = -1;
   int current_ = -1;
   float stateTime_ = 0;  // seconds into the current state at speed 1

@@ -24,6 +24,7 @@ Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t) {
 void SplineCurve::Build(std::span<const Vector3> points) {
   points_.assign(points.begin(), points.end());
   lengths_.clear();
+  length_ = 0;
   if (points_.empty()) return;
   const int segments = static_cast<int>(points_.size()) - 1;
   lengths_.reserve(static_cast<std::size_t>(segments) * kSamplesPerSegment + 1);
@@ -34,6 +35,7 @@ void SplineCurve::Build(std::span<const Vector3> points) {
     lengths_.push_back(lengths_.back() + Vector3::Distance(previous, here));
     previous = here;
   }
+  length_ = lengths_.back();
 }
 
 std::optional<Vector3> SplineCurve::AtEnd(float distance) const {

@@ -22,7 +22,7 @@ class SplineCurve {
   void Build(std::span<const Vector3> points);
 
   // World units along the curve from its first point to its last.
-  float Length() const { return lengths_.empty() ? 0.0f : lengths_.back(); }
+  float Length() const { return length_; }
   // The point after distance world units, clamped to [0, Length()].
   Vector3 PointAtDistance(float distance) const;
   // A walk along the curve: where its last lookup ended in the arc-length table. With thousands
@@ -52,6 +52,9 @@ class SplineCurve {
 
   SceneVector<Vector3> points_;  // the points passed through, copied at Build
   SceneVector<float> lengths_;   // arc length at each sample, starting at 0
+  // The table's last entry, kept beside the tables' addresses: a follower asks for it at every
+  // frame, and the end of its table was a line of memory the frame read for nothing else.
+  float length_ = 0;
 };
 
 }  // namespace nibblewick::engine

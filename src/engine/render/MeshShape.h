@@ -5,7 +5,10 @@
 #include <cstdint>
 
 #include "engine/numbers/Math.h"
+#include "engine/render/ShadowGround.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RefVisitor.h"
 
 namespace nibblewick::engine {
 
@@ -31,11 +34,20 @@ class MeshShape : public PassiveComponent {
   Vector3 size = Vector3::One();  // full extents in local units
   Color color = Color::White();
   Surface surface = Surface::Plain;
+  // Scenery expected neither to move nor to change (a room's floor, walls and furniture). A
+  // window may draw it once and reuse the picture while it and the camera stay as they were; the
+  // picture stays right if it does change after all, at the cost of drawing it again.
+  bool still = false;
+  // A soft shadow only: laid flat onto this ground under the shape's position in every drawn
+  // frame (see ShadowGround), size.x across on its surface, instead of where the shape is; null
+  // for a shadow drawn in place.
+  Ref<ShadowGround> dropOnto;
 
   // Final, so that the renderer's walk of the shapes calls it without asking the vtable.
   void PrefetchFrameData() const final;
 
  protected:
+  void VisitRefs(RefVisitor& visit) override { visit(dropOnto); }
   // Join and leave the engine's list of drawn shapes.
   void OnEnable() override;
   void OnDisable() override;

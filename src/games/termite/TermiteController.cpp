@@ -112,14 +112,27 @@ bool TermiteController::RouteIsStale(const WalkableSurfaces& ground, engine::Vec
          (nextCorner_ < route_.size() && !ground.Supports(route_[nextCorner_]));
 }
 
+std::optional<engine::Vector3> TermiteController::TargetPosition() {
+  if (targetPart == nullptr) return std::nullopt;
+  if (gameLogic != nullptr && targetPart == positionOf_ && gameLogic->PartPosesVersion() == positionVersion_) {
+    return targetPosition_;
+  }
+  if (!targetPart->transform) return std::nullopt;
+  targetPosition_ = targetPart->transform->Position();
+  positionOf_ = targetPart;
+  positionVersion_ = gameLogic != nullptr ? gameLogic->PartPosesVersion() : 0;
+  return targetPosition_;
+}
+
 void TermiteController::MoveToTarget() {
-  if (targetPart == nullptr || !targetPart->transform) return;
-  if (WalkTowards(targetPart->transform->Position())) SwitchState(TermiteState::Eating_Target);
+  const std::optional<engine::Vector3> target = TargetPosition();
+  if (target && WalkTowards(*target)) SwitchState(TermiteState::Eating_Target);
 }
 
 void TermiteController::EatToTarget() {
-  if (targetPart == nullptr || !targetPart->transform) return;
-  const engine::Vector3 partPosition = targetPart->transform->Position();
+  const std::optional<engine::Vector3> target = TargetPosition();
+  if (!target) return;
+  const engine::Vector3 partPosition = *target;
   const engine::Vector3 offset = partPosition - view_->myTransform->Position();
   if (engine::Vector3::Dot(offset, offset) > minSquaredDistance) {
     SwitchState(TermiteState::Moving_Towards_Target);

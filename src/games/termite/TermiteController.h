@@ -3,7 +3,9 @@
 // Owned by the level model; ticked by the game's per-frame fan-out.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Ref.h"
@@ -63,6 +65,11 @@ class TermiteController {
   bool RouteIsStale(const WalkableSurfaces& ground, engine::Vector3 goal) const;
   // One frame's drop when nothing holds the termite up; false when it stands.
   bool Falls();
+  // Where targetPart is, read from its transform again only once the game logic saw the parts
+  // move, appear or go since the last read; none without a target or once its object is gone.
+  // The walk and the meal ask every frame, and in a large swarm the part's transform and the
+  // copy of the chair above it were cold memory at every frame of every termite.
+  std::optional<engine::Vector3> TargetPosition();
 
   int maggotId_;
   engine::Ref<TermiteView> view_;
@@ -74,6 +81,10 @@ class TermiteController {
   engine::Vector3 routeGoal_;
   bool planned_ = false;
   bool routed_ = false;  // a way over surfaces was found; without one the termite walks straight
+  // TargetPosition's last read: of which part, at which of the logic's part pose versions.
+  const PartModel* positionOf_ = nullptr;
+  std::uint64_t positionVersion_ = 0;
+  engine::Vector3 targetPosition_;
 };
 
 }  // namespace nibblewick

@@ -26,6 +26,7 @@ void TermiteGameLogic::LoadGame() {
   level.SetActive(true);
   levelViewInstance = engine::Ref<TargetObjectView>(level.GetComponent<TargetObjectView>());
   levelModel = std::make_unique<LevelModel>();
+  PartsMayHaveMoved();
   partBoxes_.clear();
   levelModel->levelID = levelViewInstance->levelID;
   levelModel->levelIndex = levelViewInstance->levelIndex;
@@ -50,6 +51,8 @@ void TermiteGameLogic::Tick() {
 // looked up once per level, not by every frame.
 void TermiteGameLogic::UpdateWalkableSurfaces() {
   if (levelModel && WalkableUpToDate()) return;
+  // The test above also answers for the parts' positions: something in their trees changed.
+  PartsMayHaveMoved();
   walkable_.Clear();
   walkableStale_ = true;
   if (!levelModel) return;
@@ -112,6 +115,7 @@ bool TermiteGameLogic::CollectPartRoots() {
 
 void TermiteGameLogic::LoadLevelData() {
   if (auto record = DataManager::GetObject<LevelProgressData>(ProgressKey())) {
+    PartsMayHaveMoved();
     levelModel->UpdateProgress(*record);
     CheckPhysics();
     UpdateSortingList();
@@ -244,6 +248,7 @@ void TermiteGameLogic::LeftPart(TermiteController& t, PartModel& part) {
 void TermiteGameLogic::LowerOutOfReach(PartModel& part) {
   GameObject* object = part.viewObject.Get();
   if (object == nullptr || part.isCompleted) return;
+  PartsMayHaveMoved();
   auto* loose = object->GetComponent<PhysicsObject>();
   if (loose == nullptr) {
     loose = &object->AddComponent<PhysicsObject>();
@@ -263,9 +268,10 @@ void TermiteGameLogic::LowerOutOfReach(PartModel& part) {
 }
 
 // The coin and the eaten part are one game action: both are stored in one commit, so a
-// kill can neither lose a paid part's coin nor bring back a paid part to pay again.
+// kill can neither lose a paid part's coin nor bring back a paid part to pay again. Parts
+// finished in the same frame share it (see finishesThisFrame_).
 void TermiteGameLogic::OnPartFinished(TermiteController& t) {
-  DataManager::Transaction action;
+  if (!finishesThisFrame_) finishesThisFrame_.emplace();
   PartModel& part = *t.targetPart;
   const engine::Vector3 position = part.transform ? part.transform->Position() : engine::Vector3{};
   GiveCoinToPlayer(position, coinRewardPerBite() * profitMultiplier);
@@ -280,7 +286,6 @@ void TermiteGameLogic::OnPartFinished(TermiteController& t) {
   levelModel->CompletePart(part);
   UpdateGameProgress();
   t.totalPartAteOnRound += 1;
-  StoreLevelData();
   CheckPhysics();
   if (PartOrderMayHaveChanged()) UpdateSortingList();
   onPartFinishEvent.Raise(t);
@@ -330,6 +335,7 @@ bool TermiteGameLogic::PartOrderMayHaveChanged() const {
 }
 
 void TermiteGameLogic::CheckPhysics() {
+  PartsMayHaveMoved();
   auto& pieces = levelViewInstance->physicsObjects;
   const auto copy = pieces;
   for (const auto& piece : copy) {
@@ -346,6 +352,17 @@ void TermiteGameLogic::UpdateGameProgress() {
       total == 0 ? 0.0f
                  : std::clamp(static_cast<float>(levelModel->totalPartEaten()) / static_cast<float>(total), 0.0f, 1.0f);
   OnProgressUpdate(progress);
+}
+
+void TermiteGameLogic::CommitFinishesThisFrame() {
+  if (!finishesThisFrame_) return;
+  // Committed also when storing throws, so that no later write joins this frame's action.
+  struct Commit {
+    std::optional<DataManager::Transaction>& action;
+    ~Commit() { action.reset(); }
+  } commit{finishesThisFrame_};
+  // A level completed since keeps no record: its completion deleted it in this same action.
+  if (!isGameOver) StoreLevelData();
 }
 
 void TermiteGameLogic::StoreLevelData() {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/BaseGameLogic.h"
@@ -17,6 +18,7 @@
 #include "games/termite/TermiteController.h"
 #include "games/termite/TermiteView.h"
 #include "games/termite/WalkableSurfaces.h"
+#include "persistence/DataManager.h"
 
 namespace nibblewick {
 
@@ -61,6 +63,14 @@ class TermiteGameLogic : public BaseGameLogic {
   std::string ProgressKey() const;
   // The floor and the standing parts as they are this frame.
   const WalkableSurfaces& walkableSurfaces() const { return walkable_; }
+  // Moves on whenever a part may have moved, appeared or gone (a physics step moved pieces, a
+  // part was eaten, a piece was let drop, the level was built or restored); while it stands
+  // still, a part's world position read before is its position now.
+  std::uint64_t PartPosesVersion() const { return partPosesVersion_; }
+
+ protected:
+  void LateUpdate() override { CommitFinishesThisFrame(); }
+  void OnDisable() override { CommitFinishesThisFrame(); }
 
  private:
   void UpdateSortingList();
@@ -71,6 +81,7 @@ class TermiteGameLogic : public BaseGameLogic {
   // Called when the last termite gave the part up.
   void LowerOutOfReach(PartModel& part);
   void CheckPhysics();
+  void PartsMayHaveMoved() { ++partPosesVersion_; }
   void UpdateWalkableSurfaces();
   // Nothing that walkable_ was read from has changed since: the same level with the same parts
   // eaten, the same floor, and no pose, parent or activity changed in the trees of the parts.
@@ -79,6 +90,7 @@ class TermiteGameLogic : public BaseGameLogic {
   bool CollectPartRoots();
   void UpdateGameProgress();
   void StoreLevelData();
+  void CommitFinishesThisFrame();
   engine::Routine SpawnTermites(engine::Ref<TermiteGameLogic> self);
   engine::Transform& RandomRestPoint();
   float CurrentBiteTime() const { return hungerData->GetCurrentLevelData().biteTime; }
@@ -101,6 +113,12 @@ class TermiteGameLogic : public BaseGameLogic {
   // termites walk under the view too, and their every step would count as a change of the view.
   std::vector<engine::Ref<engine::GameObject>> walkableRoots_;
   WalkableSurfaces walkable_;
+  std::uint64_t partPosesVersion_ = 1;  // see PartPosesVersion; 0 is no version
+  // Open from the first part finished in a frame to the end of the frame: the level's record is
+  // stored once and the commit holds every coin paid for those parts with the record that has
+  // them eaten. The record holds every part, so storing it at each finished part cost the size
+  // of the level as many times a frame as termites finished.
+  std::optional<DataManager::Transaction> finishesThisFrame_;
 };
 
 }  // namespace nibblewick

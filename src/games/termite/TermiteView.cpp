@@ -24,6 +24,19 @@ void TermiteView::Start() {
       dustParticles = engine::Ref<engine::Transform>(&particleSystem->transform().GetChild(0));
     }
     particleSystem->Stop(true);
+    particlePose_ = &particleSystem->transform();
+  }
+  dustPose_ = dustParticles.Get();
+}
+
+// Each transform is asked for with the counts before it, which its links read first to see that
+// it still exists.
+void TermiteView::PrefetchFrameData() const {
+  Component::PrefetchFrameData();
+  for (const engine::Transform* pose : {dustPose_, particlePose_}) {
+    if (pose == nullptr) continue;
+    __builtin_prefetch(reinterpret_cast<const char*>(pose) - sizeof(void*) * 2);
+    pose->Prefetch();
   }
 }
 

@@ -36,7 +36,16 @@ class TermiteView : public engine::Component {
   void Start() override;
   // After movement: pins the dust to the floor.
   void LateUpdate() override;
+  // Also the dust's and the particle system's transforms, which LateUpdate reads on its way up
+  // the termite's tree.
+  void PrefetchFrameData() const override;
   void VisitRefs(engine::RefVisitor& visit) override;
+
+ private:
+  // The transforms LateUpdate walks, found at Start: addresses to ask the memory for ahead of the
+  // walk, never read through (dustParticles and particleSystem are the links).
+  const engine::Transform* dustPose_ = nullptr;
+  const engine::Transform* particlePose_ = nullptr;
 };
 
 }  // namespace nibblewick

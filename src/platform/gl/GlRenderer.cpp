@@ -12,8 +12,6 @@
 namespace nibblewick::platform {
 namespace {
 
-constexpr float kBackground[4] = {0.80f, 0.87f, 0.91f, 1.0f};  // a pale sky behind the scene
-
 using PassClock = std::chrono::steady_clock;
 
 }  // namespace
@@ -32,20 +30,19 @@ void GlRenderer::Draw(const engine::Engine& engine, engine::DrawableSize size) {
   const auto start = PassClock::now();
   const engine::Vector2 screen{static_cast<float>(size.width), static_cast<float>(size.height)};
   glViewport(0, 0, size.width, size.height);
-  glClearColor(kBackground[0], kBackground[1], kBackground[2], kBackground[3]);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_CULL_FACE);
   ui_.Prepare(engine, screen);
-  report_.clearMs = PassEnd<PassClock>(start);
   const GlUiRenderer::CoveredRows covered = ui_.Covered();
   // GL counts scissor rows from the bottom.
   const GlWorldRenderer::Band band{size.width, size.height, covered.bottom,
                                    std::max(size.height - covered.top - covered.bottom, 0)};
+  report_.clearMs = PassEnd<PassClock>(start);
   glEnable(GL_SCISSOR_TEST);
   glScissor(0, band.bottomRow, band.width, band.rows);
   report_.drawCalls = world_.Draw(engine, band);
+  report_.still = world_.LastStillUse();
   glDisable(GL_SCISSOR_TEST);
   report_.worldMs = PassEnd<PassClock>(start);
   report_.drawCalls += ui_.Draw(screen);

@@ -21,7 +21,9 @@ class GlRenderer : public engine::Renderer {
   struct FrameReport {
     int drawCalls = 0;
     // Milliseconds from the start of Draw to the end of each pass; 0 unless passes are timed.
+    // The first pass is the UI's layout: the world pass clears the screen or copies its rows.
     double clearMs = 0, worldMs = 0, uiMs = 0;
+    GlWorldRenderer::StillUse still = GlWorldRenderer::StillUse::Drawn;  // how the world showed its still scenery
   };
 
   // Throws engine::Error when a shader does not build. Texts use the fonts in fontFolder

@@ -14,6 +14,30 @@ constexpr int kSmallestFit = 6;            // pixels; a shrinking text gets no s
 constexpr int kFitTries = 4;               // sizes tried when shrinking a text into its box
 constexpr int kPageSize = 2048;            // texels a side; a text larger than that gets a page of its own
 
+// The box around a bitmap's covered pixels; a blank bitmap keeps one blank pixel, so that its
+// text stays cached like any other.
+struct Ink {
+  int left = 0, top = 0, width = 1, height = 1;  // pixels
+};
+Ink InkOf(const TextRasteriser::Bitmap& bitmap) {
+  int left = bitmap.width, right = -1, top = bitmap.height, bottom = -1;
+  for (int y = 0; y < bitmap.height; ++y) {
+    const std::uint8_t* row =
+        bitmap.coverage.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.width);
+    const auto covered = [](std::uint8_t c) { return c != 0; };
+    const std::uint8_t* first = std::find_if(row, row + bitmap.width, covered);
+    if (first == row + bitmap.width) continue;
+    const std::uint8_t* last =
+        std::find_if(std::reverse_iterator(row + bitmap.width), std::reverse_iterator(first), covered).base() - 1;
+    left = std::min(left, static_cast<int>(first - row));
+    right = std::max(right, static_cast<int>(last - row));
+    top = std::min(top, y);
+    bottom = y;
+  }
+  if (right < 0) return {};
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
 }  // namespace
 
 GlTextCache::GlTextCache(const std::string& fontFolder) : rasteriser_(fontFolder) {}
@@ -109,15 +133,32 @@ GlTextCache::Texture GlTextCache::Render(const Key& key) {
   const TextRasteriser::Bitmap bitmap =
       rasteriser_.Render(key.text, key.weight, size, shrink ? 0 : key.boxWidth, key.alignment);
   if (bitmap.coverage.empty()) return {};
-  const auto [pagePointer, slot] = Place(bitmap.width, bitmap.height);
+  const Ink ink = InkOf(bitmap);
+  const auto [pagePointer, slot] = Place(ink.width, ink.height);
   Page& page = *pagePointer;
   ++page.texts;
   glBindTexture(GL_TEXTURE_2D, page.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x, slot.y, bitmap.width, bitmap.height, GL_RED, GL_UNSIGNED_BYTE,
-                  bitmap.coverage.data());
-  return {page.id,      slot.x, slot.y, bitmap.width, bitmap.height, page.packer.Width(), page.packer.Height(),
-          key.pixelSize};
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.width);
+  const std::size_t inkStart =
+      static_cast<std::size_t>(ink.top) * static_cast<std::size_t>(bitmap.width) + static_cast<std::size_t>(ink.left);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x, slot.y, ink.width, ink.height, GL_RED, GL_UNSIGNED_BYTE,
+                  bitmap.coverage.data() + inkStart);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  Texture texture;
+  texture.id = page.id;
+  texture.x = slot.x;
+  texture.y = slot.y;
+  texture.width = bitmap.width;
+  texture.height = bitmap.height;
+  texture.inkLeft = ink.left;
+  texture.inkTop = ink.top;
+  texture.inkWidth = ink.width;
+  texture.inkHeight = ink.height;
+  texture.pageWidth = page.packer.Width();
+  texture.pageHeight = page.packer.Height();
+  texture.pixelSize = key.pixelSize;
+  return texture;
 }
 
 }  // namespace nibblewick::platform

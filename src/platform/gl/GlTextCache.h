@@ -21,11 +21,14 @@ namespace nibblewick::platform {
 
 class GlTextCache {
  public:
-  // Where a text lies on its page.
+  // Where a text lies on its page. Only its ink (the box around its coverage) is kept there: the
+  // blank margins of its lines would cost the UI pass a texture read a pixel for nothing.
   struct Texture {
     GLuint id = 0;                      // the page's texture
-    int x = 0, y = 0;                   // the text's first texel on the page
-    int width = 0, height = 0;          // pixels
+    int x = 0, y = 0;                   // the ink's first texel on the page
+    int width = 0, height = 0;          // pixels: the laid-out text, blank margins included
+    int inkLeft = 0, inkTop = 0;        // pixels from the laid-out text's top-left to its ink
+    int inkWidth = 0, inkHeight = 0;    // pixels (texels on the page)
     int pageWidth = 0, pageHeight = 0;  // texels
     int pixelSize = 0;                  // the font size asked of the cache; capped for huge texts
   };

@@ -87,11 +87,6 @@ constexpr float kCornerRadius = 26;  // canvas units, for rounded rectangles
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-template <class Rect>
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 void FloatAttribute(GLuint location, GLint count, std::size_t offset, GLsizei stride) {
   glEnableVertexAttribArray(location);
   // GL takes the byte offset into the bound buffer in a pointer parameter.
@@ -129,14 +124,17 @@ void GlUiRenderer::Prepare(const engine::Engine& engine, Vector2 screenSize) {
   engine::Canvas::ListInDrawOrder(engine, canvases_);
   quads_.clear();
   for (const engine::Canvas* canvas : canvases_) CollectCanvas(*canvas, screenSize);
-  for (std::size_t i = 0; i < batchCount_; ++i) batches_[i].quads.clear();
+  FindCoveredRows(screenSize);
+  pieces_.clear();
+  for (std::size_t i = 0; i < quads_.size(); ++i) CutIntoPieces(i);
+  LeaveOutCoveredPixels();
+  for (std::size_t i = 0; i < batchCount_; ++i) batches_[i].pieces.clear();
   batchCount_ = 0;
-  for (std::size_t i = 0; i < quads_.size(); ++i) AddToBatch(i);
+  for (std::size_t i = 0; i < pieces_.size(); ++i) AddToBatch(i);
   vertices_.clear();
   for (std::size_t b = 0; b < batchCount_; ++b) {
-    for (const std::size_t quad : batches_[b].quads) AppendVertices(quads_[quad]);
+    for (const std::size_t piece : batches_[b].pieces) AppendVertices(pieces_[piece]);
   }
-  FindCoveredRows(screenSize);
 }
 
 int GlUiRenderer::Draw(Vector2 screenSize) {
@@ -165,7 +163,7 @@ int GlUiRenderer::Draw(Vector2 screenSize) {
     } else {
       glEnable(GL_BLEND);
     }
-    const auto count = static_cast<GLsizei>(batch.quads.size() * 6);
+    const auto count = static_cast<GLsizei>(batch.pieces.size() * 6);
     glDrawArrays(GL_TRIANGLES, first, count);
     first += count;
   }
@@ -174,31 +172,75 @@ int GlUiRenderer::Draw(Vector2 screenSize) {
   return static_cast<int>(batchCount_);
 }
 
-// The latest batch of the quad's kind takes it, unless a quad of a batch after that one overlaps
-// it: that quad must stay on top.
-void GlUiRenderer::AddToBatch(std::size_t index) {
+// Large opaque rounded quads give the pixels their shader covers whole to the plain program,
+// unblended; the rest keeps the shader, in pieces that share the whole quad's shape. Smaller or
+// translucent ones save too little for what they cost: plain pieces between rounded ones on top
+// of each other (an icon's parts) split the pass into more draws.
+void GlUiRenderer::CutIntoPieces(std::size_t index) {
+  constexpr float kMinWholePixels = 16384;
   const Quad& quad = quads_[index];
-  const GLuint texture = quad.fill == Fill::Texture ? quad.texture.id : 0;
+  const PixelBox box{quad.rect.x, quad.rect.y, quad.rect.x + quad.rect.width, quad.rect.y + quad.rect.height};
+  if (quad.fill != Fill::Rounded || quad.color.a < 1) {
+    pieces_.push_back({index, box, quad.fill});
+    return;
+  }
+  const RoundedBox shape{box, quad.radius};
+  const BoxList<5> whole = WholeCoverage(shape);
+  float wholePixels = 0;
+  for (const PixelBox& part : whole) wholePixels += part.Area();
+  if (wholePixels < kMinWholePixels) {
+    pieces_.push_back({index, box, quad.fill});
+    return;
+  }
+  for (const PixelBox& part : whole) pieces_.push_back({index, part, Fill::Plain});
+  for (const PixelBox& part : PartialCoverage(shape)) pieces_.push_back({index, part, Fill::Rounded});
+}
+
+// A pixel that a later opaque piece covers ends in that piece's colour whatever was drawn there
+// before: plain pieces under it (the bars under the cards) are cut around it. Small holes are
+// not worth the extra quads.
+void GlUiRenderer::LeaveOutCoveredPixels() {
+  constexpr float kMinHolePixels = 4096;
+  for (std::size_t h = 0; h < pieces_.size(); ++h) {
+    if (!IsOpaque(pieces_[h]) || pieces_[h].box.Area() < kMinHolePixels) continue;
+    const std::size_t holeQuad = pieces_[h].quad;
+    const PixelBox hole = WholePixels(pieces_[h].box);
+    for (std::size_t v = 0; v < pieces_.size(); ++v) {
+      const Piece under = pieces_[v];
+      if (under.quad >= holeQuad || under.fill != Fill::Plain || !Overlap(under.box, hole)) continue;
+      const BoxList<4> rest = Outside(under.box, hole);
+      pieces_[v].box = {};
+      for (const PixelBox& part : rest) pieces_.push_back({under.quad, part, under.fill});
+    }
+  }
+  std::erase_if(pieces_, [](const Piece& piece) { return piece.box.Empty(); });
+  // Pieces of one quad share no pixel, so their order among themselves does not matter.
+  std::sort(pieces_.begin(), pieces_.end(), [](const Piece& a, const Piece& b) { return a.quad < b.quad; });
+}
+
+// The latest batch of the piece's kind takes it, unless a piece of a batch after that one
+// overlaps it: that piece must stay on top.
+void GlUiRenderer::AddToBatch(std::size_t index) {
+  const Piece& piece = pieces_[index];
+  const GLuint texture = piece.fill == Fill::Texture ? quads_[piece.quad].texture.id : 0;
+  const bool opaque = IsOpaque(piece);
   for (std::size_t b = batchCount_; b-- > 0;) {
     Batch& batch = batches_[b];
-    if (batch.fill == quad.fill && batch.texture == texture) {
-      batch.quads.push_back(index);
-      batch.opaque = batch.opaque && IsOpaque(quad);
+    if (batch.fill == piece.fill && batch.texture == texture && batch.opaque == opaque) {
+      batch.pieces.push_back(index);
       return;
     }
-    const bool covers = std::any_of(batch.quads.begin(), batch.quads.end(),
-                                    [&](std::size_t other) { return Overlap(quads_[other].rect, quad.rect); });
+    const bool covers = std::any_of(batch.pieces.begin(), batch.pieces.end(),
+                                    [&](std::size_t other) { return Overlap(pieces_[other].box, piece.box); });
     if (covers) break;
   }
   if (batchCount_ == batches_.size()) batches_.emplace_back();
   Batch& added = batches_[batchCount_++];
-  added.fill = quad.fill;
+  added.fill = piece.fill;
   added.texture = texture;
-  added.quads.push_back(index);
-  added.opaque = IsOpaque(quad);
+  added.opaque = opaque;
+  added.pieces.push_back(index);
 }
-
-bool GlUiRenderer::IsOpaque(const Quad& quad) { return quad.fill == Fill::Plain && quad.color.a >= 1; }
 
 // Rows are whole where the quads reach past their centres; fractions are left to the world.
 void GlUiRenderer::FindCoveredRows(Vector2 screenSize) {
@@ -206,8 +248,7 @@ void GlUiRenderer::FindCoveredRows(Vector2 screenSize) {
   for (bool grew = true; grew;) {
     grew = false;
     for (const Quad& q : quads_) {
-      const bool opaqueAcross =
-          IsOpaque(q) && q.filledPart >= 1 && q.rect.x <= 0 && q.rect.x + q.rect.width >= screenSize.x;
+      const bool opaqueAcross = IsOpaque(q.fill, q.color) && q.rect.x <= 0 && q.rect.x + q.rect.width >= screenSize.x;
       if (!opaqueAcross) continue;
       if (q.rect.y <= top && q.rect.y + q.rect.height > top) {
         top = q.rect.y + q.rect.height;
@@ -223,27 +264,32 @@ void GlUiRenderer::FindCoveredRows(Vector2 screenSize) {
   covered_.bottom = static_cast<int>(std::floor(screenSize.y - std::max(bottom, top)));
 }
 
-void GlUiRenderer::AppendVertices(const Quad& quad) {
+void GlUiRenderer::AppendVertices(const Piece& piece) {
+  const Quad& quad = quads_[piece.quad];
   const PixelRect& r = quad.rect;
-  const float width = r.width * quad.filledPart;
   const GlTextCache::Texture& t = quad.texture;
   const float pageWidth = static_cast<float>(std::max(t.pageWidth, 1));
   const float pageHeight = static_cast<float>(std::max(t.pageHeight, 1));
   const float u0 = static_cast<float>(t.x) / pageWidth, v0 = static_cast<float>(t.y) / pageHeight;
-  const float u1 = static_cast<float>(t.x + t.width) / pageWidth;
-  const float v1 = static_cast<float>(t.y + t.height) / pageHeight;
-  const float uFill = u0 + (u1 - u0) * quad.filledPart;
-  const float halfWidth = width * 0.5f, halfHeight = r.height * 0.5f;
-  const auto corner = [&](float cx, float cy) {
-    const float localX = cx * width, localY = cy * r.height;
-    vertices_.push_back({{r.x + localX, r.y + localY},
+  const float uPerPixel = r.width > 0 ? static_cast<float>(t.inkWidth) / pageWidth / r.width : 0;
+  const float vPerPixel = r.height > 0 ? static_cast<float>(t.inkHeight) / pageHeight / r.height : 0;
+  const float halfWidth = r.width * 0.5f, halfHeight = r.height * 0.5f;
+  const PixelBox& b = piece.box;
+  const auto corner = [&](float x, float y) {
+    const float localX = x - r.x, localY = y - r.y;
+    vertices_.push_back({{x, y},
                          {localX, localY},
-                         {cx > 0 ? uFill : u0, cy > 0 ? v1 : v0},
+                         {u0 + localX * uPerPixel, v0 + localY * vPerPixel},
                          {quad.color.r, quad.color.g, quad.color.b, quad.color.a},
                          {halfWidth, halfHeight, quad.radius}});
   };
-  for (const auto& [cx, cy] : {std::pair{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}}) {
-    corner(cx, cy);
+  for (const auto& [x, y] : {std::pair{b.left, b.top},
+                             {b.right, b.top},
+                             {b.right, b.bottom},
+                             {b.left, b.top},
+                             {b.right, b.bottom},
+                             {b.left, b.bottom}}) {
+    corner(x, y);
   }
 }
 
@@ -291,8 +337,26 @@ void GlUiRenderer::CollectImage(const engine::Image& image, const PixelRect& rec
       quad.radius = shorterHalf;
       break;
   }
-  quad.filledPart = image.GetType() == engine::Image::Type::Filled ? image.FillAmount() : 1.0f;
-  if (quad.color.a > 0 && quad.filledPart > 0) quads_.push_back(quad);
+  const float filledPart = image.GetType() == engine::Image::Type::Filled ? image.FillAmount() : 1.0f;
+  quad.rect.width *= filledPart;
+  if (quad.color.a > 0 && filledPart > 0) quads_.push_back(quad);
+}
+
+// Scaled, linear filtering reaches a texel past the ink: within the laid-out text, that texel is
+// blank like the one around the ink on its page.
+void GlUiRenderer::WidenByATexel(GlTextCache::Texture& ink) {
+  if (ink.inkLeft > 0) {
+    --ink.x;
+    --ink.inkLeft;
+    ++ink.inkWidth;
+  }
+  if (ink.inkTop > 0) {
+    --ink.y;
+    --ink.inkTop;
+    ++ink.inkHeight;
+  }
+  if (ink.inkLeft + ink.inkWidth < ink.width) ++ink.inkWidth;
+  if (ink.inkTop + ink.inkHeight < ink.height) ++ink.inkHeight;
 }
 
 void GlUiRenderer::CollectText(const engine::Text& text, const PixelRect& rect, float pixelsPerUnit, float alpha) {
@@ -308,12 +372,16 @@ void GlUiRenderer::CollectText(const engine::Text& text, const PixelRect& rect, 
   if (text.GetAlignment() == engine::Text::Alignment::Left) x = rect.x;
   if (text.GetAlignment() == engine::Text::Alignment::Right) x = rect.x + rect.width - width;
   Quad quad;
+  quad.texture = *texture;
+  GlTextCache::Texture& ink = quad.texture;
+  if (scale != 1) WidenByATexel(ink);
   // Whole pixels keep the glyphs crisp.
-  quad.rect = {std::round(x), std::round(rect.y + (rect.height - height) / 2), width, height};
+  quad.rect = {std::round(x) + static_cast<float>(ink.inkLeft) * scale,
+               std::round(rect.y + (rect.height - height) / 2) + static_cast<float>(ink.inkTop) * scale,
+               static_cast<float>(ink.inkWidth) * scale, static_cast<float>(ink.inkHeight) * scale};
   quad.color = text.GetColor();
   quad.color.a *= alpha;
   quad.fill = Fill::Texture;
-  quad.texture = *texture;
   if (quad.color.a > 0) quads_.push_back(quad);
 }
 

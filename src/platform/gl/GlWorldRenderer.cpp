@@ -319,7 +319,8 @@ GlWorldRenderer::GlWorldRenderer(GlDialect dialect)
       shadowProgram_(dialect, Joined(kMeshInputs, kShadowVertex).c_str(), kShadowFragment),
       outlineProgram_(dialect, Joined(kLighting, kOutlineVertex).c_str(), kFlatFragment),
       particleProgram_(dialect, kParticleVertex, kParticleFragment),
-      smoothOutlines_(SmoothsOutlines(dialect)) {
+      smoothOutlines_(SmoothsOutlines(dialect)),
+      stillLayer_(dialect) {
   for (int key = 0; key < kMeshKeys; ++key) {
     if (!IsFlat(key)) drawOrder_.push_back(key);
   }
@@ -386,8 +387,12 @@ GlWorldRenderer::Mesh GlWorldRenderer::Uploaded(const MeshGeometry& geometry) {
 }
 
 int GlWorldRenderer::Draw(const engine::Engine& engine, Band band) {
+  stillUse_ = StillUse::Drawn;
   const engine::Camera* camera = engine::Camera::Main(engine);
-  if (camera == nullptr) return 0;
+  if (camera == nullptr) {
+    ClearScreen();
+    return 0;
+  }
   const engine::Transform& eye = camera->transform();
   eye_ = {eye.Position(), eye.Forward(),
           static_cast<float>(engine.GetScreen().height) / 2 / std::tan(camera->FieldOfView() * engine::kDegToRad / 2)};
@@ -400,20 +405,27 @@ int GlWorldRenderer::Draw(const engine::Engine& engine, Band band) {
   const auto rowNdc = [height](int row) { return -1 + 2 * static_cast<float>(row) / height; };
   // Two pixels more on every side: an outline's smoothing reaches past its shape's edge.
   const float margin = 4 / static_cast<float>(std::max(std::min(band.width, band.height), 1));
-  CollectMeshes(engine, ViewVolume(viewProjection, rowNdc(band.bottomRow), rowNdc(band.bottomRow + band.rows), margin));
-  // Every primitive is closed, so the far half of each is never seen, and a software rasteriser
-  // would pay for it in full. Their triangles turn counter-clockwise about the outward normal by
-  // the right-hand rule; in the engine's left-handed world that shows clockwise on the screen.
-  glEnable(GL_CULL_FACE);
-  glFrontFace(GL_CW);
-  int draws = DrawMeshes(viewProjection);
-  glDisable(GL_CULL_FACE);
+  const ViewVolume shown(viewProjection, rowNdc(band.bottomRow), rowNdc(band.bottomRow + band.rows), margin);
+  int draws = 0;
+  outlineStaging_.clear();
+  // NOTE: copied from the layer, the band needs no clear under it, and the rows outside it are
+  // left as they are: the UI covers them edge to edge with opaque panels (that is what makes
+  // them outside), and nothing reads their depth. Clearing the whole screen took about 1.2 ms of
+  // a 1080x1920 frame on two software rasteriser threads.
+  const bool filled = stillLayer_.Usable() && FillFromStillLayer(engine, shown, viewProjection, band, draws);
+  if (!filled) ClearScreen();
+  CollectMeshes(engine, shown, filled ? Pick::Moving : Pick::All);
+  draws += DrawMeshes(viewProjection, GL_CW);
+  if (smoothOutlines_) {
+    CollectOutlines();
+    draws += DrawOutlines(viewProjection);
+  }
   draws += DrawParticles(engine, *camera, viewProjection);
   glDisable(GL_DEPTH_TEST);
   return draws;
 }
 
-void GlWorldRenderer::CollectMeshes(const engine::Engine& engine, const ViewVolume& shown) {
+void GlWorldRenderer::CollectMeshes(const engine::Engine& engine, const ViewVolume& shown, Pick pick) {
   batches_.resize(kMeshKeys);
   for (std::vector<MeshInstance>& batch : batches_) batch.clear();
   shadows_.clear();
@@ -425,8 +437,94 @@ void GlWorldRenderer::CollectMeshes(const engine::Engine& engine, const ViewVolu
   for (std::size_t i = 0, count = shapes.Size(); i < count; ++i) {
     shapes.PrefetchAhead(i);
     const MeshShape* shape = shapes.At(i);
-    if (shape != nullptr && shape->color.a > 0) Batch(*shape, shown);
+    if (shape == nullptr || shape->color.a <= 0) continue;
+    // Translucent scenery blends over what is behind it, moving shapes included: it cannot be
+    // drawn before them.
+    const bool inLayer = shape->still && shape->color.a >= 1 && shape->kind != MeshShape::Kind::SoftShadow;
+    if (pick != Pick::All && inLayer != (pick == Pick::Still)) continue;
+    if (const engine::ShadowGround* ground = shape->dropOnto.Get()) {
+      BatchDropped(*shape, *ground, shown);
+    } else {
+      Batch(*shape, shown);
+    }
   }
+}
+
+// The whole screen though the world shows in the band only: a scissored clear is a drawn
+// rectangle in some drivers (a software rasteriser's among them), a whole one a fill of memory.
+void GlWorldRenderer::ClearScreen() {
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(kBackground[0], kBackground[1], kBackground[2], kBackground[3]);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+}
+
+// --- The still layer (see StillLayer.h) ---
+
+// The layer holds the still shapes' opaque pixels and depth; their outlines are drawn with the
+// moving shapes' ones, last, as when the world is drawn whole. The depth test gives the same
+// opaque pixels in either order.
+bool GlWorldRenderer::FillFromStillLayer(const engine::Engine& engine, const ViewVolume& shown,
+                                         const Matrix4& viewProjection, Band band, int& draws) {
+  CollectMeshes(engine, shown, Pick::Still);
+  // With no still scenery in view, clearing the screen is cheaper than copying an empty layer.
+  if (!SignCollected(viewProjection, band)) return false;
+  const bool redraw = !stillLayer_.Shows(stillContent_);
+  if (redraw) {
+    if (!stillLayer_.BeginRedraw(band.width, band.height, band.bottomRow, band.rows, kBackground.data())) return false;
+    draws += DrawMeshes(StillLayer::UpsideDown() * viewProjection, GL_CCW);
+    stillLayer_.EndRedraw(stillContent_, band.bottomRow, band.rows);
+  }
+  if (!stillLayer_.CopyToScreen(band.bottomRow, band.rows)) return false;
+  // Over everything, as when the world is drawn whole: they blend over the shadows and
+  // translucent shapes drawn after the layer.
+  if (smoothOutlines_) CollectOutlines();
+  stillUse_ = redraw ? StillUse::Redrawn : StillUse::Copied;
+  ++draws;
+  return true;
+}
+
+// The mesh of each batch and surfaced box, the instances in it (pose, size and colour), the
+// camera (the detail levels and the outlines' edges follow from it), the band and the screen.
+bool GlWorldRenderer::SignCollected(const Matrix4& viewProjection, Band band) {
+  stillContent_.Clear();
+  bool any = false;
+  stillContent_.Add(std::span<const float>(viewProjection.m));
+  stillContent_.Add(eye_);
+  stillContent_.Add(band);
+  for (std::size_t key = 0; key < batches_.size(); ++key) {
+    if (batches_[key].empty()) continue;
+    any = true;
+    stillContent_.Add(key);
+    stillContent_.Add(batches_[key].size());
+    stillContent_.Add(std::span<const MeshInstance>(batches_[key]));
+  }
+  for (const auto& [key, surfaced] : surfaced_) {
+    if (surfaced.instances.empty()) continue;
+    any = true;
+    stillContent_.Add(key);
+    stillContent_.Add(surfaced.instances.size());
+    stillContent_.Add(std::span<const MeshInstance>(surfaced.instances));
+  }
+  stillContent_.Add(std::span<const MeshInstance>(outlinedSurfaced_));
+  return any;
+}
+
+// --- end of the still layer ---
+
+// A shadow dropped onto its ground (see MeshShape::dropOnto) lies flat where the ground lays it
+// under the shape; none while the shape itself (the insect casting it) is out of view.
+void GlWorldRenderer::BatchDropped(const MeshShape& shape, const engine::ShadowGround& ground,
+                                   const ViewVolume& shown) {
+  const Vector3 caster = WorldPoseOf(shape.transform()).position;
+  if (!shown.MayShow(caster, 0)) return;
+  const engine::ShadowDisc disc = ground.Drop(caster, shape.size.x, shape.color.a);
+  if (disc.alpha <= 0 || !shown.MayShow(disc.centre, disc.width / 2)) return;
+  const Matrix4 model = Matrix4::Pose(disc.centre, engine::Quaternion::Identity(), {disc.width, 0, disc.width});
+  MeshInstance instance{};  // the shadow pass reads no normals
+  std::copy(model.m.begin(), model.m.end(), instance.model);
+  CopyColor({shape.color.r, shape.color.g, shape.color.b, disc.alpha}, instance.color);
+  shadows_.push_back(instance);
 }
 
 // A flock out of the camera's view (the flies waiting off screen) would still cost the driver
@@ -537,10 +635,21 @@ void GlWorldRenderer::StageTranslucent() {
   }
 }
 
-// One upload for the frame: the opaque batches end to end, the translucent shapes, then the
+int GlWorldRenderer::DrawMeshes(const Matrix4& viewProjection, GLenum frontFace) {
+  // Every primitive is closed, so the far half of each is never seen, and a software rasteriser
+  // would pay for it in full. Their triangles turn counter-clockwise about the outward normal by
+  // the right-hand rule; in the engine's left-handed world that shows clockwise on the screen.
+  glEnable(GL_CULL_FACE);
+  glFrontFace(frontFace);
+  const int draws = DrawStaged(viewProjection);
+  glDisable(GL_CULL_FACE);
+  return draws;
+}
+
+// One upload for what was collected: the opaque batches end to end, the translucent shapes, then the
 // shadows. Round shapes (the figures and the swarm) go before the boxes (the room and the
 // furniture they stand on or in front of), for the same reason as StageNearestFirst.
-int GlWorldRenderer::DrawMeshes(const Matrix4& viewProjection) {
+int GlWorldRenderer::DrawStaged(const Matrix4& viewProjection) {
   meshStaging_.clear();
   for (const int key : drawOrder_) {
     std::vector<MeshInstance>& batch = batches_[static_cast<std::size_t>(key)];
@@ -591,7 +700,6 @@ int GlWorldRenderer::DrawMeshes(const Matrix4& viewProjection) {
     i = end;
   }
   draws += DrawShadows(viewProjection, firstShadow);
-  if (smoothOutlines_) draws += DrawOutlines(viewProjection);
   return draws;
 }
 
@@ -626,7 +734,6 @@ MeshOutline& GlWorldRenderer::OutlineFor(int meshKey) {
 
 // The outline of each large instance drawn this frame, as seen from the camera.
 void GlWorldRenderer::CollectOutlines() {
-  outlineStaging_.clear();
   for (int key = 0; key < kMeshKeys; ++key) {
     const std::vector<MeshInstance>& batch = batches_[static_cast<std::size_t>(key)];
     if (batch.empty() || key % kDetailLevels > kFinestUnoutlinedDetail) continue;
@@ -661,7 +768,6 @@ void GlWorldRenderer::AppendOutline(MeshOutline& outline, const MeshInstance& in
 // A line a pixel wide along each outline edge, its coverage blended: the pixels the edge cuts get
 // part of the shape's colour instead of all or none of it.
 int GlWorldRenderer::DrawOutlines(const Matrix4& viewProjection) {
-  CollectOutlines();
   if (outlineStaging_.empty()) return 0;
   outlineBuffer_.Upload(outlineStaging_);
   outlineProgram_.Use();

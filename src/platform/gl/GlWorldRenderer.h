@@ -1,9 +1,11 @@
 // GlWorldRenderer.h: draws the 3D world through the main camera: each enabled MeshShape (from the
 // engine's render lists) as a lambert-lit primitive (instanced, one draw per primitive kind and
 // detail level, one instance upload per frame; a box with a surface draws its own patterned mesh,
-// see SurfacePattern.h), the soft shadows over them, and every live
-// particle as a soft camera-facing dot. Cylinders stand along Y; capsules lie along their longest extent, so that a
-// termite's body (longest along Z) is a rod with round ends. Owned by GlRenderer; needs its GL context.
+// see SurfacePattern.h), the soft shadows over them, and every live particle as a soft
+// camera-facing dot. The opaque still scenery (MeshShape::still) comes from the still layer
+// (StillLayer.h) where the window allows it. Cylinders stand along Y; capsules lie along their
+// longest extent, so that a termite's body (longest along Z) is a rod with round ends. Owned by
+// GlRenderer; needs its GL context.
 #pragma once
 
 #include <array>
@@ -23,12 +25,15 @@
 #include "platform/gl/Matrix4.h"
 #include "platform/gl/MeshGeometry.h"
 #include "platform/gl/MeshOutline.h"
+#include "platform/gl/StillLayer.h"
+#include "platform/gl/StillSignature.h"
 #include "platform/gl/ViewVolume.h"
 
 namespace nibblewick::engine {
 class Camera;
 class Engine;
 class MeshShape;
+class ShadowGround;
 }  // namespace nibblewick::engine
 
 namespace nibblewick::platform {
@@ -46,10 +51,24 @@ class GlWorldRenderer {
     int bottomRow = 0, rows = 0;  // the first row shown, counted from the bottom, and how many
   };
 
-  // Draws nothing when the scene has no main camera. Returns the number of draw calls made.
-  // Opaque shapes are drawn without blending; the GL blend state is left enabled. Shapes that
-  // cannot reach a pixel of the band are left out.
+  // The pale sky behind the scene, linear RGBA.
+  static constexpr std::array<float, 4> kBackground{0.80f, 0.87f, 0.91f, 1.0f};
+
+  // The first pass of a frame, with the scissor set to the band's rows: fills them, colour and
+  // depth, from the still layer (leaving the rows outside them, which the UI covers, as they
+  // are), or else clears the whole screen to kBackground; then draws the world in the band,
+  // nothing more when the scene has no main camera. Returns the number of draw calls made (a copy
+  // of the layer counts as one). Opaque shapes are drawn without blending; the GL blend state is
+  // left enabled. Shapes that cannot reach a pixel of the band are left out.
   int Draw(const engine::Engine& engine, Band band);
+
+  // How the last Draw showed the still scenery.
+  enum class StillUse : std::uint8_t {
+    Drawn = 0,    // with the rest of the world: the layer is unusable, or nothing still is in view
+    Redrawn = 1,  // into the layer, which was then copied
+    Copied = 2,   // the layer as it was
+  };
+  StillUse LastStillUse() const { return stillUse_; }
 
  private:
   struct Mesh {
@@ -86,8 +105,20 @@ class GlWorldRenderer {
     int axis;  // of the shape's own, 0 x, 1 y, 2 z, that the mesh's Y axis is turned onto
   };
   MeshChoice ChooseMesh(const engine::MeshShape& shape, engine::Vector3 position, engine::Vector3 lossyScale) const;
-  void CollectMeshes(const engine::Engine& engine, const ViewVolume& shown);
+  // The background over the whole screen, depth included; the scissor stays on.
+  static void ClearScreen();
+  // Which of the shapes a collection takes: the still layer holds the opaque still ones.
+  enum class Pick : std::uint8_t { All = 0, Still = 1, Moving = 2 };
+  void CollectMeshes(const engine::Engine& engine, const ViewVolume& shown, Pick pick);
+  // Fills the band from the still layer, redrawing it first where its content changed; false
+  // (and nothing drawn) where the layer is or just became unusable.
+  bool FillFromStillLayer(const engine::Engine& engine, const ViewVolume& shown, const Matrix4& viewProjection,
+                          Band band, int& draws);
+  // Signs what CollectMeshes collected (the still shapes) and what it was seen through; false
+  // when it collected nothing.
+  bool SignCollected(const Matrix4& viewProjection, Band band);
   void Batch(const engine::MeshShape& shape, const ViewVolume& shown);
+  void BatchDropped(const engine::MeshShape& shape, const engine::ShadowGround& ground, const ViewVolume& shown);
   struct Translucent {
     int key;  // mesh key
     MeshInstance instance;
@@ -102,9 +133,12 @@ class GlWorldRenderer {
   int DrawSurfaced(std::size_t first);
   void StageMergedShadows();
   // These return the number of draw calls they made.
-  int DrawMeshes(const Matrix4& viewProjection);
+  // With back faces culled: frontFace is the winding on the screen of a triangle facing the camera.
+  int DrawMeshes(const Matrix4& viewProjection, GLenum frontFace);
+  int DrawStaged(const Matrix4& viewProjection);
   int DrawShadows(const Matrix4& viewProjection, std::size_t firstShadow);
   MeshOutline& OutlineFor(int meshKey);
+  // Appends the outlines of what was collected to this frame's.
   void CollectOutlines();
   void AppendOutline(MeshOutline& outline, const MeshInstance& instance);
   int DrawOutlines(const Matrix4& viewProjection);
@@ -148,6 +182,9 @@ class GlWorldRenderer {
   GLuint outlineVao_ = 0;
   GLuint particleVao_ = 0, particleCorners_ = 0;
   GlStreamBuffer particleInstanceBuffer_;
+  StillLayer stillLayer_;
+  StillSignature stillContent_;  // this frame's, storage reused
+  StillUse stillUse_ = StillUse::Drawn;
 };
 
 }  // namespace nibblewick::platform

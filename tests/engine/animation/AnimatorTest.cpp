@@ -176,5 +176,29 @@ TEST_F(AnimatorTest, ACopyStartsInTheDefaultStateWithDefaultParameters) {
   EXPECT_EQ(copy.NormalizedTime(), 0.0f);
 }
 
+// Copies share their states and transitions until one adds to them: what either adds after the
+// copy is its own.
+TEST_F(AnimatorTest, StatesAndTransitionsAddedAfterACopyStayWithTheAnimatorThatAddedThem) {
+  Animator& original = Termite();
+  auto& copy = *engine.Instantiate(original.gameObject()).GetComponent<Animator>();
+  copy.AddState("Fly");
+  copy.AddTrigger("fly");
+  copy.AddTransition({"Walk", "Fly", {{"fly", Mode::If}}, {}});
+  original.AddState("Rest");
+  EXPECT_TRUE(copy.HasState("Fly"));
+  EXPECT_FALSE(copy.HasState("Rest"));
+  EXPECT_TRUE(original.HasState("Rest"));
+  EXPECT_FALSE(original.HasState("Fly"));
+  copy.SetTrigger("fly");
+  original.SetBool("eat", true);
+  Frames(1);
+  EXPECT_EQ(copy.CurrentStateName(), "Fly");
+  EXPECT_EQ(original.CurrentStateName(), "Eat");
+  copy.Play("Walk");
+  copy.SetBool("eat", true);
+  Frames(1);
+  EXPECT_EQ(copy.CurrentStateName(), "Eat") << "the shared transitions still fire in the copy";
+}
+
 }  // namespace
 }  // namespace nibblewick::engine::testing

@@ -145,29 +145,63 @@ TEST_F(TermiteTest, ATermiteGivingUpAPartOutOfReachDoesNotHoverThere) {
   for (auto& part : parts) part->RemoveTermite(&blocker);
 }
 
-// A paid part and its coin are one commit, at every finish (no throttle): a kill after it can
-// neither lose the coin nor bring the part back to pay again.
-TEST_F(TermiteTest, EveryFinishedPartIsStoredEatenInTheCommitOfItsCoin) {
+// The parts finished in one frame, their coins and the record that has them eaten are one
+// commit, with the record in it once however many termites finished: a kill after it can
+// neither lose a coin nor bring a paid part back to pay again. A frame without finishes writes
+// nothing.
+TEST_F(TermiteTest, PartsFinishedInOneFrameAreOneCommitWithTheirCoins) {
   auto* store = new CommitLogStore();
   DataManager::InstallStore(std::unique_ptr<engine::PreferencesStore>(store));
   data->numberData.value = 0;
   Start();
-  logic->onCoinRewardReceived.Add([](engine::Vector3, IdleCurrency) { DataManager::SetString("coins", "paid"); });
+  int paid = 0;  // as the manager stores its total at each coin
+  logic->onCoinRewardReceived.Add([&](engine::Vector3, IdleCurrency) { DataManager::SetInt("coins", ++paid); });
   auto& t = *logic->levelModel->termiteControllers.emplace_back(std::make_unique<TermiteController>(99));
   t.gameLogic = logic;
-  for (std::size_t i = 0; i < 2; ++i) {
+  auto finish = [&](std::size_t i) {
     PartModel& part = *logic->levelModel->partList[i];
     part.progress = 5;
     t.targetPart = &part;
     part.AddTermite(&t);
     logic->OnPartFinished(t);
-    const auto commits = store->CommitsOf("coins");
-    ASSERT_EQ(commits.size(), i + 1);
-    EXPECT_NE(std::find(commits.back().begin(), commits.back().end(), "progress_chair"), commits.back().end());
+  };
+  const std::vector<std::vector<std::size_t>> frames = {{0}, {1, 2}, {}};
+  std::size_t finished = 0;
+  for (const auto& parts : frames) {
+    store->commits.clear();
+    for (const std::size_t i : parts) finish(i);
+    Driver().RunFrames(1);
+    finished += parts.size();
+    if (parts.empty()) {
+      EXPECT_TRUE(store->commits.empty());
+      continue;
+    }
+    ASSERT_EQ(store->commits.size(), 1u) << parts.size() << " parts";
+    const auto& commit = store->commits.front();
+    EXPECT_EQ(std::count(commit.begin(), commit.end(), "coins"), static_cast<long>(parts.size()));
+    EXPECT_EQ(std::count(commit.begin(), commit.end(), "progress_chair"), 1);
     const auto record = DataManager::GetObject<LevelProgressData>("progress_chair");
     ASSERT_TRUE(record.has_value());
-    EXPECT_GT(record->progressArray[i], logic->levelModel->eatTime);
+    for (std::size_t i = 0; i < finished; ++i) EXPECT_GT(record->progressArray[i], logic->levelModel->eatTime) << i;
   }
+}
+
+// A level completed in the frame of its last finishes keeps no record: the store at the end of
+// the frame must not bring back what the completion deleted.
+TEST_F(TermiteTest, ALevelCompletedInTheFrameOfAFinishKeepsNoRecord) {
+  data->numberData.value = 0;
+  Start();
+  logic->AddTermite();
+  TermiteController& t = *logic->levelModel->termiteControllers.front();
+  PartModel& part = *logic->levelModel->partList[0];
+  t.targetPart = &part;
+  part.AddTermite(&t);
+  logic->OnPartFinished(t);
+  logic->levelModel->hasNewTarget = false;
+  logic->OnIdlePointReached(t);  // the only termite retires: the level is complete
+  ASSERT_TRUE(logic->isGameOver);
+  Driver().RunFrames(1);
+  EXPECT_FALSE(DataManager::HasKey("progress_chair"));
 }
 
 TEST_F(TermiteTest, RestoredProgressEatsPartsAboveTheEatTimeAndRespawns) {

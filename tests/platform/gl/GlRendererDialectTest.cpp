@@ -1,10 +1,13 @@
 // GlRendererDialectTest.cpp: the shared GL renderer on each context it is built for: OpenGL 3.3
 // core (the desktop) and OpenGL ES 3.0 (what a browser's WebGL 2 offers), through SDL's offscreen
 // driver. A frame of the game's UI over a world of every mesh kind builds its shaders, draws
-// without a GL error and shows more than the background; the frame reads back at its size.
+// without a GL error and shows more than the background; the frame reads back at its size. The
+// still layer shows what drawing the world whole shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,6 +16,7 @@
 
 #include "../../ui/GameUiFixture.h"
 #include "GlDrivers.h"
+#include "engine/render/Camera.h"
 #include "platform/gl/GlApi.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/text/TextRasteriser.h"
@@ -109,6 +113,84 @@ TEST_P(GlRendererDialectTest, DrawsTheWorldAndTheUiWithoutAGlError) {
                    static_cast<std::uint32_t>(frame.rgba[i + 1]) << 8 | frame.rgba[i + 2]);
   }
   EXPECT_GT(colours.size(), 50u) << "shapes, panels and antialiased text, not a cleared screen";
+}
+
+// Pixels where the two frames differ in any channel.
+int DifferingPixels(const engine::FrameImage& a, const engine::FrameImage& b) {
+  int differing = 0;
+  for (std::size_t i = 0; i + 3 < std::min(a.rgba.size(), b.rgba.size()); i += 4) {
+    differing += a.rgba[i] != b.rgba[i] || a.rgba[i + 1] != b.rgba[i + 1] || a.rgba[i + 2] != b.rgba[i + 2] ? 1 : 0;
+  }
+  return differing;
+}
+
+// The still layer stands in for drawing the room: after each change, the frame drawn through it
+// equals the same frame drawn whole (its shapes no longer marked still), and it is drawn again
+// exactly when what it shows changed.
+TEST_P(GlRendererDialectTest, TheStillLayerShowsWhatDrawingTheWorldWholeShows) {
+  DialectContext context(GetParam());
+  if (!context.Usable()) GTEST_SKIP() << "no such GL context here: " << SDL_GetError();
+  Bind({.coins = 1000});
+  BuildWorld();
+  engine::GameObject& room = engine.Scenes().ActiveScene().CreateObject("Room");
+  using Kind = engine::MeshShape::Kind;
+  // A floor under the shapes, a wall behind them and a board before the first row that hides
+  // part of it: the moving shapes are depth-tested against the layer's depth.
+  engine::GameObject& floor = scenes::WithSurface(
+      scenes::AddShape(room, "Floor", Kind::Box, {0, -0.06f, 0.3f}, {3, 0.02f, 3}, {0.7f, 0.6f, 0.5f, 1}),
+      engine::MeshShape::Surface::Wood);
+  scenes::AddShape(room, "Wall", Kind::Box, {0, 0.4f, 0.9f}, {3, 1, 0.05f}, {0.9f, 0.85f, 0.8f, 1});
+  scenes::AddShape(room, "Board", Kind::Box, {-0.3f, 0.02f, -0.1f}, {0.5f, 0.1f, 0.02f}, {0.3f, 0.5f, 0.8f, 1});
+  const auto markStill = [&room](bool still) {
+    for (engine::MeshShape* shape : room.GetComponentsInChildren<engine::MeshShape>(false)) shape->still = still;
+  };
+  markStill(true);
+  engine.SetScreenSize(kSize.width, kSize.height);
+  Frames(30);
+  platform::GlRenderer renderer(GetParam(), platform::TextRasteriser::AssetFontFolder());
+  engine::DrawableSize size = kSize;
+  using Use = platform::GlWorldRenderer::StillUse;
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+    Use expected;
+  } steps[] = {
+      {"the first frame", [] {}, Use::Redrawn},
+      {"nothing", [] {}, Use::Copied},
+      {"a still shape moved",
+       [&floor] {
+         floor.transform().SetPosition({0.01f, -0.06f, 0.3f});
+       },
+       Use::Redrawn},
+      {"nothing after it", [] {}, Use::Copied},
+      {"the camera moved",
+       [this] {
+         engine::Camera::Main(engine)->transform().SetPosition({0.05f, 1.5f, -2.5f});
+       },
+       Use::Redrawn},
+      {"the screen's size",
+       [&size] {
+         size = {150, 300};
+       },
+       Use::Redrawn},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.change);
+    step.apply();
+    engine.SetScreenSize(size.width, size.height);
+    renderer.Draw(engine, size);
+    EXPECT_EQ(renderer.LastFrame().still, step.expected);
+    const engine::FrameImage layered = renderer.ReadFrame(size);
+    markStill(false);
+    renderer.Draw(engine, size);
+    EXPECT_EQ(renderer.LastFrame().still, Use::Drawn);
+    const engine::FrameImage whole = renderer.ReadFrame(size);
+    markStill(true);
+    // The layer is drawn upside down (see StillLayer.h): a pixel whose centre lies exactly on the
+    // edge two triangles share may go to the other of them.
+    EXPECT_LE(DifferingPixels(layered, whole), size.width * size.height / 1000);
+  }
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialects, GlRendererDialectTest, ::testing::Values(GlDialect::Core33, GlDialect::Es30),

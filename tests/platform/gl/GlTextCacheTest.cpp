@@ -1,7 +1,8 @@
 // GlTextCacheTest.cpp: texts on a real GL context (SDL's offscreen driver): a line too wide for
 // its box wraps, or, when it asks to shrink, stays one line with glyphs small enough to fit;
 // a line that fits is drawn at its own size either way; bold texts come from the bold face;
-// texts share atlas pages without overlapping, and those of a full page move to a new one.
+// only a text's ink goes on its page; texts share atlas pages without overlapping, and those of a
+// full page move to a new one.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -79,6 +80,25 @@ TEST_F(GlTextCacheTest, BoldTextsAreDrawnInTheBoldFace) {
   EXPECT_GT(bold.width, regular.width) << "heavier strokes take more room";
 }
 
+TEST_F(GlTextCacheTest, OnlyTheInkGoesOnThePageAndItLiesInTheLaidOutText) {
+  const GlTextCache::Texture low = Get("ace", 1000, Text::Overflow::Wrap);
+  const GlTextCache::Texture tall = Get("Ág", 1000, Text::Overflow::Wrap);
+  for (const GlTextCache::Texture& t : {low, tall}) {
+    EXPECT_GE(t.inkLeft, 0);
+    EXPECT_GE(t.inkTop, 0);
+    EXPECT_LE(t.inkLeft + t.inkWidth, t.width);
+    EXPECT_LE(t.inkTop + t.inkHeight, t.height);
+  }
+  EXPECT_EQ(low.height, tall.height) << "lines of one size";
+  EXPECT_LT(low.inkHeight, low.height * 2 / 3) << "no ascender, no descender";
+  EXPECT_GT(low.inkTop, 0);
+  EXPECT_GT(tall.inkHeight, low.inkHeight * 3 / 2);
+
+  const GlTextCache::Texture blank = Get("   ", 1000, Text::Overflow::Wrap);
+  EXPECT_NE(blank.id, 0u) << "kept, so that it is not laid out again every frame";
+  EXPECT_EQ(blank.inkWidth * blank.inkHeight, 1);
+}
+
 TEST_F(GlTextCacheTest, TextsSharePagesApartAndLeaveAFullPageForANewOne) {
   std::vector<GlTextCache::Texture> placed;
   std::set<GLuint> pages;
@@ -90,12 +110,12 @@ TEST_F(GlTextCacheTest, TextsSharePagesApartAndLeaveAFullPageForANewOne) {
   ASSERT_EQ(pages.size(), 2u) << "the first page filled";
   for (std::size_t a = 0; a < placed.size(); ++a) {
     const GlTextCache::Texture& t = placed[a];
-    EXPECT_LE(t.x + t.width, t.pageWidth);
-    EXPECT_LE(t.y + t.height, t.pageHeight);
+    EXPECT_LE(t.x + t.inkWidth, t.pageWidth);
+    EXPECT_LE(t.y + t.inkHeight, t.pageHeight);
     for (std::size_t b = a + 1; b < placed.size(); ++b) {
       const GlTextCache::Texture& u = placed[b];
-      const bool apart =
-          t.id != u.id || t.x + t.width < u.x || u.x + u.width < t.x || t.y + t.height < u.y || u.y + u.height < t.y;
+      const bool apart = t.id != u.id || t.x + t.inkWidth < u.x || u.x + u.inkWidth < t.x || t.y + t.inkHeight < u.y ||
+                         u.y + u.inkHeight < t.y;
       ASSERT_TRUE(apart) << a << " and " << b << " overlap";
     }
   }
