@@ -407,19 +407,19 @@ int GlWorldRenderer::Draw(const engine::Engine& engine, Band band) {
   const float margin = 4 / static_cast<float>(std::max(std::min(band.width, band.height), 1));
   const ViewVolume shown(viewProjection, rowNdc(band.bottomRow), rowNdc(band.bottomRow + band.rows), margin);
   int draws = 0;
-  outlineStaging_.clear();
   // NOTE: copied from the layer, the band needs no clear under it, and the rows outside it are
   // left as they are: the UI covers them edge to edge with opaque panels (that is what makes
   // them outside), and nothing reads their depth. Clearing the whole screen took about 1.2 ms of
   // a 1080x1920 frame on two software rasteriser threads.
-  const bool filled = stillLayer_.Usable() && FillFromStillLayer(engine, shown, viewProjection, band, draws);
-  if (!filled) ClearScreen();
-  CollectMeshes(engine, shown, filled ? Pick::Moving : Pick::All);
-  draws += DrawMeshes(viewProjection, GL_CW);
-  if (smoothOutlines_) {
-    CollectOutlines();
-    draws += DrawOutlines(viewProjection);
+  // Drawn whole, the still shapes come first too, so that both ways give one picture: what is
+  // drawn after them (shadows, translucent shapes) lies over their outlines.
+  if (!stillLayer_.Usable() || !FillFromStillLayer(engine, shown, viewProjection, band, draws)) {
+    ClearScreen();
+    CollectMeshes(engine, shown, Pick::Still);
+    draws += DrawCollected(viewProjection, GL_CW);
   }
+  CollectMeshes(engine, shown, Pick::Moving);
+  draws += DrawCollected(viewProjection, GL_CW);
   draws += DrawParticles(engine, *camera, viewProjection);
   glDisable(GL_DEPTH_TEST);
   return draws;
@@ -441,7 +441,7 @@ void GlWorldRenderer::CollectMeshes(const engine::Engine& engine, const ViewVolu
     // Translucent scenery blends over what is behind it, moving shapes included: it cannot be
     // drawn before them.
     const bool inLayer = shape->still && shape->color.a >= 1 && shape->kind != MeshShape::Kind::SoftShadow;
-    if (pick != Pick::All && inLayer != (pick == Pick::Still)) continue;
+    if (inLayer != (pick == Pick::Still)) continue;
     if (const engine::ShadowGround* ground = shape->dropOnto.Get()) {
       BatchDropped(*shape, *ground, shown);
     } else {
@@ -461,9 +461,7 @@ void GlWorldRenderer::ClearScreen() {
 
 // --- The still layer (see StillLayer.h) ---
 
-// The layer holds the still shapes' opaque pixels and depth; their outlines are drawn with the
-// moving shapes' ones, last, as when the world is drawn whole. The depth test gives the same
-// opaque pixels in either order.
+// The layer holds the still shapes' opaque pixels, their depth and their outlines.
 bool GlWorldRenderer::FillFromStillLayer(const engine::Engine& engine, const ViewVolume& shown,
                                          const Matrix4& viewProjection, Band band, int& draws) {
   CollectMeshes(engine, shown, Pick::Still);
@@ -472,13 +470,10 @@ bool GlWorldRenderer::FillFromStillLayer(const engine::Engine& engine, const Vie
   const bool redraw = !stillLayer_.Shows(stillContent_);
   if (redraw) {
     if (!stillLayer_.BeginRedraw(band.width, band.height, band.bottomRow, band.rows, kBackground.data())) return false;
-    draws += DrawMeshes(StillLayer::UpsideDown() * viewProjection, GL_CCW);
+    draws += DrawCollected(StillLayer::UpsideDown() * viewProjection, GL_CCW);
     stillLayer_.EndRedraw(stillContent_, band.bottomRow, band.rows);
   }
   if (!stillLayer_.CopyToScreen(band.bottomRow, band.rows)) return false;
-  // Over everything, as when the world is drawn whole: they blend over the shadows and
-  // translucent shapes drawn after the layer.
-  if (smoothOutlines_) CollectOutlines();
   stillUse_ = redraw ? StillUse::Redrawn : StillUse::Copied;
   ++draws;
   return true;
@@ -633,6 +628,17 @@ void GlWorldRenderer::StageTranslucent() {
     meshStaging_.push_back(translucent_[i].instance);
     translucentKeys_.push_back(translucent_[i].key);
   }
+}
+
+// What CollectMeshes gathered, then, where lines are smoothed, its outlines over it.
+int GlWorldRenderer::DrawCollected(const Matrix4& viewProjection, GLenum frontFace) {
+  int draws = DrawMeshes(viewProjection, frontFace);
+  if (smoothOutlines_) {
+    outlineStaging_.clear();
+    CollectOutlines();
+    draws += DrawOutlines(viewProjection);
+  }
+  return draws;
 }
 
 int GlWorldRenderer::DrawMeshes(const Matrix4& viewProjection, GLenum frontFace) {

@@ -108,7 +108,7 @@ class GlWorldRenderer {
   // The background over the whole screen, depth included; the scissor stays on.
   static void ClearScreen();
   // Which of the shapes a collection takes: the still layer holds the opaque still ones.
-  enum class Pick : std::uint8_t { All = 0, Still = 1, Moving = 2 };
+  enum class Pick : std::uint8_t { Still = 0, Moving = 1 };
   void CollectMeshes(const engine::Engine& engine, const ViewVolume& shown, Pick pick);
   // Fills the band from the still layer, redrawing it first where its content changed; false
   // (and nothing drawn) where the layer is or just became unusable.
@@ -134,6 +134,7 @@ class GlWorldRenderer {
   void StageMergedShadows();
   // These return the number of draw calls they made.
   // With back faces culled: frontFace is the winding on the screen of a triangle facing the camera.
+  int DrawCollected(const Matrix4& viewProjection, GLenum frontFace);
   int DrawMeshes(const Matrix4& viewProjection, GLenum frontFace);
   int DrawStaged(const Matrix4& viewProjection);
   int DrawShadows(const Matrix4& viewProjection, std::size_t firstShadow);
