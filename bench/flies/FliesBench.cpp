@@ -3,6 +3,7 @@
 // per frame and per fly.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <memory>
 
 #include "SwarmMain.h"
@@ -27,15 +28,24 @@ void BM_FliesFrame(benchmark::State& state) {
   data->numberData.value = 0;  // spawned below, all at once
   engine::Engine engine(1);
   auto& logic = testing::LoadBoundScene<FliesGameLogic>(engine, scenes::BuildFliesScene, data);
-  bench::GrowIntoSquareGrid(engine, logic.cakeGameLevelView->gameObject(), nullptr, std::max(1, flies / 10),
-                            kCakeSpacing);
+  CakeGameLevelView& cake = *logic.cakeGameLevelView;
+  cake.Init();
+  const std::size_t authoredPieces = cake.cakePartViews.size();
+  bench::GrowIntoSquareGrid(engine, cake.gameObject(), nullptr, std::max(1, flies / 10), kCakeSpacing);
   logic.LoadGame();
+  const std::size_t grownPieces = cake.cakePartViews.size();
+  // Every piece stays on the flies' menu (LoadGame has queued them), but the cake's record lists
+  // the authored cake's pieces only, as in the game, where the cake is the same whatever the
+  // swarm. The record lists every piece and is stored at the end of each frame in which one was
+  // eaten, which from about 1000 flies on is every frame: a record of the grown cake (two pieces
+  // per fly) timed its writing as a cost per fly that the game, whose record is one cake, has not.
+  cake.cakePartViews.resize(authoredPieces);
   logic.LoadLevelData();
   for (int i = 0; i < flies; ++i) logic.GenerateFly();
   engine::FixedStepDriver driver(engine);
   driver.RunFrames(120);  // everyone on the move, some eating
   bench::MeasureSwarmFrames(state, engine, logic, "ns_per_fly", flies);
-  state.counters["pieces"] = static_cast<double>(logic.cakeGameLevelView->cakePartViews.size());
+  state.counters["pieces"] = static_cast<double>(grownPieces);
 }
 
 }  // namespace
