@@ -1,6 +1,6 @@
 // Frame cost of the flies game at each swarm size (sizes on the command line; 10 to 10000 by
-// default) on a cake grown to match (one cake's worth of pieces per ten flies), reported as time
-// per frame and per fly.
+// default) on a cake grown to match (one cake's worth of pieces per ten flies; its record lists
+// one cake's, as the game's), reported as time per frame and per fly.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -35,10 +35,10 @@ void BM_FliesFrame(benchmark::State& state) {
   logic.LoadGame();
   const std::size_t grownPieces = cake.cakePartViews.size();
   // Every piece stays on the flies' menu (LoadGame has queued them), but the cake's record lists
-  // the authored cake's pieces only, as in the game, where the cake is the same whatever the
-  // swarm. The record lists every piece and is stored at the end of each frame in which one was
-  // eaten, which from about 1000 flies on is every frame: a record of the grown cake (two pieces
-  // per fly) timed its writing as a cost per fly that the game, whose record is one cake, has not.
+  // the authored cake's pieces only, as the game's record does whatever the swarm. The record is
+  // stored at the end of each frame in which a piece was eaten (a few of the timed frames at 10
+  // flies, nearly a third of them from 1000 on): listing the grown cake, two pieces per fly, it
+  // timed as a cost per fly a write that in the game is one cake's.
   cake.cakePartViews.resize(authoredPieces);
   logic.LoadLevelData();
   for (int i = 0; i < flies; ++i) logic.GenerateFly();
