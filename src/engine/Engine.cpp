@@ -24,26 +24,6 @@
 #include "engine/ui/PointerInput.h"
 
 namespace nibblewick::engine {
-namespace {
-
-// The update walks reach thousands of creatures' components, most of them out of cache: asking
-// for the component kFarAhead places on, and for the data of the one kNearAhead on (whose own
-// memory has arrived by then), lets those waits overlap instead of following one another.
-constexpr std::size_t kFarAhead = 8;
-constexpr std::size_t kNearAhead = 4;
-
-// Inlined by force: as a call, the compiler finds it without effect and drops it.
-[[gnu::always_inline]] inline void PrefetchAhead(const ComponentList<Component>& list, std::size_t i,
-                                                 std::size_t count) {
-  if (i + kFarAhead < count) {
-    if (const Component* c = list.At(i + kFarAhead)) c->Prefetch();
-  }
-  if (i + kNearAhead < count) {
-    if (const Component* c = list.At(i + kNearAhead)) c->PrefetchFrameData();
-  }
-}
-
-}  // namespace
 
 Engine::Engine(std::uint64_t seed)
     : random_(seed),
@@ -98,7 +78,7 @@ void Engine::RunUpdatePhase() {
   const bool allStarted = starting.Empty();
   const ComponentList<Component>& updating = behaviours_.updating;
   for (std::size_t i = 0, count = updating.Size(); i < count; ++i) {
-    PrefetchAhead(updating, i, count);
+    updating.PrefetchAhead(i);
     Component* c = updating.At(i);
     if (c != nullptr && (allStarted || !Lifecycle::NeedsStart(*c))) {
       RunGuarded("Update", c, [c] { Lifecycle::RunUpdate(*c); });
@@ -110,7 +90,7 @@ void Engine::RunLateUpdatePhase() {
   const bool allStarted = behaviours_.starting.Empty();
   const ComponentList<Component>& lateUpdating = behaviours_.lateUpdating;
   for (std::size_t i = 0, count = lateUpdating.Size(); i < count; ++i) {
-    PrefetchAhead(lateUpdating, i, count);
+    lateUpdating.PrefetchAhead(i);
     Component* c = lateUpdating.At(i);
     if (c != nullptr && (allStarted || !Lifecycle::NeedsStart(*c))) {
       RunGuarded("LateUpdate", c, [c] { Lifecycle::RunLateUpdate(*c); });

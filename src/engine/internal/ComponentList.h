@@ -58,6 +58,19 @@ class ComponentList {
   std::size_t Size() const { return entries_.size(); }
   bool Empty() const { return holes_ == entries_.size(); }  // no member, whatever the holes
   T* At(std::size_t i) const { return entries_[i].member; }
+  // Hints for a walk by index standing at i, changing no behaviour: the walks reach thousands of
+  // creatures' components, most of them out of cache, and asking for the member kFarAhead places
+  // on and for the frame data of the one kNearAhead on (whose own memory has arrived by then)
+  // lets those waits overlap instead of following one another. Inlined by force: as a call, the
+  // compiler finds it without effect and drops it.
+  [[gnu::always_inline]] void PrefetchAhead(std::size_t i) const {
+    if (i + kFarAhead < entries_.size()) {
+      if (const T* member = entries_[i + kFarAhead].member) member->Prefetch();
+    }
+    if (i + kNearAhead < entries_.size()) {
+      if (const T* member = entries_[i + kNearAhead].member) member->PrefetchFrameData();
+    }
+  }
   template <class Fn>
   void ForEach(Fn&& fn) const {
     for (const Entry& e : entries_) {
@@ -66,6 +79,8 @@ class ComponentList {
   }
 
  private:
+  static constexpr std::size_t kFarAhead = 8;
+  static constexpr std::size_t kNearAhead = 4;
   struct Entry {
     T* member = nullptr;
     ListSlot* slot = nullptr;  // inside member

@@ -43,6 +43,9 @@ class MeshShape : public PassiveComponent {
   // for a shadow drawn in place.
   Ref<ShadowGround> dropOnto;
 
+  // Final, so that the renderer's walk of the shapes calls it without asking the vtable.
+  void PrefetchFrameData() const final;
+
  protected:
   void VisitRefs(RefVisitor& visit) override { visit(dropOnto); }
   // Join and leave the engine's list of drawn shapes.

@@ -251,6 +251,10 @@ WorldPose WorldPoseOf(const engine::Transform& t) {
   return pose;
 }
 
+// Flat meshes are the same at every detail level (see GeometryFor): they are uploaded once, under
+// the finest level's key, and the translucent shapes among them share draws across levels.
+int DrawnMeshKey(int meshKey) { return meshKey >= 0 && IsFlat(meshKey) ? meshKey - meshKey % kDetailLevels : meshKey; }
+
 MeshGeometry GeometryFor(int meshKey) {
   if (meshKey == kShadowMeshKey) return SoftDisc();
   const int key = meshKey / kDetailLevels;
@@ -356,7 +360,8 @@ GlWorldRenderer::~GlWorldRenderer() {
   glDeleteBuffers(1, &particleCorners_);
 }
 
-const GlWorldRenderer::Mesh& GlWorldRenderer::MeshFor(int key) {
+const GlWorldRenderer::Mesh& GlWorldRenderer::MeshFor(int meshKey) {
+  const int key = DrawnMeshKey(meshKey);
   if (auto it = meshes_.find(key); it != meshes_.end()) return it->second;
   return meshes_.emplace(key, Uploaded(GeometryFor(key))).first->second;
 }
@@ -427,18 +432,22 @@ void GlWorldRenderer::CollectMeshes(const engine::Engine& engine, const ViewVolu
   translucent_.clear();
   for (auto& [key, surfaced] : surfaced_) surfaced.instances.clear();
   outlinedSurfaced_.clear();
-  engine.Renderables().meshShapes.ForEach([this, &shown, pick](const MeshShape& shape) {
-    if (shape.color.a <= 0) return;
+  // By index, for the hints: shapes are out of cache as the update walks' components are.
+  const engine::ComponentList<MeshShape>& shapes = engine.Renderables().meshShapes;
+  for (std::size_t i = 0, count = shapes.Size(); i < count; ++i) {
+    shapes.PrefetchAhead(i);
+    const MeshShape* shape = shapes.At(i);
+    if (shape == nullptr || shape->color.a <= 0) continue;
     // Translucent scenery blends over what is behind it, moving shapes included: it cannot be
     // drawn before them.
-    const bool inLayer = shape.still && shape.color.a >= 1 && shape.kind != MeshShape::Kind::SoftShadow;
-    if (pick != Pick::All && inLayer != (pick == Pick::Still)) return;
-    if (const engine::ShadowGround* ground = shape.dropOnto.Get()) {
-      BatchDropped(shape, *ground, shown);
+    const bool inLayer = shape->still && shape->color.a >= 1 && shape->kind != MeshShape::Kind::SoftShadow;
+    if (pick != Pick::All && inLayer != (pick == Pick::Still)) continue;
+    if (const engine::ShadowGround* ground = shape->dropOnto.Get()) {
+      BatchDropped(*shape, *ground, shown);
     } else {
-      Batch(shape, shown);
+      Batch(*shape, shown);
     }
-  });
+  }
 }
 
 // The whole screen though the world shows in the band only: a scissored clear is a drawn
@@ -611,7 +620,11 @@ void GlWorldRenderer::StageNearestFirst(const std::vector<MeshInstance>& batch) 
 // Translucent shapes blend over what is behind them, so they come after every opaque one,
 // farthest first. Depths and indices are sorted rather than the shapes themselves: moving a
 // thousand swarm's wings (130 bytes each) about in the sort cost more than the comparisons.
+// They write depth like the opaque ones, so a copy in the very pose of one before it fails the
+// depth test at every pixel and would only cost the rasteriser: a swarm piled on its bite spots
+// had 2,000 wings in 136 poses.
 void GlWorldRenderer::StageTranslucent() {
+  RemoveRepeats(translucent_, repeatTable_);
   order_.clear();
   for (std::size_t i = 0; i < translucent_.size(); ++i) order_.push_back({DepthOf(translucent_[i].instance), i});
   std::sort(order_.begin(), order_.end(), std::greater<>());
@@ -680,7 +693,7 @@ int GlWorldRenderer::DrawStaged(const Matrix4& viewProjection) {
   for (std::size_t i = 0; i < translucentKeys_.size();) {
     const int key = translucentKeys_[i];
     std::size_t end = i + 1;
-    while (end < translucentKeys_.size() && translucentKeys_[end] == key) ++end;
+    while (end < translucentKeys_.size() && DrawnMeshKey(translucentKeys_[end]) == DrawnMeshKey(key)) ++end;
     use(key);
     DrawInstances(MeshFor(key), firstTranslucent + i, end - i);
     ++draws;

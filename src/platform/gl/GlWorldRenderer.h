@@ -123,6 +123,7 @@ class GlWorldRenderer {
     int key;  // mesh key
     MeshInstance instance;
   };
+  static_assert(sizeof(Translucent) == sizeof(int) + sizeof(MeshInstance), "RemoveRepeats compares them byte by byte");
   // Along the camera's view, from the eye to the instance's centre, in metres.
   float DepthOf(const MeshInstance& instance) const;
   void StageNearestFirst(const std::vector<MeshInstance>& batch);
