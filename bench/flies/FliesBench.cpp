@@ -1,8 +1,9 @@
 // Frame cost of the flies game at each swarm size (sizes on the command line; 10 to 10000 by
-// default) on a cake grown to match (one cake's worth of pieces per ten flies), reported as time
-// per frame and per fly.
+// default) on a cake grown to match (one cake's worth of pieces per ten flies; its record lists
+// one cake's, as the game's), reported as time per frame and per fly.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <memory>
 
 #include "SwarmMain.h"
@@ -27,15 +28,24 @@ void BM_FliesFrame(benchmark::State& state) {
   data->numberData.value = 0;  // spawned below, all at once
   engine::Engine engine(1);
   auto& logic = testing::LoadBoundScene<FliesGameLogic>(engine, scenes::BuildFliesScene, data);
-  bench::GrowIntoSquareGrid(engine, logic.cakeGameLevelView->gameObject(), nullptr, std::max(1, flies / 10),
-                            kCakeSpacing);
+  CakeGameLevelView& cake = *logic.cakeGameLevelView;
+  cake.Init();
+  const std::size_t authoredPieces = cake.cakePartViews.size();
+  bench::GrowIntoSquareGrid(engine, cake.gameObject(), nullptr, std::max(1, flies / 10), kCakeSpacing);
   logic.LoadGame();
+  const std::size_t grownPieces = cake.cakePartViews.size();
+  // Every piece stays on the flies' menu (LoadGame has queued them), but the cake's record lists
+  // the authored cake's pieces only, as the game's record does whatever the swarm. The record is
+  // stored at the end of each frame in which a piece was eaten (a few of the timed frames at 10
+  // flies, nearly a third of them from 1000 on): listing the grown cake, two pieces per fly, it
+  // timed as a cost per fly a write that in the game is one cake's.
+  cake.cakePartViews.resize(authoredPieces);
   logic.LoadLevelData();
   for (int i = 0; i < flies; ++i) logic.GenerateFly();
   engine::FixedStepDriver driver(engine);
   driver.RunFrames(120);  // everyone on the move, some eating
   bench::MeasureSwarmFrames(state, engine, logic, "ns_per_fly", flies);
-  state.counters["pieces"] = static_cast<double>(logic.cakeGameLevelView->cakePartViews.size());
+  state.counters["pieces"] = static_cast<double>(grownPieces);
 }
 
 }  // namespace
