@@ -31,6 +31,7 @@ class WalkableSurfaces {
   void Clear();
   void Add(WalkBox box);
   bool Empty() const { return boxes_.empty(); }
+  const std::vector<WalkBox>& Boxes() const { return boxes_; }  // in the order added
 
   // Within reach of a box; anywhere while there are no boxes.
   bool Supports(engine::Vector3 p) const;
