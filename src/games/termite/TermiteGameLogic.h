@@ -105,8 +105,8 @@ class TermiteGameLogic : public BaseGameLogic {
   bool partOrderStale_ = false;                    // a part left by a termite waits at the end of nearrestPart
   std::uint64_t stepsAtLastSort_ = 0;              // PhysicsWorld::SimulatedSteps() when nearrestPart was sorted
   engine::Ref<engine::BoxCollider> floor_;         // the scene's floor, when it has one
-  // What a part gave walkable_ when last read: its box collider (looked up once per level), its
-  // world box (none while eaten, gone or inactive).
+  // What a part gives walkable_: its box collider, looked up once per level, and the world box
+  // read from it last (none while the part is eaten, gone or inactive).
   struct PartFooting {
     engine::Ref<engine::BoxCollider> collider;
     std::optional<WalkBox> box;

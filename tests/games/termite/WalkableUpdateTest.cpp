@@ -1,6 +1,6 @@
 // The walkable boxes the termite logic keeps from frame to frame, reading again only the parts
 // that changed, are the boxes read from every part anew: after a part is eaten, while a piece
-// falls and lands, and when a part appears again.
+// falls and lands, and when a part appears.
 #include <gtest/gtest.h>
 
 #include <algorithm>
