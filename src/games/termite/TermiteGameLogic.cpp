@@ -18,6 +18,15 @@ namespace nibblewick {
 
 using engine::GameObject;
 
+namespace {
+
+WalkBox WorldBox(const engine::BoxCollider& collider) {
+  const engine::ColliderShape shape = collider.WorldShape();
+  return {shape.center, shape.rotation, shape.halfExtents};
+}
+
+}  // namespace
+
 std::string TermiteGameLogic::ProgressKey() const { return "progress_" + levelModel->levelID; }
 
 void TermiteGameLogic::LoadGame() {
@@ -27,7 +36,7 @@ void TermiteGameLogic::LoadGame() {
   levelViewInstance = engine::Ref<TargetObjectView>(level.GetComponent<TargetObjectView>());
   levelModel = std::make_unique<LevelModel>();
   PartsMayHaveMoved();
-  partBoxes_.clear();
+  footings_.clear();
   levelModel->levelID = levelViewInstance->levelID;
   levelModel->levelIndex = levelViewInstance->levelIndex;
   levelModel->targetObjectView = levelViewInstance;
@@ -47,39 +56,59 @@ void TermiteGameLogic::Tick() {
 }
 
 // Read again whenever something changed: eaten parts go, and loose ones move while they fall and
-// settle. On the frames in between, which are most, no part's box is read. Each part's box is
-// looked up once per level, not by every frame.
+// settle. On the frames in between, which are most, no part's box is read. After a change only
+// the parts whose pose, parent or activity changed (an eaten part, a falling piece) are read
+// again: the boxes of the rest are kept.
 void TermiteGameLogic::UpdateWalkableSurfaces() {
   if (levelModel && WalkableUpToDate()) return;
   // The test above also answers for the parts' positions: something in their trees changed.
   PartsMayHaveMoved();
   walkable_.Clear();
-  walkableStale_ = true;
-  if (!levelModel) return;
+  if (!levelModel) {
+    walkableStale_ = true;
+    return;
+  }
+  const bool readFromThisLevel =
+      !walkableStale_ && walkableLevel_ == levelModel.get() && footings_.size() == levelModel->partList.size();
+  const std::uint64_t readAt = walkableStamp_;
   walkableStamp_ = engine::Transform::TakeChangeStamp();
-  auto add = [this](const engine::BoxCollider* box) {
-    if (box == nullptr) return;
-    const engine::ColliderShape shape = box->WorldShape();
-    walkable_.Add({shape.center, shape.rotation, shape.halfExtents});
-  };
-  add(floor_.Get());
+  if (const engine::BoxCollider* floor = floor_.Get()) walkable_.Add(WorldBox(*floor));
   const auto& parts = levelModel->partList;
-  if (partBoxes_.size() != parts.size() || walkableLevel_ != levelModel.get()) {
-    partBoxes_.clear();
+  if (footings_.size() != parts.size() || walkableLevel_ != levelModel.get()) {
+    footings_.clear();
     for (const auto& part : parts) {
       const GameObject* object = part->viewObject.Get();
-      partBoxes_.emplace_back(object != nullptr ? object->GetComponent<engine::BoxCollider>() : nullptr);
+      footings_.push_back(
+          {engine::Ref<engine::BoxCollider>(object != nullptr ? object->GetComponent<engine::BoxCollider>() : nullptr),
+           std::nullopt});
     }
   }
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    const GameObject* object = parts[i]->viewObject.Get();
-    if (parts[i]->isCompleted || object == nullptr || !object->ActiveInHierarchy()) continue;
-    add(partBoxes_[i].Get());
+    if (FootingMayHaveChanged(i, readFromThisLevel, readAt)) ReadFooting(i);
+    if (footings_[i].box) walkable_.Add(*footings_[i].box);
   }
   walkableLevel_ = levelModel.get();
   walkableEaten_ = levelModel->totalPartEaten();
   walkableHadFloor_ = floor_.Get() != nullptr;
   walkableStale_ = !CollectPartRoots();
+}
+
+// A part's own stamp covers its pose, its parent, its activity and those of its ancestors, so
+// a part whose tree did not change keeps the footing read before.
+bool TermiteGameLogic::FootingMayHaveChanged(std::size_t part, bool readFromThisLevel, std::uint64_t readAt) const {
+  if (!readFromThisLevel) return true;
+  const GameObject* object = levelModel->partList[part]->viewObject.Get();
+  return object == nullptr ? footings_[part].box.has_value() : object->transform().ChangedSince(readAt);
+}
+
+void TermiteGameLogic::ReadFooting(std::size_t part) {
+  PartFooting& footing = footings_[part];
+  footing.box.reset();
+  const PartModel& model = *levelModel->partList[part];
+  const GameObject* object = model.viewObject.Get();
+  const engine::BoxCollider* collider = footing.collider.Get();
+  if (model.isCompleted || object == nullptr || !object->ActiveInHierarchy() || collider == nullptr) return;
+  footing.box = WorldBox(*collider);
 }
 
 bool TermiteGameLogic::WalkableUpToDate() const {

@@ -86,6 +86,10 @@ class TermiteGameLogic : public BaseGameLogic {
   // Nothing that walkable_ was read from has changed since: the same level with the same parts
   // eaten, the same floor, and no pose, parent or activity changed in the trees of the parts.
   bool WalkableUpToDate() const;
+  // The part's footing read at stamp readAt may differ now; always when it was not read from
+  // this level.
+  bool FootingMayHaveChanged(std::size_t part, bool readFromThisLevel, std::uint64_t readAt) const;
+  void ReadFooting(std::size_t part);
   // Fills walkableRoots_; false when a part's object does not lie under the level view.
   bool CollectPartRoots();
   void UpdateGameProgress();
@@ -101,7 +105,13 @@ class TermiteGameLogic : public BaseGameLogic {
   bool partOrderStale_ = false;                    // a part left by a termite waits at the end of nearrestPart
   std::uint64_t stepsAtLastSort_ = 0;              // PhysicsWorld::SimulatedSteps() when nearrestPart was sorted
   engine::Ref<engine::BoxCollider> floor_;         // the scene's floor, when it has one
-  std::vector<engine::Ref<engine::BoxCollider>> partBoxes_;  // by part id: its box, when it has one
+  // What a part gives walkable_: its box collider, looked up once per level, and the world box
+  // read from it last (none while the part is eaten, gone or inactive).
+  struct PartFooting {
+    engine::Ref<engine::BoxCollider> collider;
+    std::optional<WalkBox> box;
+  };
+  std::vector<PartFooting> footings_;  // by part id
   // What walkable_ was last read from: the level, its eaten parts, the floor's presence, and
   // the change stamp taken then; walkableStale_ while a part lies outside the level view.
   const LevelModel* walkableLevel_ = nullptr;

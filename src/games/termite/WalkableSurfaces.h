@@ -2,9 +2,9 @@
 // the chair, as world boxes, and routes over them. A termite walks in straight lines, so
 // a straight line from the floor to a piece of the seat went through the air; a route leads
 // along boxes that touch (the floor, a leg, the seat, a post) so every stretch of it lies on
-// one of them. Rebuilt by the TermiteGameLogic on every frame after a change, since eaten pieces
-// go and loose ones fall; the boxes are sorted into a grid on the first question after a change, so that a
-// question looks only at the boxes near it, however many the level has.
+// one of them. Refilled by the TermiteGameLogic on every frame after a change, since eaten pieces
+// go and loose ones fall (it reads again only the pieces that changed); the boxes are sorted into a grid on the first
+// question after a change, so that a question looks only at the boxes near it, however many the level has.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +31,7 @@ class WalkableSurfaces {
   void Clear();
   void Add(WalkBox box);
   bool Empty() const { return boxes_.empty(); }
+  const std::vector<WalkBox>& Boxes() const { return boxes_; }  // in the order added
 
   // Within reach of a box; anywhere while there are no boxes.
   bool Supports(engine::Vector3 p) const;
