@@ -126,7 +126,7 @@ void FliesGameLogic::StartTripFromRest(FlyBehaviour& fly) {
 // The coin and the eaten part are one commit, unthrottled: a kill between them lost the
 // coin or brought the paid part back to pay again. Parts finished in the same frame share it.
 void FliesGameLogic::OnCakePartFinish(FlyBehaviour& fly, CakePartView& part) {
-  if (!finishesThisFrame_) finishesThisFrame_.emplace();
+  finishesThisFrame_.Join();
   UpdateSound();
   part.isCompleted = true;
   part.gameObject().SetActive(false);
@@ -158,13 +158,7 @@ void FliesGameLogic::OnCakePartFinish(FlyBehaviour& fly, CakePartView& part) {
 }
 
 void FliesGameLogic::CommitFinishesThisFrame() {
-  if (!finishesThisFrame_) return;
-  // Committed also when storing throws, so that no later write joins this frame's action.
-  struct Commit {
-    std::optional<DataManager::Transaction>& action;
-    ~Commit() { action.reset(); }
-  } commit{finishesThisFrame_};
-  StoreLevelData();
+  finishesThisFrame_.Commit([this] { StoreLevelData(); });
 }
 
 void FliesGameLogic::OnReachedToRestPoint(FlyBehaviour& fly) {

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <deque>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,7 @@
 #include "games/flies/CakeGameLevelView.h"
 #include "games/flies/FlyBehaviour.h"
 #include "games/progress/LevelProgressData.h"
-#include "persistence/DataManager.h"
+#include "persistence/FrameAction.h"
 
 namespace nibblewick {
 
@@ -106,7 +105,7 @@ class FliesGameLogic : public BaseGameLogic {
   // record is stored once and the commit holds every coin paid for those parts with the record
   // that has them eaten. The record holds every piece, so storing it at each finished part cost
   // the size of the cake as many times a frame as flies finished.
-  std::optional<DataManager::Transaction> finishesThisFrame_;
+  FrameAction finishesThisFrame_;
 };
 
 }  // namespace nibblewick

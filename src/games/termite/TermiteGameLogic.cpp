@@ -300,7 +300,7 @@ void TermiteGameLogic::LowerOutOfReach(PartModel& part) {
 // kill can neither lose a paid part's coin nor bring back a paid part to pay again. Parts
 // finished in the same frame share it (see finishesThisFrame_).
 void TermiteGameLogic::OnPartFinished(TermiteController& t) {
-  if (!finishesThisFrame_) finishesThisFrame_.emplace();
+  finishesThisFrame_.Join();
   PartModel& part = *t.targetPart;
   const engine::Vector3 position = part.transform ? part.transform->Position() : engine::Vector3{};
   GiveCoinToPlayer(position, coinRewardPerBite() * profitMultiplier);
@@ -384,14 +384,10 @@ void TermiteGameLogic::UpdateGameProgress() {
 }
 
 void TermiteGameLogic::CommitFinishesThisFrame() {
-  if (!finishesThisFrame_) return;
-  // Committed also when storing throws, so that no later write joins this frame's action.
-  struct Commit {
-    std::optional<DataManager::Transaction>& action;
-    ~Commit() { action.reset(); }
-  } commit{finishesThisFrame_};
   // A level completed since keeps no record: its completion deleted it in this same action.
-  if (!isGameOver) StoreLevelData();
+  finishesThisFrame_.Commit([this] {
+    if (!isGameOver) StoreLevelData();
+  });
 }
 
 void TermiteGameLogic::StoreLevelData() {

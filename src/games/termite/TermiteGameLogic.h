@@ -18,7 +18,7 @@
 #include "games/termite/TermiteController.h"
 #include "games/termite/TermiteView.h"
 #include "games/termite/WalkableSurfaces.h"
-#include "persistence/DataManager.h"
+#include "persistence/FrameAction.h"
 
 namespace nibblewick {
 
@@ -128,7 +128,7 @@ class TermiteGameLogic : public BaseGameLogic {
   // stored once and the commit holds every coin paid for those parts with the record that has
   // them eaten. The record holds every part, so storing it at each finished part cost the size
   // of the level as many times a frame as termites finished.
-  std::optional<DataManager::Transaction> finishesThisFrame_;
+  FrameAction finishesThisFrame_;
 };
 
 }  // namespace nibblewick
