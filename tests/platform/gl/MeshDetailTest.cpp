@@ -1,7 +1,7 @@
 // The cut a shape is drawn with, by its size on the screen: a round shape's finer for larger
-// shapes, each within the same bound on how far it moves the outline, and the coarsest one (whose caps are cones) only
-// where the whole shape is small; a box without its rims only where they are thin beside its faces and the box is
-// small.
+// shapes, each within one bound on how far it moves the outline, and the coarsest one (whose caps
+// are cones) only where the whole shape is small; a box without its rims only where they are thin
+// beside its faces and the box is small.
 #include <gtest/gtest.h>
 
 #include <algorithm>
