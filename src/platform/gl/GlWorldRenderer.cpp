@@ -172,9 +172,9 @@ constexpr float kCapSteps = 64;  // quantisation of a capsule's cap height
 constexpr int kLegsKey = kCapsuleKeyBase + static_cast<int>(kCapSteps) / 2 + 2;  // after the slab's
 
 constexpr int kDetailLevels = static_cast<int>(kMeshDetails.size());
-// Shapes drawn at a finer detail than coarse get smooth outlines where there is no multisampling;
-// below that size the stair steps are a pixel or two.
-constexpr int kFinestUnoutlinedDetail = 1;
+// Shapes drawn at a finer detail than coarse (fine, medium and moderate: 32 px wide and more) get
+// smooth outlines where there is no multisampling; below that size the stair steps are a pixel or two.
+constexpr int kFinestUnoutlinedDetail = 2;
 
 int LongestAxis(Vector3 s) {
   if (s.y >= s.x && s.y >= s.z) return 1;  // ties keep the upright default

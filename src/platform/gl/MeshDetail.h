@@ -10,13 +10,19 @@
 
 namespace nibblewick::platform {
 
-// Finest first. Below each threshold the next coarser cut moves the outline by under about a
-// pixel. The tiniest cut's caps are cones: on a long shape (a mouth, a leg) their points would
-// show, so it is kept for shapes small in every direction, of which a swarm of a thousand
-// creatures has thousands, each a quarter of the coarse cut's triangles.
-inline constexpr std::array<MeshGeometry::Detail, 4> kMeshDetails{MeshGeometry::kFine, MeshGeometry::kMedium,
-                                                                  MeshGeometry::kCoarse, MeshGeometry::kTiny};
-inline constexpr std::array<float, 3> kMeshDetailBelowPixels{64, 32, 8};  // where levels 1, 2 and 3 begin
+// Finest first. Each cut is used only below the width at which its outline would lie more than
+// kSilhouetteErrorPixels inside the true one: n segments around a circle of width w fall up to
+// w / 2 * (1 - cos(pi / n)) short of it, and a cap's capRings steps from rim to pole as a quarter
+// of n = 4 * capRings. The coarse cut at its widest (32 px) sets the bound; the moderate cut (ten
+// segments, within the bound up to 49.8 px) takes the lower part of what the medium one drew,
+// where a swarm's bodies are at a phone's full resolution, with 40 % fewer triangles. The tiniest
+// cut's caps are cones: on a long shape (a mouth, a leg) their points would show, so it is kept
+// for shapes small in every direction, of which a swarm of a thousand creatures has thousands,
+// each a quarter of the coarse cut's triangles.
+inline constexpr float kSilhouetteErrorPixels = 1.22f;  // on the screen
+inline constexpr std::array<MeshGeometry::Detail, 5> kMeshDetails{
+    MeshGeometry::kFine, MeshGeometry::kMedium, MeshGeometry::kModerate, MeshGeometry::kCoarse, MeshGeometry::kTiny};
+inline constexpr std::array<float, 4> kMeshDetailBelowPixels{64, 48, 32, 8};  // where levels 1 to 4 begin
 
 // The index into kMeshDetails for a shape whose round cross-section is `roundPixels` wide on the
 // screen and whose longest extent is `longestPixels`.

@@ -30,6 +30,7 @@ struct MeshGeometry {
   };
   static constexpr Detail kFine{24, 8};
   static constexpr Detail kMedium{12, 4};
+  static constexpr Detail kModerate{10, 3};
   static constexpr Detail kCoarse{8, 2};
   static constexpr Detail kTiny{6, 1};
 

@@ -1,7 +1,13 @@
 // The cut a shape is drawn with, by its size on the screen: a round shape's finer for larger
-// shapes, and the coarsest one (whose caps are cones) only where the whole shape is small; a box
-// without its rims only where they are thin beside its faces and the box is small.
+// shapes, each within one bound on how far it moves the outline, and the coarsest one (whose caps
+// are cones) only where the whole shape is small; a box without its rims only where they are thin
+// beside its faces and the box is small.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/numbers/Math.h"
 
 #include "platform/gl/MeshDetail.h"
 
@@ -18,17 +24,21 @@ TEST(MeshDetail, LevelFollowsTheRoundWidthAndTheTiniestNeedsASmallShape) {
       {200, 200, 0},
       {64, 64, 0},
       {63.9f, 63.9f, 1},
-      {32, 32, 1},
-      {31.9f, 31.9f, 2},
-      {8, 8, 2},
-      {7.9f, 7.9f, 3},
-      {1, 1, 3},
-      {0, 0, 3},
+      {48, 48, 1},
+      {47.9f, 47.9f, 2},
+      {34, 34, 2},  // a mosquito's body at 1080x1920
+      {32, 32, 2},
+      {31.9f, 31.9f, 3},
+      {8, 8, 3},
+      {7.9f, 7.9f, 4},
+      {1, 1, 4},
+      {0, 0, 4},
       // Thin but long (a mouth, a leg): the points of the tiniest cut's caps would show.
-      {5, 8, 2},
-      {5, 40, 2},
+      {5, 8, 3},
+      {5, 40, 3},
       // A long extent changes nothing above the tiniest level.
-      {40, 5, 1},
+      {40, 5, 2},
+      {50, 5, 1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MeshDetailFor(c.roundPixels, c.longestPixels), c.level)
@@ -41,6 +51,25 @@ TEST(MeshDetail, EachLevelIsCoarserThanTheOneBefore) {
     EXPECT_LT(kMeshDetails[i].segments, kMeshDetails[i - 1].segments) << "level " << i;
     EXPECT_LE(kMeshDetails[i].capRings, kMeshDetails[i - 1].capRings) << "level " << i;
   }
+}
+
+// How far inside a round shape of `widthPixels` its cut's outline lies at most: around its axis,
+// and along a cap from rim to pole, whichever is the coarser.
+float SilhouetteErrorPixels(MeshGeometry::Detail detail, float widthPixels) {
+  const auto sagitta = [widthPixels](int steps) {
+    return widthPixels / 2 * (1 - std::cos(engine::kPi / static_cast<float>(steps)));
+  };
+  return std::max(sagitta(detail.segments), sagitta(4 * detail.capRings));
+}
+
+TEST(MeshDetail, EveryCoarserCutStaysWithinTheSilhouetteBoundUpToItsWidestShape) {
+  for (std::size_t i = 1; i < kMeshDetails.size(); ++i) {
+    const float widest = kMeshDetailBelowPixels[i - 1];
+    EXPECT_LE(SilhouetteErrorPixels(kMeshDetails[i], widest), kSilhouetteErrorPixels)
+        << "level " << i << " at " << widest << " px";
+  }
+  // The bound is not loose: the coarse cut, the most used, reaches it at its widest.
+  EXPECT_GT(SilhouetteErrorPixels(MeshGeometry::kCoarse, 32), kSilhouetteErrorPixels - 0.01f);
 }
 
 TEST(MeshDetail, OnlySmallBoxesThinInOneDirectionAreDrawnAsSlabs) {
