@@ -145,20 +145,18 @@ GlTextCache::Texture GlTextCache::Render(const Key& key) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x, slot.y, ink.width, ink.height, GL_RED, GL_UNSIGNED_BYTE,
                   bitmap.coverage.data() + inkStart);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  Texture texture;
-  texture.id = page.id;
-  texture.x = slot.x;
-  texture.y = slot.y;
-  texture.width = bitmap.width;
-  texture.height = bitmap.height;
-  texture.inkLeft = ink.left;
-  texture.inkTop = ink.top;
-  texture.inkWidth = ink.width;
-  texture.inkHeight = ink.height;
-  texture.pageWidth = page.packer.Width();
-  texture.pageHeight = page.packer.Height();
-  texture.pixelSize = key.pixelSize;
-  return texture;
+  return {.id = page.id,
+          .x = slot.x,
+          .y = slot.y,
+          .width = bitmap.width,
+          .height = bitmap.height,
+          .inkLeft = ink.left,
+          .inkTop = ink.top,
+          .inkWidth = ink.width,
+          .inkHeight = ink.height,
+          .pageWidth = page.packer.Width(),
+          .pageHeight = page.packer.Height(),
+          .pixelSize = key.pixelSize};
 }
 
 }  // namespace nibblewick::platform
