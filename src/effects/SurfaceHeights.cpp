@@ -33,6 +33,15 @@ std::ptrdiff_t CellOf(const std::vector<float>& cuts, float v) {
   return std::min(after - cuts.begin(), static_cast<std::ptrdiff_t>(cuts.size()) - 1) - 1;
 }
 
+// The highest of tops over (x, z); kNothing where none is.
+float HighestOver(const std::vector<SurfaceHeights::Top>& tops, float x, float z) {
+  float height = SurfaceHeights::kNothing;
+  for (const SurfaceHeights::Top& top : tops) {
+    if (top.Covers(x, z)) height = std::max(height, top.y);
+  }
+  return height;
+}
+
 }  // namespace
 
 SurfaceHeights::Top SurfaceHeights::TopOf(const MeshShape& shape) {
@@ -69,10 +78,7 @@ void SurfaceHeights::SetStill(const std::vector<Top>& tops) {
     const float z = (cutsZ_[row] + cutsZ_[row + 1]) / 2;
     for (std::size_t column = 0; column < columns; ++column) {
       const float x = (cutsX_[column] + cutsX_[column + 1]) / 2;
-      float& height = stillHeights_[row * columns + column];
-      for (const Top& top : tops) {
-        if (top.Covers(x, z)) height = std::max(height, top.y);
-      }
+      stillHeights_[row * columns + column] = HighestOver(tops, x, z);
     }
   }
 }
@@ -114,12 +120,6 @@ float SurfaceHeights::StillHeightAt(float x, float z) const {
   return stillHeights_[static_cast<std::size_t>(row) * (cutsX_.size() - 1) + static_cast<std::size_t>(column)];
 }
 
-float SurfaceHeights::MovingHeightAt(float x, float z) const {
-  float height = kNothing;
-  for (const Top& top : movingTops_) {
-    if (top.Covers(x, z)) height = std::max(height, top.y);
-  }
-  return height;
-}
+float SurfaceHeights::MovingHeightAt(float x, float z) const { return HighestOver(movingTops_, x, z); }
 
 }  // namespace nibblewick
